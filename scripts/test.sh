@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, prepares the working files, runs every test, then runs them all
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install.sh"
+"$root/scripts/build.sh"
+cd "$root"
+if [[ ! -f pos.db ]]; then
+  if [[ -z "${POS_ADMIN_PASSWORD:-}" && ! -t 0 ]]; then
+    # No terminal to ask on: a random password, so no known password is ever built in.
+    export POS_ADMIN_PASSWORD="$(head -c 18 /dev/urandom | base64)"
+    echo "pos.db gets a random administrator password; remove pos.db and use scripts/run.sh to choose one."
+  fi
+  "$root/build/src/tools/pos_setup" --db pos.db --admin admin --demo
+fi
+jobs="$(nproc)"
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+"$root/scripts/build.sh" "$root/build-sanitize" -DPOS_SANITIZE=ON -DPOS_BUILD_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"

@@ -1,0 +1,138 @@
+#include "db/connection.h"
+
+#include <sqlite3.h>
+
+#include "num/number.h"
+
+namespace db {
+
+std::string Value::display() const {
+    switch (kind) {
+        case Kind::Null:
+            return {};
+        case Kind::Integer:
+            return std::to_string(integer);
+        case Kind::Real:
+            return num::shortest(real);
+        case Kind::Text:
+            return text;
+    }
+    return {};
+}
+
+std::string Value::literal() const {
+    switch (kind) {
+        case Kind::Null:
+            return "NULL";
+        case Kind::Integer:
+        case Kind::Real:
+            return display();
+        case Kind::Text:
+            break;
+    }
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    quoted += '\'';
+    return quoted;
+}
+
+std::string literal(const Row& row) {
+    std::string out = "(";
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += row[i].literal();
+    }
+    out += ')';
+    return out;
+}
+
+Connection::Connection(const std::string& path)
+    : m_db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000) {
+    m_db.exec("PRAGMA synchronous=FULL");
+}
+
+Query::Query(Connection& connection, std::string_view sql, const Params& params)
+    : m_handle(connection.database().getHandle()) {
+    if (sqlite3_prepare_v2(m_handle, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+        throw SQLite::Exception(m_handle);
+    int index = 1;
+    for (const Param& param : params) {
+        int rc = SQLITE_OK;
+        if (const auto* text = std::get_if<std::string>(&param)) {
+            rc = sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_int64(m_statement, index, std::get<std::int64_t>(param));
+        }
+        if (rc != SQLITE_OK) throw SQLite::Exception(m_handle);
+        ++index;
+    }
+}
+
+Query::~Query() { sqlite3_finalize(m_statement); }
+
+bool Query::step() {
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw SQLite::Exception(m_handle, rc);
+}
+
+int Query::columns() const { return sqlite3_column_count(m_statement); }
+
+bool Query::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+
+std::string_view Query::text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!bytes) return {};
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))};
+}
+
+Row Query::row() const {
+    const int count = columns();
+    Row row(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Value& value = row[static_cast<std::size_t>(i)];
+        switch (sqlite3_column_type(m_statement, i)) {
+            case SQLITE_INTEGER:
+                value.kind = Value::Kind::Integer;
+                value.integer = sqlite3_column_int64(m_statement, i);
+                break;
+            case SQLITE_FLOAT:
+                value.kind = Value::Kind::Real;
+                value.real = sqlite3_column_double(m_statement, i);
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                value.kind = Value::Kind::Text;
+                value.text = std::string(text(i));
+                break;
+        }
+    }
+    return row;
+}
+
+std::vector<Row> Connection::fetchAll(std::string_view sql, const Params& params) {
+    Query query(*this, sql, params);
+    std::vector<Row> rows;
+    while (query.step()) rows.push_back(query.row());
+    return rows;
+}
+
+std::optional<Row> Connection::fetchFirst(std::string_view sql, const Params& params) {
+    Query query(*this, sql, params);
+    if (!query.step()) return std::nullopt;
+    return query.row();
+}
+
+int Connection::execute(std::string_view sql, const Params& params) {
+    Query query(*this, sql, params);
+    while (query.step()) {
+    }
+    return sqlite3_changes(m_db.getHandle());
+}
+
+}  // namespace db

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// One value of a result row, as the engine stored it.
+struct Value {
+    enum class Kind { Null, Integer, Real, Text };
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::string text;
+
+    bool isNull() const { return kind == Kind::Null; }
+    // The text a grid or a form shows: null as empty, numbers in their decimal form.
+    std::string display() const;
+    // The value as a trace line writes it: texts in single quotes, numbers bare, null as NULL.
+    std::string literal() const;
+};
+
+using Row = std::vector<Value>;
+
+// A statement parameter: every typed value is a text; only bill numbers are bound as integers.
+using Param = std::variant<std::string, std::int64_t>;
+using Params = std::vector<Param>;
+
+// "(1, 'C01', 'Drinks', 'Active')"
+std::string literal(const Row& row);
+
+// The default database file, relative to the working directory.
+inline constexpr const char* kDatabaseFile = "pos.db";
+
+// A connection that lives for one action: opened read-write (the file is created empty when it
+// is missing), waits up to 5 s for a lock, synchronous=FULL. Every write outside an explicit
+// transaction commits on its own.
+class Connection {
+public:
+    explicit Connection(const std::string& path = kDatabaseFile);
+
+    std::vector<Row> fetchAll(std::string_view sql, const Params& params = {});
+    std::optional<Row> fetchFirst(std::string_view sql, const Params& params = {});
+    // Runs an insert, update or delete; returns the number of rows changed.
+    int execute(std::string_view sql, const Params& params = {});
+
+
+    SQLite::Database& database() { return m_db; }
+
+private:
+    SQLite::Database m_db;
+};
+
+// A prepared statement with its parameters bound, stepped row by row. For large results the
+// columns are read in place as text views, valid until the next step.
+class Query {
+public:
+    Query(Connection& connection, std::string_view sql, const Params& params = {});
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // Moves to the next row; false when there is none. Throws SQLite::Exception on failure.
+    bool step();
+    int columns() const;
+    bool isNull(int column) const;
+    std::string_view text(int column) const;  // the value in its text form; null gives ""
+    Row row() const;
+
+private:
+    sqlite3* m_handle;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+}  // namespace db

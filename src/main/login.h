@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include "ui/dialogs.h"
+#include "ui/string_var.h"
+
+// The login window, which is the program's main window for the whole run. A successful login opens
+// the cashier screen or the administrator's dashboard in a new top-level window, a child of this one.
+class Login_System : public QObject {
+    Q_OBJECT
+public:
+    // Builds the login window in `root` and binds Return on it to the employee login. Throws when
+    // the login picture cannot be read.
+    Login_System(QWidget* root, ui::Dialogs& dialogs);
+
+    void login();        // "Log In as Employee" and Return
+    void login_admin();  // "Admin"
+
+    // Openers of the two screens.
+    void posClass();
+    void dashboard();
+
+    QWidget* root;
+    ui::StringVar employee_id;
+    ui::StringVar password;
+    QPixmap phone_image;
+    QPointer<QWidget> new_win;
+    QPointer<QObject> new_obj;
+
+    QLineEdit* txt_employee_id = nullptr;
+    QLineEdit* txt_pass = nullptr;
+    QPushButton* btn_login = nullptr;
+    QPushButton* btn_login_admin = nullptr;
+    QLabel* lbl_reg = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Way { Employee, Admin };
+    void signIn(Way way);
+    QWidget* openWindow();
+
+    ui::Dialogs& m_dialogs;
+};

@@ -1,0 +1,58 @@
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace ui {
+
+void QtDialogs::error(QWidget* owner, const QString& text) {
+    QMessageBox::critical(owner, QStringLiteral("Error"), text);
+}
+
+void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox::information(owner, title, text);
+}
+
+bool QtDialogs::question(QWidget* owner, const QString& text) {
+    return QMessageBox::question(owner, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
+                                           const QString& filter) {
+    QFileDialog dialog(owner, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void ScriptedDialogs::error(QWidget* owner, const QString& text) {
+    m_boxes.push_back({Kind::Error, owner, QStringLiteral("Error"), text});
+}
+
+void ScriptedDialogs::info(QWidget* owner, const QString& title, const QString& text) {
+    m_boxes.push_back({Kind::Info, owner, title, text});
+}
+
+bool ScriptedDialogs::question(QWidget* owner, const QString& text) {
+    m_boxes.push_back({Kind::Question, owner, QStringLiteral("Confirm"), text});
+    if (m_answers.empty()) return false;
+    const bool yes = m_answers.front();
+    m_answers.pop_front();
+    return yes;
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(QWidget* owner, const QString& title,
+                                                 const QString& defaultSuffix, const QString& filter) {
+    m_boxes.push_back({Kind::SaveFile, owner, title, QString()});
+    lastSuffix = defaultSuffix;
+    lastFilter = filter;
+    if (m_files.empty()) return std::nullopt;
+    auto path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+}  // namespace ui

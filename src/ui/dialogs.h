@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+// Every message box and the save dialog go through this interface, so tests can answer them.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Error box, title "Error".
+    virtual void error(QWidget* owner, const QString& text) = 0;
+    // Information box; the title is "Success" after a save or an update, "Delete" after a deletion.
+    virtual void info(QWidget* owner, const QString& title, const QString& text) = 0;
+    // Question box titled "Confirm" with Yes and No; true only for Yes.
+    virtual bool question(QWidget* owner, const QString& text) = 0;
+    // Save-file dialog; nothing when it was cancelled. `defaultSuffix` has no leading point ("xlsx").
+    virtual std::optional<QString> saveFile(QWidget* owner, const QString& title,
+                                            const QString& defaultSuffix, const QString& filter) = 0;
+};
+
+// Modal Qt boxes owned by the given window.
+class QtDialogs : public Dialogs {
+public:
+    void error(QWidget* owner, const QString& text) override;
+    void info(QWidget* owner, const QString& title, const QString& text) override;
+    bool question(QWidget* owner, const QString& text) override;
+    std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
+                                    const QString& filter) override;
+};
+
+// Records every box and answers from a script; used by tests and benchmarks.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Error, Info, Question, SaveFile };
+    struct Box {
+        Kind kind;
+        QWidget* owner;
+        QString title;
+        QString text;
+    };
+
+    void error(QWidget* owner, const QString& text) override;
+    void info(QWidget* owner, const QString& title, const QString& text) override;
+    bool question(QWidget* owner, const QString& text) override;
+    std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
+                                    const QString& filter) override;
+
+    // Answers for the next questions, in order; an unscripted question is answered No.
+    void answer(bool yes) { m_answers.push_back(yes); }
+    // Result of the next save dialog; nothing stands for a cancelled dialog.
+    void chooseFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
+
+    const std::vector<Box>& boxes() const { return m_boxes; }
+    // Text of the latest box, or empty when none was shown.
+    QString lastText() const { return m_boxes.empty() ? QString() : m_boxes.back().text; }
+    void clear() { m_boxes.clear(); }
+
+    // The last save dialog's request.
+    QString lastSuffix;
+    QString lastFilter;
+
+private:
+    std::vector<Box> m_boxes;
+    std::deque<bool> m_answers;
+    std::deque<std::optional<QString>> m_files;
+};
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <optional>
+#include <string_view>
+
+#include "db/connection.h"
+#include "db/unguarded.h"
+#include "ui/dialogs.h"
+
+namespace ui {
+
+inline QString guardMessage(const std::exception& failure) {
+    return QStringLiteral("Error due to : ") + QString::fromUtf8(failure.what());
+}
+
+// Runs one action of a screen; any failure shows "Error due to : " and the failure's own message
+// (for the database, the engine's text) in an error box owned by `owner`. False when it failed.
+template <class Action>
+bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& failure) {
+        dialogs.error(owner, guardMessage(failure));
+    }
+    return false;
+}
+
+// The usual shape of a database action: the connection is opened first, outside the guard (a file
+// that cannot be opened at all ends the action with a line on standard error and no box), then the
+// action runs inside the guard with that connection, which is let go when the action returns.
+template <class Action>
+bool connectedAction(QWidget* owner, Dialogs& dialogs, std::string_view name, Action&& action) {
+    std::optional<db::Connection> connection;
+    if (!db::unguarded(name, [&] { connection.emplace(); })) return false;
+    return guard(owner, dialogs, [&] { action(*connection); });
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+// libvips (through glib) must come before Qt, whose keyword macros clash with glib names.
+#include <vips/vips8>
+
+#include <QImage>
+
+#include "ui/images.h"
+
+#include <mutex>
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+void ensureVips() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (VIPS_INIT("pos") != 0) throw std::runtime_error("the image library could not be initialised");
+    });
+}
+
+// Brings a scaled image to exactly the requested size: resizing rounds, so at most a pixel is
+// cropped or repeated at the edge.
+vips::VImage exactSize(vips::VImage image, int width, int height) {
+    if (image.width() > width || image.height() > height)
+        image = image.crop(0, 0, std::min(width, image.width()), std::min(height, image.height()));
+    if (image.width() < width || image.height() < height)
+        image = image.embed(0, 0, width, height, vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
+    return image;
+}
+
+}  // namespace
+
+QPixmap loadScaled(const QString& path, int width, int height, Filter filter) {
+    ensureVips();
+    try {
+        vips::VImage image = vips::VImage::new_from_file(path.toUtf8().constData());
+        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
+        if (image.bands() == 2 || image.bands() > 4) image = image.extract_band(0, vips::VImage::option()->set("n", 3));
+        const double hscale = static_cast<double>(width) / image.width();
+        const double vscale = static_cast<double>(height) / image.height();
+        const VipsKernel kernel = filter == Filter::Lanczos3 ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_CUBIC;
+        image = image.resize(hscale, vips::VImage::option()->set("vscale", vscale)->set("kernel", kernel));
+        image = exactSize(image, width, height).cast(VIPS_FORMAT_UCHAR);
+        const int bands = image.bands();
+        std::size_t size = 0;
+        void* pixels = image.write_to_memory(&size);
+        const QImage::Format format = bands == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+        QImage wrapped(static_cast<const uchar*>(pixels), width, height, width * bands, format);
+        QPixmap pixmap = QPixmap::fromImage(wrapped.copy());
+        g_free(pixels);
+        return pixmap;
+    } catch (const vips::VError& failure) {
+        throw std::runtime_error(failure.what());
+    }
+}
+
+QPixmap loadUnscaled(const QString& path) {
+    QPixmap pixmap;
+    if (!pixmap.load(path)) throw std::runtime_error("couldn't open \"" + path.toStdString() + "\"");
+    return pixmap;
+}
+
+}  // namespace ui

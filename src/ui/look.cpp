@@ -1,0 +1,109 @@
+#include "ui/look.h"
+
+#include <QFontMetrics>
+#include <QShowEvent>
+
+namespace ui::look {
+
+QFont font(const QString& family, int pointSize, bool bold) {
+    QFont f(family, pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QFont recordFont(int pointSize, bool bold) { return font(QStringLiteral("goudy old style"), pointSize, bold); }
+
+void colour(QWidget* widget, const QString& background, const QString& text) {
+    QString sheet;
+    if (!background.isEmpty()) sheet += QStringLiteral("background-color: %1;").arg(background);
+    if (!text.isEmpty()) sheet += QStringLiteral("color: %1;").arg(text);
+    widget->setStyleSheet(sheet);
+    widget->setAutoFillBackground(!background.isEmpty());
+}
+
+namespace {
+
+// Gives the window the keyboard focus each time it is shown.
+class FocusOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->activateWindow();
+            window->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void recordWindow(QWidget* window, const QString& title) {
+    window->setWindowTitle(title);
+    window->setGeometry(220, 130, 1040, 500);
+    window->setObjectName(window->objectName().isEmpty() ? QStringLiteral("record_window") : window->objectName());
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setFocusPolicy(Qt::StrongFocus);
+    window->installEventFilter(new FocusOnShow(window));
+    window->setFocus();
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(recordFont(pointSize));
+    colour(l, QStringLiteral("white"));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* entry(QWidget* parent, const QString& accessibleName, int x, int y, int width) {
+    auto* e = new QLineEdit(parent);
+    e->setFont(recordFont());
+    e->setStyleSheet(QStringLiteral("background-color: %1;").arg(kEntry));
+    e->setAccessibleName(accessibleName);
+    e->setGeometry(x, y, width, e->sizeHint().height());
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w, int h) {
+    auto* b = new QPushButton(text, parent);
+    b->setFont(recordFont());
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }"
+                                    "QPushButton:disabled { color: #dddddd; }")
+                         .arg(background));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int h, int pointSize) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(recordFont(pointSize));
+    colour(l, kTitleBar, QStringLiteral("white"));
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+void ridge(QFrame* frame, int width) {
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setLineWidth(1);
+    frame->setMidLineWidth(std::max(0, width - 2));
+}
+
+void raised(QFrame* frame, int width) {
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setLineWidth(width);
+}
+
+int charsWide(const QWidget* widget, int chars) {
+    return QFontMetrics(widget->font()).averageCharWidth() * chars + 8;
+}
+
+}  // namespace ui::look

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+// The shared look of the record screens and small helpers for absolute placement.
+namespace ui::look {
+
+inline const QString kSave = QStringLiteral("#2196f3");
+inline const QString kUpdate = QStringLiteral("#4caf50");  // also Search
+inline const QString kDelete = QStringLiteral("#f44336");
+inline const QString kClear = QStringLiteral("#607d8b");
+inline const QString kTitleBar = QStringLiteral("#0f4d7d");
+inline const QString kEntry = QStringLiteral("lightyellow");
+
+QFont font(const QString& family, int pointSize, bool bold = false);
+// "goudy old style" at the given size, the record screens' font.
+QFont recordFont(int pointSize = 15, bool bold = false);
+
+// Background and text colours through a style sheet on the widget itself.
+void colour(QWidget* widget, const QString& background, const QString& text = QString());
+
+// A record window: 1040x500 at (220, 130), white, titled, takes the keyboard focus when shown.
+void recordWindow(QWidget* window, const QString& title);
+
+// Record-screen widgets: a label on white, a light-yellow entry field, a coloured button with white
+// text and the hand cursor, all in the record font. Entry fields get `accessibleName` (their label).
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize = 15);
+QLineEdit* entry(QWidget* parent, const QString& accessibleName, int x, int y, int width);
+QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w, int h);
+// A title bar label: white text on the title-bar colour.
+QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int h, int pointSize = 15);
+
+// Frame borders as the screens describe them.
+void ridge(QFrame* frame, int width);
+void raised(QFrame* frame, int width);
+
+// Width in pixels of `chars` average characters of the widget's font, for fields given in characters.
+int charsWide(const QWidget* widget, int chars);
+
+}  // namespace ui::look

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace ui {
+
+// A text variable of a screen that its fields follow both ways: setting the variable updates every
+// bound field, and typing into a field (or choosing in a choice box) updates the variable.
+class StringVar : public QObject {
+    Q_OBJECT
+public:
+    explicit StringVar(QObject* parent = nullptr, QString initial = QString());
+
+    const QString& get() const { return m_value; }
+    std::string str() const { return m_value.toStdString(); }
+    void set(const QString& value);
+    void set(const std::string& value) { set(QString::fromStdString(value)); }
+    void set(const char* value) { set(QString::fromUtf8(value)); }
+    bool empty() const { return m_value.isEmpty(); }
+
+    void bind(QLineEdit* field);
+    // A read-only choice box shows the variable's text, also a text that is not among its values.
+    void bind(QComboBox* choice);
+
+signals:
+    void changed(const QString& value);
+
+private:
+    QString m_value;
+};
+
+}  // namespace ui

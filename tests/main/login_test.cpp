@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "dashboard/dashboard.h"
+#include "db/password.h"
+#include "main/login.h"
+#include "pos/pos.h"
+#include "support/workdir.h"
+
+namespace {
+
+using support::WorkDir;
+
+enum class Way { EmployeeButton, AdminButton, ReturnKey };
+
+struct LoginFixture {
+    explicit LoginFixture(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {
+        root = std::make_unique<QWidget>();
+        login = new Login_System(root.get(), dialogs);
+        root->show();
+    }
+    void fill(const QString& id, const QString& pass) {
+        support::type(login->txt_employee_id, id);
+        support::type(login->txt_pass, pass);
+    }
+    void press(Way way) {
+        switch (way) {
+            case Way::EmployeeButton:
+                support::click(login->btn_login);
+                break;
+            case Way::AdminButton:
+                support::click(login->btn_login_admin);
+                break;
+            case Way::ReturnKey:
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : root.get(), Qt::Key_Return);
+                break;
+        }
+    }
+    bool openedCashier() const { return qobject_cast<posClass*>(login->new_obj.data()) != nullptr; }
+    bool openedDashboard() const { return qobject_cast<Kestrova*>(login->new_obj.data()) != nullptr; }
+
+    WorkDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<QWidget> root;
+    Login_System* login;
+};
+
+TEST(LoginWindow, LayoutAndNames) {
+    LoginFixture f;
+    EXPECT_EQ(f.root->windowTitle(), "Login System");
+    EXPECT_EQ(f.root->geometry(), QRect(0, 0, 1350, 700));
+    EXPECT_EQ(f.login->txt_employee_id->accessibleName(), "Employee ID");
+    EXPECT_EQ(f.login->txt_pass->accessibleName(), "Password");
+    EXPECT_EQ(f.login->txt_pass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.login->btn_login->text(), "Log In as Employee");
+    EXPECT_EQ(f.login->btn_login_admin->text(), "Admin");
+    EXPECT_EQ(f.login->phone_image.size(), QSize(400, 600));
+    EXPECT_FALSE(f.login->txt_employee_id->hasFocus());
+    EXPECT_FALSE(f.login->txt_pass->hasFocus());
+    EXPECT_FALSE(f.login->lbl_reg->text().isEmpty());
+}
+
+class EmptyFields : public testing::TestWithParam<std::tuple<Way, const char*, const char*>> {};
+
+TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
+    // No tables: reading `user` would fail with the engine's message instead.
+    LoginFixture f(WorkDir::Database::Empty);
+    const auto [way, id, pass] = GetParam();
+    f.fill(id, pass);
+    f.press(way);
+    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.dialogs.boxes()[0].text, "All fields are required");
+    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.root.get());
+    EXPECT_FALSE(f.login->new_win);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWays, EmptyFields,
+                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton, Way::ReturnKey),
+                                          testing::Values("", "u1"), testing::Values("")));
+INSTANTIATE_TEST_SUITE_P(NoId, EmptyFields,
+                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton, Way::ReturnKey),
+                                          testing::Values(""), testing::Values("pw")));
+
+struct Attempt {
+    const char* name;
+    const char* id;
+    const char* pass;
+    Way way;
+    enum Outcome { Refused, Cashier, Dashboard } outcome;
+};
+
+class Logins : public testing::TestWithParam<Attempt> {};
+
+TEST_P(Logins, ChooseTheScreenOrRefuse) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1", "Employee");
+    f.dir.addUser("boss", "pw2", "Admin");
+    f.dir.addUser("low", "pw3", "admin");
+    f.dir.addUser("gone", "pw4", "Employee", "Inactive");
+    const Attempt& a = GetParam();
+    f.fill(a.id, a.pass);
+    f.press(a.way);
+    if (a.outcome == Attempt::Refused) {
+        ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+        EXPECT_EQ(f.dialogs.boxes()[0].text, "Invalid USERNAME / PASSWORD");
+        EXPECT_EQ(f.login->employee_id.get(), a.id) << "fields keep their text";
+        EXPECT_EQ(f.login->password.get(), a.pass);
+        EXPECT_FALSE(f.login->new_win);
+        return;
+    }
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(f.openedCashier(), a.outcome == Attempt::Cashier);
+    EXPECT_EQ(f.openedDashboard(), a.outcome == Attempt::Dashboard);
+    EXPECT_TRUE(f.login->employee_id.empty());
+    EXPECT_TRUE(f.login->txt_pass->text().isEmpty());
+    ASSERT_TRUE(f.login->new_win);
+    EXPECT_EQ(f.login->new_win->parentWidget(), f.root.get());
+    EXPECT_TRUE(f.login->new_win->isWindow());
+    EXPECT_TRUE(f.login->new_win->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Logins,
+    testing::Values(Attempt{"UnknownId", "nobody", "pw1", Way::EmployeeButton, Attempt::Refused},
+                    Attempt{"WrongPassword", "emp", "pw2", Way::EmployeeButton, Attempt::Refused},
+                    Attempt{"TrailingBlankInId", "emp ", "pw1", Way::EmployeeButton, Attempt::Refused},
+                    Attempt{"IdInOtherCase", "EMP", "pw1", Way::ReturnKey, Attempt::Refused},
+                    Attempt{"InactiveUser", "gone", "pw4", Way::EmployeeButton, Attempt::Refused},
+                    Attempt{"EmployeeButton", "emp", "pw1", Way::EmployeeButton, Attempt::Cashier},
+                    Attempt{"EmployeeReturn", "emp", "pw1", Way::ReturnKey, Attempt::Cashier},
+                    Attempt{"EmployeeAdminButton", "emp", "pw1", Way::AdminButton, Attempt::Cashier},
+                    Attempt{"AdminEmployeeButton", "boss", "pw2", Way::EmployeeButton, Attempt::Cashier},
+                    Attempt{"AdminReturn", "boss", "pw2", Way::ReturnKey, Attempt::Cashier},
+                    Attempt{"AdminAdminButton", "boss", "pw2", Way::AdminButton, Attempt::Dashboard},
+                    Attempt{"LowerCaseAdmin", "low", "pw3", Way::AdminButton, Attempt::Cashier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Login, OlderPlainEntryLogsInOnceAndIsThenHashed) {
+    LoginFixture f;
+    f.dir.addUser("old", "plain pw", "Employee", "Active", true);
+    f.fill("old", "plain");
+    f.press(Way::EmployeeButton);
+    EXPECT_EQ(f.dialogs.lastText(), "Invalid USERNAME / PASSWORD");
+    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
+
+    f.login->employee_id.set("old");
+    f.login->password.set("plain pw");
+    f.press(Way::EmployeeButton);
+    EXPECT_TRUE(f.openedCashier());
+    const std::string stored = (*f.dir.connect().fetchFirst("select pass from user"))[0].display();
+    EXPECT_TRUE(db::isHashedForm(stored));
+    EXPECT_TRUE(db::checkPassword("plain pw", stored));
+}
+
+TEST(Login, EachSuccessOpensOneMoreWindow) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1");
+    f.fill("emp", "pw1");
+    f.press(Way::EmployeeButton);
+    QPointer<QWidget> first = f.login->new_win;
+    f.fill("emp", "pw1");
+    f.press(Way::ReturnKey);
+    ASSERT_TRUE(first);
+    EXPECT_NE(f.login->new_win, first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(f.login->new_win->isVisible());
+}
+
+TEST(Login, EmptyDatabaseNamesTheMissingTable) {
+    LoginFixture f(WorkDir::Database::Empty);
+    for (Way way : {Way::EmployeeButton, Way::AdminButton}) {
+        f.login->employee_id.set("a");
+        f.login->password.set("b");
+        f.press(way);
+        EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: user");
+    }
+}
+
+TEST(Login, MissingDatabaseFileIsCreatedByTheFirstAction) {
+    LoginFixture f(WorkDir::Database::None);
+    f.fill("a", "b");
+    f.press(Way::EmployeeButton);
+    EXPECT_TRUE(std::filesystem::exists("pos.db"));
+    EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: user");
+}
+
+TEST(Login, UnwritableWorkingDirectoryEndsWithoutABox) {
+    LoginFixture f;
+    std::filesystem::current_path("/proc");
+    f.fill("a", "b");
+    testing::internal::CaptureStderr();
+    f.press(Way::EmployeeButton);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_FALSE(err.empty());
+}
+
+// Another connection holds an exclusive lock for the given time.
+void holdLock(const std::filesystem::path& file, std::chrono::milliseconds time, std::atomic<bool>& locked) {
+    db::Connection other(file.string());
+    other.database().exec("BEGIN EXCLUSIVE");
+    other.database().exec("insert into category (cat_id) values ('lock')");
+    locked = true;
+    std::this_thread::sleep_for(time);
+    other.database().exec("COMMIT");
+}
+
+TEST(Login, WaitsForALockHeldTwoSeconds) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1");
+    std::atomic<bool> locked = false;
+    std::thread holder(holdLock, f.dir.path() / "pos.db", std::chrono::milliseconds(2000), std::ref(locked));
+    while (!locked) std::this_thread::yield();
+    f.fill("emp", "pw1");
+    f.press(Way::EmployeeButton);
+    holder.join();
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.openedCashier());
+}
+
+TEST(Login, GivesUpOnALockHeldSevenSeconds) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1");
+    std::atomic<bool> locked = false;
+    std::thread holder(holdLock, f.dir.path() / "pos.db", std::chrono::milliseconds(7000), std::ref(locked));
+    while (!locked) std::this_thread::yield();
+    f.fill("emp", "pw1");
+    f.press(Way::EmployeeButton);
+    holder.join();
+    EXPECT_EQ(f.dialogs.lastText(), "Error due to : database is locked");
+    EXPECT_FALSE(f.login->new_win);
+}
+
+TEST(Login, ScreenThatFailsToBuildIsReportedAndItsWindowStays) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1");
+    f.dir.addUser("boss", "pw2", "Admin");
+    f.fill("boss", "pw2");
+    f.press(Way::AdminButton);
+    QPointer<QObject> previous = f.login->new_obj;
+    ASSERT_TRUE(f.openedDashboard());
+
+    f.dir.removeImage("kestrova.png");
+    f.fill("emp", "pw1");
+    f.press(Way::EmployeeButton);
+    EXPECT_TRUE(f.dialogs.lastText().startsWith("Error due to : ")) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.dialogs.lastText().contains("images/kestrova.png"));
+    EXPECT_EQ(f.dialogs.boxes().back().owner, f.root.get());
+    EXPECT_TRUE(f.login->employee_id.empty());
+    ASSERT_TRUE(f.login->new_win);
+    EXPECT_TRUE(f.login->new_win->isVisible());
+    EXPECT_EQ(f.login->new_obj, previous);
+}
+
+TEST(Login, ReturnInAnotherWindowDoesNotReachTheLogin) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1");
+    f.fill("emp", "pw1");
+    f.press(Way::EmployeeButton);
+    ASSERT_TRUE(f.login->new_win);
+    f.login->employee_id.set("emp");
+    QTest::keyClick(f.login->new_win.data(), Qt::Key_Return);
+    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_EQ(f.login->employee_id.get(), "emp");
+}
+
+TEST(Login, ClosingTheLoginWindowEndsTheProgramWithEveryWindow) {
+    LoginFixture f;
+    f.dir.addUser("emp", "pw1");
+    f.fill("emp", "pw1");
+    f.press(Way::EmployeeButton);
+    QPointer<QWidget> cashier = f.login->new_win;
+    QTimer::singleShot(0, f.root.get(), [&] { f.root->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the event loop ends when the login window closes";
+    f.root.reset();
+    EXPECT_FALSE(cashier);
+}
+
+TEST(Program, MissingLoginPictureEndsStartUpWithALineOnStandardError) {
+    WorkDir dir;
+    dir.removeImage("catlogin.jpg");
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+    program.start(QStringLiteral(POS_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_NE(program.exitCode(), 0);
+    EXPECT_TRUE(program.readAllStandardError().contains("catlogin.jpg"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+
+#include "db/connection.h"
+
+namespace support {
+
+// A temporary working directory for one test: the process moves into it, it holds a copy of the
+// program's images/ and, unless asked otherwise, a pos.db with the five tables and the store's row.
+// The previous working directory comes back when it ends.
+class WorkDir {
+public:
+    enum class Database { Schema, Empty, None };
+    explicit WorkDir(Database database = Database::Schema);
+    ~WorkDir();
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
+
+    std::filesystem::path path() const { return m_dir.path().toStdString(); }
+    db::Connection connect() const { return db::Connection((path() / "pos.db").string()); }
+
+    // A user row; the password is stored hashed unless `plain` asks for an older plain entry.
+    void addUser(const std::string& uid, const std::string& password, const std::string& utype = "Employee",
+                 const std::string& status = "Active", bool plain = false) const;
+    void removeImage(const std::string& name) const;
+
+private:
+    QTemporaryDir m_dir;
+    std::filesystem::path m_previous;
+};
+
+// Widgets are found by their objectName, as the program names them.
+template <class W>
+W* find(QObject* root, const char* name) {
+    return root->findChild<W*>(QString::fromLatin1(name));
+}
+
+// Types into a field as a user would: focus, then key presses.
+void type(QLineEdit* field, const QString& text);
+// A left click in the middle of a button.
+void click(QAbstractButton* button);
+
+}  // namespace support
