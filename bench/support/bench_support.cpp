@@ -1,0 +1,43 @@
+#include "bench_support.h"
+
+#include <QApplication>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "db/connection.h"
+#include "tools/schema.h"
+
+namespace bench {
+
+void ensureApplication() {
+    if (QApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+WorkDir::WorkDir() : m_previous(std::filesystem::current_path()) {
+    std::filesystem::copy(std::filesystem::path(POS_SOURCE_DIR) / "images", path() / "images",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(path());
+    db::Connection connection(database());
+    tools::createSchema(connection);
+    tools::seedStore(connection);
+}
+
+WorkDir::~WorkDir() {
+    std::error_code ec;
+    std::filesystem::current_path(m_previous, ec);
+}
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+// Creates the offscreen QApplication once for a benchmark program.
+void ensureApplication();
+
+// A temporary working directory with images/ and a pos.db holding the five tables; the process
+// works in it until the object ends.
+class WorkDir {
+public:
+    WorkDir();
+    ~WorkDir();
+    std::filesystem::path path() const { return m_dir.path().toStdString(); }
+    std::string database() const { return (path() / "pos.db").string(); }
+
+private:
+    QTemporaryDir m_dir;
+    std::filesystem::path m_previous;
+};
+
+// Resident set size of this process in bytes (from /proc/self/statm).
+std::size_t residentBytes();
+
+}  // namespace bench
