@@ -50,8 +50,16 @@ std::string literal(const Row& row) {
 }
 
 Connection::Connection(const std::string& path)
-    : m_db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000) {
-    m_db.exec("PRAGMA synchronous=FULL");
+    : m_db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000) {}
+
+SQLite::Database& Connection::database() {
+    // Set with the first statement rather than at opening: the pragma reads the file, and a file
+    // that is not a database must fail inside the action, where its guard reports it.
+    if (!m_configured) {
+        m_db.exec("PRAGMA synchronous=FULL");
+        m_configured = true;
+    }
+    return m_db;
 }
 
 Query::Query(Connection& connection, std::string_view sql, const Params& params)
@@ -132,7 +140,7 @@ int Connection::execute(std::string_view sql, const Params& params) {
     Query query(*this, sql, params);
     while (query.step()) {
     }
-    return sqlite3_changes(m_db.getHandle());
+    return sqlite3_changes(database().getHandle());
 }
 
 }  // namespace db

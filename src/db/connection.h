@@ -56,10 +56,12 @@ public:
     int execute(std::string_view sql, const Params& params = {});
 
 
-    SQLite::Database& database() { return m_db; }
+    // The engine's connection, configured for use.
+    SQLite::Database& database();
 
 private:
     SQLite::Database m_db;
+    bool m_configured = false;
 };
 
 // A prepared statement with its parameters bound, stepped row by row. For large results the

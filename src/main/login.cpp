@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QShortcut>
 
 #include <memory>
 
@@ -62,7 +61,7 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     : QObject(rootWindow), root(rootWindow), employee_id(this), password(this), m_dialogs(dialogs) {
     root->setObjectName(QStringLiteral("login_window"));
     root->setWindowTitle(QStringLiteral("Login System"));
-    root->setGeometry(0, 0, 1350, 700);
+    look::place(root, 0, 0, 1350, 700);
     look::colour(root, QStringLiteral("#fafafa"));
 
     phone_image = ui::loadScaled(QStringLiteral("images/catlogin.jpg"), 400, 600, ui::Filter::Bicubic);
@@ -115,18 +114,23 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     lbl_reg->setObjectName(QStringLiteral("lbl_reg"));
     lbl_reg->setAlignment(Qt::AlignCenter);
 
-    // Return anywhere in the login window runs the employee login; other windows do not reach it.
-    auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), root, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(returnKey, &QShortcut::activated, this, &Login_System::login);
+    // Return pressed on the login window or any of its widgets runs the employee login; a key
+    // pressed in another window has that window as its own and does not reach it.
+    qApp->installEventFilter(this);
 
-    // Closing the login window ends the program, with every window opened from it.
-    root->installEventFilter(this);
+    // Closing the login window ends the program, with every window opened from it (the filter
+    // above sees the window's close event too).
     root->setFocusPolicy(Qt::StrongFocus);
     root->setFocus(Qt::OtherFocusReason);
 }
 
 bool Login_System::eventFilter(QObject* watched, QEvent* event) {
     if (watched == root && event->type() == QEvent::Close) QCoreApplication::quit();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == root) {
+        login();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -41,7 +41,7 @@ public:
 
 void recordWindow(QWidget* window, const QString& title) {
     window->setWindowTitle(title);
-    window->setGeometry(220, 130, 1040, 500);
+    place(window, 220, 130, 1040, 500);
     window->setObjectName(window->objectName().isEmpty() ? QStringLiteral("record_window") : window->objectName());
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -50,6 +50,11 @@ void recordWindow(QWidget* window, const QString& title) {
     window->setFocusPolicy(Qt::StrongFocus);
     window->installEventFilter(new FocusOnShow(window));
     window->setFocus();
+}
+
+void place(QWidget* window, int x, int y, int width, int height) {
+    window->resize(width, height);
+    window->move(x, y);
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize) {

@@ -25,6 +25,9 @@ QFont recordFont(int pointSize = 15, bool bold = false);
 // Background and text colours through a style sheet on the widget itself.
 void colour(QWidget* widget, const QString& background, const QString& text = QString());
 
+// A top-level window of the given inner size whose frame's top-left corner is at (x, y).
+void place(QWidget* window, int x, int y, int width, int height);
+
 // A record window: 1040x500 at (220, 130), white, titled, takes the keyboard focus when shown.
 void recordWindow(QWidget* window, const QString& title);
 

@@ -25,6 +25,11 @@ struct LoginFixture {
         root = std::make_unique<QWidget>();
         login = new Login_System(root.get(), dialogs);
         root->show();
+        activate();
+    }
+    void activate() {
+        root->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
     }
     void fill(const QString& id, const QString& pass) {
         support::type(login->txt_employee_id, id);
@@ -39,6 +44,7 @@ struct LoginFixture {
                 support::click(login->btn_login_admin);
                 break;
             case Way::ReturnKey:
+                activate();
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : root.get(), Qt::Key_Return);
                 break;
         }
@@ -55,7 +61,8 @@ struct LoginFixture {
 TEST(LoginWindow, LayoutAndNames) {
     LoginFixture f;
     EXPECT_EQ(f.root->windowTitle(), "Login System");
-    EXPECT_EQ(f.root->geometry(), QRect(0, 0, 1350, 700));
+    EXPECT_EQ(f.root->size(), QSize(1350, 700));
+    EXPECT_EQ(f.root->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(f.login->txt_employee_id->accessibleName(), "Employee ID");
     EXPECT_EQ(f.login->txt_pass->accessibleName(), "Password");
     EXPECT_EQ(f.login->txt_pass->echoMode(), QLineEdit::Password);
@@ -266,8 +273,10 @@ TEST(Login, ReturnInAnotherWindowDoesNotReachTheLogin) {
     f.press(Way::EmployeeButton);
     ASSERT_TRUE(f.login->new_win);
     f.login->employee_id.set("emp");
+    f.login->new_win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.login->new_win.data()));
     QTest::keyClick(f.login->new_win.data(), Qt::Key_Return);
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
     EXPECT_EQ(f.login->employee_id.get(), "emp");
 }
 
