@@ -29,17 +29,17 @@ QPushButton* loginButton(QWidget* parent, const QString& text, const char* name,
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(look::font(QStringLiteral("Arial Rounded MT Bold"), 15));
-    button->setStyleSheet(QStringLiteral("QPushButton, QPushButton:pressed { background-color: #00B0F0; color: white; "
-                                         "border: none; }"));
+    button->setFlat(true);  // the same colours when pressed
+    look::colour(button, QStringLiteral("#00B0F0"), QStringLiteral("white"));
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(50, y, 250, 35);
     return button;
 }
 
-QLabel* frameLabel(QWidget* parent, const QString& text, const QFont& font, const QString& style, int x, int y) {
+QLabel* frameLabel(QWidget* parent, const QString& text, const QFont& font, const QString& foreground, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    label->setStyleSheet(style);
+    look::colour(label, QStringLiteral("white"), foreground);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -50,7 +50,7 @@ QLineEdit* loginField(QWidget* parent, const char* name, const QString& accessib
     field->setObjectName(QString::fromLatin1(name));
     field->setAccessibleName(accessibleName);
     field->setFont(look::font(QStringLiteral("times new roman"), 15));
-    field->setStyleSheet(QStringLiteral("background-color: #ECECEC;"));
+    look::colour(field, QStringLiteral("#ECECEC"));
     field->setGeometry(50, y, 250, field->sizeHint().height());
     return field;
 }
@@ -73,16 +73,16 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     auto* login_frame = new QFrame(root);
     login_frame->setObjectName(QStringLiteral("login_frame"));
     look::ridge(login_frame, 2);
-    login_frame->setStyleSheet(QStringLiteral("QFrame#login_frame { background-color: white; }"));
+    look::colour(login_frame, QStringLiteral("white"));
     login_frame->setGeometry(650, 90, 350, 460);
 
     auto* title = new QLabel(QStringLiteral("Login System"), login_frame);
     title->setFont(look::font(QStringLiteral("Elephant"), 30, true));
-    title->setStyleSheet(QStringLiteral("background-color: white;"));
+    look::colour(title, QStringLiteral("white"));
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(2, 30, 346, title->sizeHint().height());
 
-    const QString grey = QStringLiteral("background-color: white; color: #767171;");
+    const QString grey = QStringLiteral("#767171");
     frameLabel(login_frame, QStringLiteral("Employee ID"), look::font(QStringLiteral("Andalus"), 15), grey, 50, 100);
     txt_employee_id = loginField(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), 140);
     employee_id.bind(txt_employee_id);
@@ -96,10 +96,10 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     connect(btn_login, &QPushButton::clicked, this, &Login_System::login);
 
     auto* rule = new QLabel(login_frame);
-    rule->setStyleSheet(QStringLiteral("background-color: lightgray;"));
+    look::colour(rule, QStringLiteral("lightgray"));
     rule->setGeometry(50, 370, 250, 2);
     frameLabel(login_frame, QStringLiteral("OR"), look::font(QStringLiteral("times new roman"), 15, true),
-               QStringLiteral("background-color: white; color: lightgray;"), 150, 355);
+               QStringLiteral("lightgray"), 150, 355);
 
     btn_login_admin = loginButton(login_frame, QStringLiteral("Admin"), "btn_login_admin", 390);
     connect(btn_login_admin, &QPushButton::clicked, this, &Login_System::login_admin);
@@ -107,10 +107,10 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     auto* register_frame = new QFrame(root);
     register_frame->setObjectName(QStringLiteral("register_frame"));
     look::ridge(register_frame, 2);
-    register_frame->setStyleSheet(QStringLiteral("QFrame#register_frame { background-color: white; }"));
+    look::colour(register_frame, QStringLiteral("white"));
     register_frame->setGeometry(650, 570, 350, 100);
     lbl_reg = frameLabel(register_frame, centredNotice(), look::font(QStringLiteral("times new roman"), 11),
-                         QStringLiteral("background-color: white;"), 30, 10);
+                         QString(), 30, 10);
     lbl_reg->setObjectName(QStringLiteral("lbl_reg"));
     lbl_reg->setAlignment(Qt::AlignCenter);
 

@@ -14,10 +14,21 @@ QFont font(const QString& family, int pointSize, bool bold) {
 QFont recordFont(int pointSize, bool bold) { return font(QStringLiteral("goudy old style"), pointSize, bold); }
 
 void colour(QWidget* widget, const QString& background, const QString& text) {
-    QString sheet;
-    if (!background.isEmpty()) sheet += QStringLiteral("background-color: %1;").arg(background);
-    if (!text.isEmpty()) sheet += QStringLiteral("color: %1;").arg(text);
-    widget->setStyleSheet(sheet);
+    // Palettes rather than style sheets: style sheets cost several milliseconds at start-up.
+    QPalette palette = widget->palette();
+    if (!background.isEmpty()) {
+        const QColor colour = QColor::fromString(background);
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Button, colour);
+    }
+    if (!text.isEmpty()) {
+        const QColor colour = QColor::fromString(text);
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Text, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
     widget->setAutoFillBackground(!background.isEmpty());
 }
 
@@ -69,7 +80,7 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize)
 QLineEdit* entry(QWidget* parent, const QString& accessibleName, int x, int y, int width) {
     auto* e = new QLineEdit(parent);
     e->setFont(recordFont());
-    e->setStyleSheet(QStringLiteral("background-color: %1;").arg(kEntry));
+    colour(e, kEntry);
     e->setAccessibleName(accessibleName);
     e->setGeometry(x, y, width, e->sizeHint().height());
     return e;
