@@ -19,12 +19,6 @@ namespace look = ui::look;
 
 namespace {
 
-// The notice lines centred on the longest, as the notice label shows them.
-QString centredNotice() {
-    const QStringList lines = QString::fromUtf8(config::loginNotice).split('\n');
-    return lines.join('\n');
-}
-
 QPushButton* loginButton(QWidget* parent, const QString& text, const char* name, int y) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -109,7 +103,8 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     look::ridge(register_frame, 2);
     look::colour(register_frame, QStringLiteral("white"));
     register_frame->setGeometry(650, 570, 350, 100);
-    lbl_reg = frameLabel(register_frame, centredNotice(), look::font(QStringLiteral("times new roman"), 11),
+    // A centred label centres each line of the notice on the longest.
+    lbl_reg = frameLabel(register_frame, QString::fromUtf8(config::loginNotice), look::font(QStringLiteral("times new roman"), 11),
                          QString(), 30, 10);
     lbl_reg->setObjectName(QStringLiteral("lbl_reg"));
     lbl_reg->setAlignment(Qt::AlignCenter);
