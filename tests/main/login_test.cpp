@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +67,8 @@ TEST(LoginWindow, LayoutAndNames) {
     EXPECT_EQ(f.login->txt_employee_id->accessibleName(), "Employee ID");
     EXPECT_EQ(f.login->txt_pass->accessibleName(), "Password");
     EXPECT_EQ(f.login->txt_pass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.login->txt_pass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.login->txt_pass),
+              '*');
     EXPECT_EQ(f.login->btn_login->text(), "Log In as Employee");
     EXPECT_EQ(f.login->btn_login_admin->text(), "Admin");
     EXPECT_EQ(f.login->phone_image.size(), QSize(400, 600));
