@@ -36,6 +36,8 @@ QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleNa
     box->setFont(look::recordFont());
     box->addItems(values);
     variable.bind(box);
+    // The edit line comes with bind(); under the frames' style sheets it does not take the box's font.
+    box->lineEdit()->setFont(box->font());
     box->lineEdit()->setAlignment(Qt::AlignCenter);
     box->setGeometry(x, y, width, box->sizeHint().height());
     return box;

@@ -134,6 +134,8 @@ TEST_F(ProductTest, OpensWithAllButtonsEnabledAndRefusesMissingSelection) {
         {p->txt_price, "Price"},   {p->txt_qty, "Quantity"},         {p->txt_tax, "Tax"},
         {p->cmb_status, "Status"}, {p->txt_search, "Search Product"}};
     for (const auto& [widget, name] : names) EXPECT_EQ(widget->accessibleName(), name);
+    for (const QComboBox* box : {p->cmb_cat, p->cmb_status, p->cmb_search})
+        EXPECT_EQ(box->lineEdit()->font().pointSize(), 15) << box->objectName().toStdString();
     EXPECT_EQ(p->txt_tax->y(), p->txt_qty->y() + 60) << "the tax field stands 10 px below its label";
     EXPECT_EQ(p->product_Frame->geometry(), QRect(10, 10, 450, 480));
     EXPECT_EQ(p->SearchFrame->geometry(), QRect(460, 10, 570, 80));
