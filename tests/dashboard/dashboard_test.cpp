@@ -168,6 +168,37 @@ TEST_F(DashboardTest, EachPressOpensOneMoreIndependentWindow) {
     EXPECT_EQ(recordWindows().size(), 3);
 }
 
+struct MenuEntry {
+    const char* button;
+    const char* title;
+};
+
+class MenuOpens : public DashboardTest, public testing::WithParamInterface<MenuEntry> {};
+
+TEST_P(MenuOpens, ItsScreenInANewRecordWindowThatClosesAlone) {
+    open();
+    support::click(window->findChild<QPushButton*>(GetParam().button));
+    ASSERT_TRUE(dash->new_win);
+    ASSERT_TRUE(dash->new_obj);
+    EXPECT_EQ(dash->new_obj->parent(), dash->new_win.data());
+    EXPECT_EQ(dash->new_win->windowTitle(), GetParam().title);
+    EXPECT_EQ(dash->new_win->size(), QSize(1040, 500));
+    EXPECT_EQ(dash->new_win->frameGeometry().topLeft(), QPoint(220, 130));
+    EXPECT_TRUE(dash->new_win->isVisible());
+
+    dash->new_win->close();
+    destroyClosed();
+    EXPECT_FALSE(dash->new_win);
+    EXPECT_FALSE(dash->new_obj);
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuOpens,
+                         testing::Values(MenuEntry{"btn_category", "Kestrova Point of Sales Systen"},
+                                         MenuEntry{"btn_product", "Kestrovr Point of Sale"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
 enum class Closing { Logout, CloseButton, Exit };
 
 std::string closingName(Closing way) {
