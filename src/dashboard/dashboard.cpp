@@ -1,7 +1,213 @@
 #include "dashboard/dashboard.h"
 
-// Placeholder until the dashboard is built: an empty window with the dashboard's title.
-Kestrova::Kestrova(QWidget* window, ui::Dialogs&) : QObject(window) {
-    window->setGeometry(0, 0, 1350, 700);
-    window->setWindowTitle(QStringLiteral("Kestrova Point of Sale System"));
+#include <QEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "category/category.h"
+#include "product/product.h"
+#include "ui/guard.h"
+#include "ui/images.h"
+#include "ui/look.h"
+
+namespace look = ui::look;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kestrova Point of Sale System");
+const QString kWelcome = QStringLiteral("Welcome to Kestrova Point of Sale System");
+const QString kGrey = QStringLiteral("#4d636d");
+constexpr int kWidth = 1350;
+constexpr int kHeight = 700;
+constexpr int kBannerHeight = 70;
+constexpr int kBannerPadding = 20;
+
+std::function<QDateTime()>& timeSource() {
+    static std::function<QDateTime()> source;
+    return source;
+}
+
+QDateTime now() { return timeSource() ? timeSource()() : QDateTime::currentDateTime(); }
+
+QFont timesFont(int size, bool bold = false) {
+    return look::font(QStringLiteral("times new roman"), size, bold);
+}
+
+QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    look::raised(label, 2);
+    label->setPixmap(image);
+    label->setGeometry(x, y, image.width() + 4, image.height() + 4);
+    return label;
+}
+
+QPushButton* menuButton(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(timesFont(20, true));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: white; border: 3px outset #c8c8c8; padding: 2px; }"
+                       "QPushButton:pressed { border-style: inset; }"));
+    button->setCursor(Qt::PointingHandCursor);
+    parent->layout()->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+void Kestrova::setTimeSource(std::function<QDateTime()> source) { timeSource() = std::move(source); }
+
+Kestrova::Kestrova(QWidget* window, ui::Dialogs& dialogs)
+    : QObject(window), root(window), m_dialogs(dialogs) {
+    root->setWindowTitle(kTitle);
+    look::place(root, 0, 0, kWidth, kHeight);
+    QPalette palette = root->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    root->setPalette(palette);
+    root->setAutoFillBackground(true);
+    // The close button does what Logout does: the window goes, and its record windows with it.
+    root->setAttribute(Qt::WA_DeleteOnClose);
+
+    // Read first: without the banner icon the window stays empty.
+    icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
+
+    lbl_title = new QLabel(kTitle, root);
+    lbl_title->setObjectName(QStringLiteral("lbl_title"));
+    lbl_title->setFont(timesFont(40, true));
+    look::colour(lbl_title, QStringLiteral("#010C48"), QStringLiteral("white"));
+    lbl_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_title->setContentsMargins(kBannerPadding + icon_title.width(), 0, kBannerPadding, 0);
+    lbl_title->setGeometry(0, 0, kWidth, kBannerHeight);
+    auto* icon = new QLabel(lbl_title);
+    icon->setObjectName(QStringLiteral("icon_title"));
+    icon->setPixmap(icon_title);
+    icon->setGeometry(kBannerPadding, (kBannerHeight - icon_title.height()) / 2, icon_title.width(),
+                      icon_title.height());
+
+    btn_logout = new QPushButton(QStringLiteral("Logout"), root);
+    btn_logout->setObjectName(QStringLiteral("btn_logout"));
+    btn_logout->setFont(timesFont(15, true));
+    btn_logout->setStyleSheet(QStringLiteral("QPushButton { background-color: yellow; }"));
+    btn_logout->setCursor(Qt::PointingHandCursor);
+    btn_logout->setGeometry(1100, 10, 150, 50);
+    connect(btn_logout, &QPushButton::clicked, this, &Kestrova::logout);
+
+    lbl_clock = new QLabel(kWelcome + QStringLiteral("\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"), root);
+    lbl_clock->setObjectName(QStringLiteral("lbl_clock"));
+    lbl_clock->setFont(timesFont(15));
+    look::colour(lbl_clock, kGrey, QStringLiteral("white"));
+    lbl_clock->setAlignment(Qt::AlignCenter);
+    lbl_clock->setGeometry(0, kBannerHeight, kWidth, 30);
+
+    LeftMenu = new QFrame(root);
+    LeftMenu->setObjectName(QStringLiteral("LeftMenu"));
+    look::ridge(LeftMenu, 2);
+    LeftMenu->setStyleSheet(QStringLiteral("QFrame#LeftMenu { background-color: white; }"));
+    // Taller than the window below it: the footer covers its lower part.
+    LeftMenu->setGeometry(0, 120, 200, 620);
+    buildMenu();
+
+    im1 = ui::loadScaled(QStringLiteral("images/cat.jpg"), 300, 200, ui::Filter::Lanczos3);
+    lbl_im1 = picture(root, "lbl_im1", im1, 230, 220);
+    im2 = ui::loadScaled(QStringLiteral("images/kitten.jpg"), 300, 200, ui::Filter::Lanczos3);
+    lbl_im2 = picture(root, "lbl_im2", im2, 550, 220);
+    im3 = ui::loadScaled(QStringLiteral("images/kitten2.jpg"), 300, 200, ui::Filter::Lanczos3);
+    lbl_im3 = picture(root, "lbl_im3", im3, 870, 220);
+
+    lbl_footer = new QLabel(kTitle, root);
+    lbl_footer->setObjectName(QStringLiteral("lbl_footer"));
+    lbl_footer->setFont(timesFont(12));
+    look::colour(lbl_footer, kGrey, QStringLiteral("white"));
+    lbl_footer->setAlignment(Qt::AlignCenter);
+    fitToWindow();
+    root->installEventFilter(this);
+
+    update_content();
+}
+
+void Kestrova::buildMenu() {
+    auto* stack = new QVBoxLayout(LeftMenu);
+    stack->setContentsMargins(2, 2, 2, 2);
+    stack->setSpacing(0);
+
+    MenuLogo = ui::loadScaled(QStringLiteral("images/menu_im.png"), 200, 120, ui::Filter::Lanczos3);
+    lbl_menu_logo = new QLabel(LeftMenu);
+    lbl_menu_logo->setObjectName(QStringLiteral("lbl_menu_logo"));
+    lbl_menu_logo->setPixmap(MenuLogo);
+    lbl_menu_logo->setAlignment(Qt::AlignCenter);
+    lbl_menu_logo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lbl_menu_logo->setFixedHeight(MenuLogo.height());
+    stack->addWidget(lbl_menu_logo);
+
+    auto* heading = new QLabel(QStringLiteral("Menu"), LeftMenu);
+    heading->setObjectName(QStringLiteral("lbl_menu"));
+    heading->setFont(timesFont(20));
+    look::colour(heading, QStringLiteral("#009688"));
+    heading->setAlignment(Qt::AlignCenter);
+    stack->addWidget(heading);
+
+    btn_store = menuButton(LeftMenu, "btn_store", QStringLiteral("Store Info"));
+    btn_category = menuButton(LeftMenu, "btn_category", QStringLiteral("Category"));
+    btn_product = menuButton(LeftMenu, "btn_product", QStringLiteral("Products"));
+    btn_sales = menuButton(LeftMenu, "btn_sales", QStringLiteral("Sales"));
+    btn_user = menuButton(LeftMenu, "btn_user", QStringLiteral("User"));
+    btn_exit = menuButton(LeftMenu, "btn_exit", QStringLiteral("Exit"));
+    stack->addStretch();
+
+    connect(btn_store, &QPushButton::clicked, this, &Kestrova::store);
+    connect(btn_category, &QPushButton::clicked, this, &Kestrova::category);
+    connect(btn_product, &QPushButton::clicked, this, &Kestrova::product);
+    connect(btn_sales, &QPushButton::clicked, this, &Kestrova::sales);
+    connect(btn_user, &QPushButton::clicked, this, &Kestrova::user);
+    connect(btn_exit, &QPushButton::clicked, this, &Kestrova::exit);
+}
+
+// Full-width widgets follow the window's width and the footer stays on its bottom edge.
+void Kestrova::fitToWindow() {
+    const int width = root->width();
+    lbl_title->setGeometry(0, 0, width, kBannerHeight);
+    lbl_clock->setGeometry(0, kBannerHeight, width, lbl_clock->height());
+    const int footerHeight = lbl_footer->sizeHint().height();
+    lbl_footer->setGeometry(0, root->height() - footerHeight, width, footerHeight);
+}
+
+bool Kestrova::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == root && event->type() == QEvent::Resize) fitToWindow();
+    return QObject::eventFilter(watched, event);
+}
+
+void Kestrova::update_content() {
+    const bool ok = ui::guard(root, m_dialogs, [&] {
+        const QDateTime time = now();
+        if (!time.isValid()) throw std::runtime_error("the local time could not be read");
+        lbl_clock->setText(kWelcome + QStringLiteral("\t\tVersion 10\t\t Date: ") +
+                           time.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("\t\t Time: ") +
+                           time.toString(QStringLiteral("HH:mm:ss")));
+    });
+    // The timer belongs to this object, so it ends with the window.
+    if (ok) QTimer::singleShot(200, this, &Kestrova::update_content);
+}
+
+void Kestrova::logout() { root->close(); }
+
+void Kestrova::exit() { logout(); }
+
+void Kestrova::category() { openScreen<categoryClass>("Category"); }
+
+void Kestrova::product() { openScreen<productClass>("Products"); }
+
+// Each of these becomes `openScreen<xClass>("...")` with its header included once that screen is
+// in the build (its library is linked already when it exists, see CMakeLists.txt).
+void Kestrova::store() { notAvailable("Store Info"); }
+
+void Kestrova::sales() { notAvailable("Sales"); }
+
+void Kestrova::user() { notAvailable("User"); }
+
+void Kestrova::notAvailable(const std::string& screen) {
+    std::cerr << screen << ": this screen is not available yet" << std::endl;
 }

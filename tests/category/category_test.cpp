@@ -1,0 +1,376 @@
+#include "category/category.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/workdir.h"
+
+namespace {
+
+using support::WorkDir;
+using Box = ui::ScriptedDialogs::Box;
+using Kind = ui::ScriptedDialogs::Kind;
+using Rows = std::vector<std::vector<std::string>>;
+
+// A category window over its own pos.db.
+struct Screen {
+    Screen(ui::Dialogs& dialogs) : window(std::make_unique<QWidget>()) {
+        screen = new categoryClass(window.get(), dialogs);
+        window->show();
+    }
+    std::unique_ptr<QWidget> window;
+    categoryClass* screen;
+};
+
+void addCategory(const WorkDir& dir, const std::string& code, const std::string& name,
+                 const std::string& status = "Active") {
+    dir.connect().execute("insert into category (cat_id,cat_name,status) values (?,?,?)",
+                          {code, name, status});
+}
+
+Rows stored(const WorkDir& dir, const char* sql = "select cat_id,cat_name,status from category order by id") {
+    Rows rows;
+    for (const db::Row& row : dir.connect().fetchAll(sql)) {
+        std::vector<std::string> cells;
+        for (const db::Value& value : row) cells.push_back(value.display());
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+Rows gridRows(const ui::RecordGrid* grid) {
+    Rows rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (const QString& cell : grid->rowValues(r)) cells.push_back(cell.toStdString());
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Releases the mouse over a grid row as a user would.
+void pick(ui::RecordGrid* grid, int row) {
+    const QRect rect = grid->visualRect(grid->model()->index(row, 1));
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+}
+
+void fill(categoryClass* c, const QString& code, const QString& name) {
+    c->txt_cat_code->clear();
+    c->txt_name->clear();
+    support::type(c->txt_cat_code, code);
+    support::type(c->txt_name, name);
+}
+
+enum class State { Entry, Selected };
+
+void expectState(const categoryClass* c, State state) {
+    const bool selected = state == State::Selected;
+    EXPECT_EQ(c->txt_cat_code->isReadOnly(), selected);
+    EXPECT_EQ(c->btn_add->isEnabled(), !selected);
+    EXPECT_EQ(c->btn_update->isEnabled(), selected);
+    EXPECT_EQ(c->btn_delete->isEnabled(), selected);
+    EXPECT_TRUE(c->btn_clear->isEnabled());
+}
+
+void expectBox(const Box& box, Kind kind, const char* title, const char* text, const QWidget* owner) {
+    EXPECT_EQ(box.kind, kind);
+    EXPECT_EQ(box.title, title);
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.owner, owner);
+}
+
+struct CategoryTest : testing::Test {
+    WorkDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<Screen> open() { return std::make_unique<Screen>(dialogs); }
+};
+
+TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
+    auto s = open();
+    categoryClass* c = s->screen;
+    EXPECT_EQ(s->window->windowTitle(), "Kestrova Point of Sales Systen");
+    EXPECT_EQ(s->window->size(), QSize(1040, 500));
+    EXPECT_EQ(s->window->frameGeometry().topLeft(), QPoint(220, 130));
+    EXPECT_EQ(s->window->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_EQ(c->category_table->rowCount(), 0);
+    expectState(c, State::Entry);
+    EXPECT_EQ(c->var_status.get(), "Active");
+    EXPECT_EQ(c->cmb_status->currentText(), "Active");
+    EXPECT_EQ(c->cmb_status->count(), 2);
+    EXPECT_EQ(c->cmb_status->itemText(1), "Inactive");
+    EXPECT_TRUE(c->cmb_status->lineEdit()->isReadOnly());
+
+    EXPECT_EQ(c->txt_cat_code->accessibleName(), "Category Code");
+    EXPECT_EQ(c->txt_name->accessibleName(), "Category Name");
+    EXPECT_EQ(c->cmb_status->accessibleName(), "Status");
+    EXPECT_EQ(support::find<QLineEdit>(s->window.get(), "txt_cat_code"), c->txt_cat_code);
+    EXPECT_EQ(c->txt_cat_code->geometry().topLeft(), QPoint(250, 90));
+    EXPECT_EQ(c->txt_cat_code->width(), 300);
+    EXPECT_EQ(c->btn_add->geometry(), QRect(150, 210, 80, 28));
+    EXPECT_EQ(c->btn_clear->geometry(), QRect(410, 210, 80, 28));
+    EXPECT_EQ(c->cat_frame->geometry(), QRect(600, 90, 360, 120));
+
+    EXPECT_EQ(c->category_table->columnIds(), QStringList({"id", "cat_id", "cat_name", "status"}));
+    const QStringList headings{"id", "Cat Code", "Name", "Status"};
+    const int widths[] = {10, 90, 100, 100};
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_EQ(c->category_table->model()->headerData(col, Qt::Horizontal).toString(), headings[col]);
+        EXPECT_EQ(c->category_table->columnWidth(col), widths[col]);
+    }
+    const QLabel* pictures[] = {c->lbl_im1, c->lbl_im2, c->lbl_im3};
+    const QPoint places[] = {{50, 250}, {380, 250}, {700, 250}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pictures[i]->pixmap().size(), QSize(300, 200));
+        EXPECT_EQ(pictures[i]->pos(), places[i]);
+    }
+}
+
+TEST_F(CategoryTest, GridShowsEveryStoredRowInStoredOrder) {
+    addCategory(dir, "C02", "Bakery");
+    addCategory(dir, "C01", "Drinks", "Inactive");
+    auto s = open();
+    EXPECT_EQ(gridRows(s->screen->category_table),
+              (Rows{{"1", "C02", "Bakery", "Active"}, {"2", "C01", "Drinks", "Inactive"}}));
+}
+
+struct SaveCase {
+    const char* name;
+    const char* code;
+    const char* catName;
+    const char* status;
+    const char* error;  // nullptr: the row is stored
+};
+
+class Save : public CategoryTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(Save, ChecksThenStores) {
+    addCategory(dir, "C01", "Drinks");
+    auto s = open();
+    categoryClass* c = s->screen;
+    const SaveCase& sc = GetParam();
+    fill(c, sc.code, sc.catName);
+    choose(c->cmb_status, sc.status);
+    support::click(c->btn_add);
+
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    Rows expected{{"C01", "Drinks", "Active"}};
+    if (sc.error) {
+        expectBox(dialogs.boxes()[0], Kind::Error, "Error", sc.error, s->window.get());
+    } else {
+        expectBox(dialogs.boxes()[0], Kind::Info, "Success", "Category Added Successfully", s->window.get());
+        expected.push_back({sc.code, sc.catName, sc.status});
+    }
+    EXPECT_EQ(stored(dir), expected);
+    EXPECT_EQ(c->category_table->rowCount(), static_cast<int>(expected.size()))
+        << "reloaded after a save only";
+    if (!sc.error) {
+        EXPECT_EQ(c->category_table->cell(1, 3), sc.status);
+    }
+    EXPECT_EQ(c->var_cat_id.get(), sc.code) << "the form keeps its values";
+    EXPECT_EQ(c->var_name.get(), sc.catName);
+    EXPECT_EQ(c->var_status.get(), sc.status);
+    expectState(c, State::Entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Save,
+    testing::Values(SaveCase{"EmptyCode", "", "Snacks", "Active", "All fields should be required"},
+                    SaveCase{"EmptyName", "C02", "", "Active", "All fields should be required"},
+                    SaveCase{"StoredCode", "C01", "Other", "Active",
+                             "Category already present, try different"},
+                    SaveCase{"CodeInOtherCase", "c01", "Other", "Active", nullptr},
+                    SaveCase{"CodeWithTrailingSpace", "C01 ", "Other", "Active", nullptr},
+                    SaveCase{"NameOfAnotherCategory", "C02", "Drinks", "Active", nullptr},
+                    SaveCase{"BlanksOnly", "  ", " ", "Active", nullptr},
+                    SaveCase{"Inactive", "C03", "Frozen", "Inactive", nullptr},
+                    SaveCase{"QuotesStoredAsTyped", "C'4", "Tom's \"Deli\"", "Active", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CategoryTest, SavePressedTwiceStoresOnce) {
+    auto s = open();
+    fill(s->screen, "C01", "Drinks");
+    support::click(s->screen->btn_add);
+    support::click(s->screen->btn_add);
+    ASSERT_EQ(dialogs.boxes().size(), 2u);
+    EXPECT_EQ(dialogs.boxes()[0].text, "Category Added Successfully");
+    EXPECT_EQ(dialogs.boxes()[1].text, "Category already present, try different");
+    EXPECT_EQ(stored(dir).size(), 1u);
+}
+
+TEST_F(CategoryTest, StatusDecidesTheCashierButtons) {
+    const char* cashier = "SELECT cat_name FROM category WHERE status = 'Active'";
+    addCategory(dir, "C01", "Drinks");
+    auto s = open();
+    categoryClass* c = s->screen;
+    fill(c, "C02", "Frozen");
+    choose(c->cmb_status, "Inactive");
+    support::click(c->btn_add);
+    EXPECT_EQ(c->category_table->cell(1, 3), "Inactive");
+    EXPECT_EQ(stored(dir, cashier), (Rows{{"Drinks"}}));
+
+    // The picked row's status stays chosen after Clear and goes with the next save.
+    pick(c->category_table, 1);
+    support::click(c->btn_clear);
+    EXPECT_EQ(c->cmb_status->currentText(), "Inactive");
+    fill(c, "C03", "Ices");
+    support::click(c->btn_add);
+    EXPECT_EQ(stored(dir).back(), (std::vector<std::string>{"C03", "Ices", "Inactive"}));
+
+    pick(c->category_table, 1);
+    choose(c->cmb_status, "Active");
+    support::click(c->btn_update);
+    EXPECT_EQ(dialogs.lastText(), "Category Updated Successfully");
+    EXPECT_EQ(stored(dir, cashier), (Rows{{"Drinks"}, {"Frozen"}}));
+}
+
+TEST_F(CategoryTest, PickedRowIsUpdatedByItsLockedCode) {
+    addCategory(dir, "C01", "Drinks");
+    addCategory(dir, "C02", "Bakery");
+    auto s = open();
+    categoryClass* c = s->screen;
+    pick(c->category_table, 1);
+    EXPECT_EQ(c->var_cat_id.get(), "C02");
+    EXPECT_EQ(c->txt_name->text(), "Bakery");
+    EXPECT_EQ(c->var_status.get(), "Active");
+    expectState(c, State::Selected);
+    QTest::keyClicks(c->txt_cat_code, "X");
+    EXPECT_EQ(c->var_cat_id.get(), "C02") << "the code field is locked";
+    EXPECT_TRUE(dialogs.boxes().empty());
+
+    c->txt_name->clear();
+    support::click(c->btn_update);
+    EXPECT_EQ(dialogs.lastText(), "All fields must be required");
+
+    support::type(c->txt_name, "Breads");
+    choose(c->cmb_status, "Inactive");
+    support::click(c->btn_update);
+    ASSERT_EQ(dialogs.boxes().size(), 2u);
+    expectBox(dialogs.boxes()[1], Kind::Info, "Success", "Category Updated Successfully", s->window.get());
+    EXPECT_EQ(stored(dir), (Rows{{"C01", "Drinks", "Active"}, {"C02", "Breads", "Inactive"}}));
+    EXPECT_EQ(c->category_table->cell(1, 2), "Breads");
+    expectState(c, State::Selected);
+}
+
+TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
+    addCategory(dir, "C01", "Drinks");
+    addCategory(dir, "C02", "Bakery", "Inactive");
+    auto s = open();
+    categoryClass* c = s->screen;
+    pick(c->category_table, 1);
+
+    support::click(c->btn_delete);  // unscripted: No
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    expectBox(dialogs.boxes()[0], Kind::Question, "Confirm", "Do you really want to delete?",
+              s->window.get());
+    EXPECT_EQ(stored(dir).size(), 2u);
+    EXPECT_EQ(c->category_table->rowCount(), 2);
+    EXPECT_EQ(c->var_cat_id.get(), "C02");
+    expectState(c, State::Selected);
+
+    dialogs.answer(true);
+    support::click(c->btn_delete);
+    ASSERT_EQ(dialogs.boxes().size(), 3u);
+    expectBox(dialogs.boxes()[2], Kind::Info, "Delete", "Category Deleted Successfully", s->window.get());
+    EXPECT_EQ(stored(dir), (Rows{{"C01", "Drinks", "Active"}}));
+    EXPECT_EQ(c->category_table->rowCount(), 1);
+    EXPECT_TRUE(c->var_cat_id.empty());
+    EXPECT_TRUE(c->txt_name->text().isEmpty());
+    EXPECT_EQ(c->var_status.get(), "Inactive");
+    expectState(c, State::Selected);
+
+    support::click(c->btn_update);
+    EXPECT_EQ(dialogs.lastText(), "All fields must be required");
+    support::click(c->btn_delete);
+    EXPECT_EQ(dialogs.lastText(), "Please select category from the list");
+    support::click(c->btn_add);
+    EXPECT_EQ(dialogs.boxes().size(), 5u) << "Save is disabled until Clear";
+    support::click(c->btn_clear);
+    expectState(c, State::Entry);
+    EXPECT_EQ(stored(dir).size(), 1u);
+}
+
+TEST_F(CategoryTest, RowDeletedInAnotherWindowIsRefusedByUpdateAndDelete) {
+    addCategory(dir, "C01", "Drinks");
+    auto a = open();
+    auto b = open();
+    pick(a->screen->category_table, 0);
+    pick(b->screen->category_table, 0);
+    dialogs.answer(true);
+    support::click(b->screen->btn_delete);
+    ASSERT_TRUE(stored(dir).empty());
+    dialogs.clear();
+
+    support::click(a->screen->btn_update);
+    support::click(a->screen->btn_delete);
+    ASSERT_EQ(dialogs.boxes().size(), 2u);
+    expectBox(dialogs.boxes()[0], Kind::Error, "Error", "Error, please try again", a->window.get());
+    expectBox(dialogs.boxes()[1], Kind::Error, "Error", "Error, please try again", a->window.get());
+    EXPECT_TRUE(stored(dir).empty());
+    EXPECT_EQ(a->screen->category_table->rowCount(), 1) << "a refused action leaves the grid";
+}
+
+TEST_F(CategoryTest, ReleaseWithNoFocusedRowChangesNothing) {
+    auto s = open();
+    categoryClass* c = s->screen;
+    QTest::mouseClick(c->category_table->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    expectState(c, State::Entry);
+
+    addCategory(dir, "C01", "Drinks");
+    fill(c, "C02", "Bakery");
+    support::click(c->btn_add);
+    ASSERT_EQ(c->category_table->rowCount(), 2);
+    const QRect last = c->category_table->visualRect(c->category_table->model()->index(1, 0));
+    const QPoint below(20, last.bottom() + 5);
+    ASSERT_LT(below.y(), c->category_table->viewport()->height());
+    QTest::mouseClick(c->category_table->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_FALSE(c->category_table->focusedRow());
+    EXPECT_EQ(c->var_cat_id.get(), "C02");
+    expectState(c, State::Entry);
+}
+
+TEST(CategoryDatabase, MissingTableShowsTheGuardsBoxAndTheScreenIsBuilt) {
+    WorkDir dir(WorkDir::Database::Empty);
+    ui::ScriptedDialogs dialogs;
+    Screen s(dialogs);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    expectBox(dialogs.boxes()[0], Kind::Error, "Error", "Error due to : no such table: category",
+              s.window.get());
+    EXPECT_EQ(s.screen->category_table->rowCount(), 0);
+    fill(s.screen, "C01", "Drinks");
+    support::click(s.screen->btn_add);
+    EXPECT_EQ(dialogs.boxes().size(), 2u);
+    EXPECT_EQ(dialogs.lastText(), "Error due to : no such table: category");
+}
+
+TEST(CategoryPictures, MissingPictureLeavesAnEmptyFrameAndAWorkingScreen) {
+    WorkDir dir;
+    dir.removeImage("kitten2.jpg");
+    ui::ScriptedDialogs dialogs;
+    testing::internal::CaptureStderr();
+    Screen s(dialogs);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kitten2.jpg"), std::string::npos) << err;
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_FALSE(s.screen->lbl_im1->pixmap().isNull());
+    EXPECT_FALSE(s.screen->lbl_im2->pixmap().isNull());
+    EXPECT_TRUE(s.screen->lbl_im3->pixmap().isNull());
+    EXPECT_EQ(s.screen->lbl_im3->geometry(), QRect(700, 250, 304, 204));
+    fill(s.screen, "C01", "Drinks");
+    support::click(s.screen->btn_add);
+    EXPECT_EQ(dialogs.lastText(), "Category Added Successfully");
+    EXPECT_EQ(s.screen->category_table->rowCount(), 1);
+}
+
+}  // namespace
