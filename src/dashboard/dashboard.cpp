@@ -9,6 +9,8 @@
 
 #include "category/category.h"
 #include "product/product.h"
+#include "store/store.h"
+#include "user/user.h"
 #include "ui/guard.h"
 #include "ui/images.h"
 #include "ui/look.h"
@@ -202,11 +204,11 @@ void Kestrova::product() { openScreen<productClass>("Products"); }
 
 // Each of these becomes `openScreen<xClass>("...")` with its header included once that screen is
 // in the build (its library is linked already when it exists, see CMakeLists.txt).
-void Kestrova::store() { notAvailable("Store Info"); }
+void Kestrova::store() { openScreen<storeClass>("Store Info"); }
 
 void Kestrova::sales() { notAvailable("Sales"); }
 
-void Kestrova::user() { notAvailable("User"); }
+void Kestrova::user() { openScreen<userClass>("User"); }
 
 void Kestrova::notAvailable(const std::string& screen) {
     std::cerr << screen << ": this screen is not available yet" << std::endl;

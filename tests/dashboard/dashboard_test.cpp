@@ -196,7 +196,9 @@ TEST_P(MenuOpens, ItsScreenInANewRecordWindowThatClosesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuOpens,
                          testing::Values(MenuEntry{"btn_category", "Kestrova Point of Sales Systen"},
-                                         MenuEntry{"btn_product", "Kestrovr Point of Sale"}),
+                                         MenuEntry{"btn_product", "Kestrovr Point of Sale"},
+                                         MenuEntry{"btn_store", "Kestrova Pont of Sale System"},
+                                         MenuEntry{"btn_user", "Kestrova Payroll System"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 enum class Closing { Logout, CloseButton, Exit };
@@ -330,7 +332,7 @@ TEST_F(DashboardTest, ScreenThatFailsToBuildIsReportedOnStandardErrorAndItsWindo
 
 TEST_F(DashboardTest, ScreensNotInThisBuildOpenNothing) {
     open();
-    for (QPushButton* button : {dash->btn_store, dash->btn_sales, dash->btn_user}) {
+    for (QPushButton* button : {dash->btn_sales}) {
         testing::internal::CaptureStderr();
         support::click(button);
         const std::string err = testing::internal::GetCapturedStderr();
