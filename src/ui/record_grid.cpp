@@ -89,6 +89,7 @@ RecordGrid::RecordGrid(QWidget* parent, std::vector<Column> columns, ScrollBars 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(bars == ScrollBars::Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(1);  // some columns are narrower than Qt's default minimum
     header()->setSectionsMovable(false);
     const auto& cols = m_model->columns();
     for (int c = 0; c < static_cast<int>(cols.size()); ++c) setColumnWidth(c, cols[static_cast<std::size_t>(c)].width);

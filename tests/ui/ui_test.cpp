@@ -11,7 +11,7 @@
 
 namespace {
 
-std::vector<ui::Column> threeColumns() { return {{"a", "A", 40}, {"b", "B", 50}, {"c", "C", 60}}; }
+std::vector<ui::Column> threeColumns() { return {{"a", "A", 10}, {"b", "B", 50}, {"c", "C", 60}}; }
 
 TEST(TextTable, RowsKeepTheirCellsThroughRemoval) {
     ui::TextTable table(3);
@@ -35,6 +35,7 @@ TEST(RecordGrid, FlatWithHeadingsWidthsAndScrollBars) {
     ui::RecordGrid cart(&window, threeColumns(), ui::RecordGrid::ScrollBars::VerticalOnly);
     EXPECT_FALSE(grid.rootIsDecorated());
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "B");
+    EXPECT_EQ(grid.columnWidth(0), 10);
     EXPECT_EQ(grid.columnWidth(2), 60);
     EXPECT_EQ(grid.columnIds(), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(grid.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
