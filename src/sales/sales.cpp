@@ -103,6 +103,7 @@ salesClass::salesClass(QWidget* window, ui::Dialogs& dialogs)
     cmb_search->addItems({QStringLiteral("Select"), QStringLiteral("bill_date")});
     var_searchby->bind(cmb_search);
     cmb_search->lineEdit()->setAlignment(Qt::AlignCenter);
+    cmb_search->lineEdit()->setFont(look::recordFont(15));
     cmb_search->setAccessibleName(QStringLiteral("Search Sales"));
     cmb_search->setGeometry(10, top + 10, 120, cmb_search->sizeHint().height());
 
