@@ -161,6 +161,8 @@ struct SearchCase {
     const char* amount;
 };
 
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
 class Searches : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(Searches, FindTheMatchingLinesAndTotalThem) {
@@ -205,6 +207,8 @@ struct TotalCase {
     const char* qtyTotal;
     const char* amountTotal;
 };
+
+void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
 
 class Totals : public testing::TestWithParam<TotalCase> {};
 
@@ -275,6 +279,8 @@ struct BadCase {
     const char* value;  // nullptr: NULL
     const char* shown;  // how the message names it
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadNumbers : public testing::TestWithParam<BadCase> {};
 
