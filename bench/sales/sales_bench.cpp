@@ -45,10 +45,11 @@ constexpr const char* kNewest =
     "LIMIT 500";
 
 // One working directory with the generated lines for the whole run.
+// It is removed when the program ends.
 bench::WorkDir& shop() {
-    static bench::WorkDir* dir = [] {
-        auto* made = new bench::WorkDir();
-        db::Connection connection(made->database());
+    static bench::WorkDir dir;
+    static const bool filled = [] {
+        db::Connection connection(dir.database());
         SQLite::Transaction transaction(connection.database());
         const char* items[] = {"Cola",   "Orange Juice", "Water",     "Bread",     "Croissant",
                                "Crisps", "Chocolate",    "Mince Pie", "COCA COLA", "Loose Item"};
@@ -73,9 +74,10 @@ bench::WorkDir& shop() {
             insert.reset();
         }
         transaction.commit();
-        return made;
+        return true;
     }();
-    return *dir;
+    (void)filled;
+    return dir;
 }
 
 // The bare baseline: the same seven columns of every line copied as text.
