@@ -1,0 +1,274 @@
+#include "sales/sales.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QVBoxLayout>
+#include <initializer_list>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "db/connection.h"
+#include "num/number.h"
+#include "sales/sales_sql.h"
+#include "ui/guard.h"
+#include "ui/look.h"
+
+namespace look = ui::look;
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kQty = 4;
+constexpr int kAmount = 5;
+
+const QString kQtyStart = QStringLiteral("Total Qty\n[00000]");
+const QString kAmountStart = QStringLiteral("Total Amount\n[00000]");
+
+std::vector<ui::Column> gridColumns() {
+    return {{"id", "ID", 50},
+            {"bill_no", "bill_no", 90},
+            {"bill_date", "bill_date", 100},
+            {"item_name", "item_name", 100},
+            {"bill_qty", "bill_qty", 100},
+            {"bill_amount", "bill_amount", 100},
+            {"bill_tax", "bill_tax %", 100}};
+}
+
+// Room for a first screenful of lines; the buffers grow by doubling beyond it.
+ui::TextTable emptyLines() {
+    ui::TextTable table(kColumns);
+    table.reserve(4096, 4096 * 48);
+    return table;
+}
+
+// Joins texts by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string at -O3.
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out.append(part);
+    return out;
+}
+
+void addLine(ui::TextTable& table, const db::Query& query) {
+    for (int c = 0; c < kColumns; ++c) table.addCell(query.text(c));
+}
+
+// The value of `column` read as a number, or nothing; `query` stands on the line.
+std::optional<double> lineNumber(const db::Query& query, int column) { return num::read(query.text(column)); }
+
+[[noreturn]] void notANumber(const db::Query& query, int column, const char* name) {
+    const std::string value =
+        query.isNull(column) ? std::string("NULL") : join({"'", query.text(column), "'"});
+    throw std::runtime_error(
+        join({name, " of the line with id ", query.text(0), " is not a number: ", value}));
+}
+
+QString total(const char* caption, double sum) {
+    return QString::fromLatin1(caption) + QStringLiteral("\n[ ") +
+           QString::fromStdString(num::shortest(num::roundTo2(sum))) + QStringLiteral(" ]");
+}
+
+void setNaturalText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace
+
+salesClass::salesClass(QWidget* window, ui::Dialogs& dialogs)
+    : QObject(window),
+      var_searchby(new ui::StringVar(this, QStringLiteral("Select"))),
+      var_searchtxt(new ui::StringVar(this)),
+      var_searchtxt_itemname(new ui::StringVar(this)),
+      m_window(window),
+      m_dialogs(dialogs) {
+    look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
+
+    SearchFrame = new QGroupBox(QStringLiteral("Search Sales"), window);
+    SearchFrame->setObjectName(QStringLiteral("SearchFrame"));
+    SearchFrame->setFont(look::recordFont(12, true));
+    SearchFrame->setStyleSheet(QStringLiteral(
+        "QGroupBox#SearchFrame { background: white; border: 2px ridge #b0b0b0; margin-top: 0.6em; }"
+        "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
+    SearchFrame->setGeometry(50, 20, 980, 70);
+    // Places inside the group count from below its caption.
+    const int top = SearchFrame->fontMetrics().height();
+
+    cmb_search = new QComboBox(SearchFrame);
+    cmb_search->setObjectName(QStringLiteral("cmb_search"));
+    cmb_search->setFont(look::recordFont(15));
+    cmb_search->addItems({QStringLiteral("Select"), QStringLiteral("bill_date")});
+    var_searchby->bind(cmb_search);
+    cmb_search->lineEdit()->setAlignment(Qt::AlignCenter);
+    cmb_search->lineEdit()->setFont(look::recordFont(15));
+    cmb_search->setAccessibleName(QStringLiteral("Search Sales"));
+    cmb_search->setGeometry(10, top + 10, 120, cmb_search->sizeHint().height());
+
+    txt_search = look::entry(SearchFrame, QStringLiteral("bill_date"), 150, top + 10, 120);
+    txt_search->setObjectName(QStringLiteral("txt_search"));
+    var_searchtxt->bind(txt_search);
+
+    lbl_search_itemname = look::label(SearchFrame, QStringLiteral("Item Name"), 300, top + 10);
+    lbl_search_itemname->setObjectName(QStringLiteral("lbl_search_itemname"));
+
+    txt_search_itemname = look::entry(SearchFrame, QStringLiteral("Item Name"), 420, top + 10, 0);
+    txt_search_itemname->setObjectName(QStringLiteral("txt_search_itemname"));
+    txt_search_itemname->resize(look::charsWide(txt_search_itemname, 20), txt_search_itemname->height());
+    var_searchtxt_itemname->bind(txt_search_itemname);
+
+    btn_search = look::button(SearchFrame, QStringLiteral("Search"), look::kUpdate, 650, top + 10, 150, 30);
+    btn_search->setObjectName(QStringLiteral("btn_search"));
+    btn_export =
+        look::button(SearchFrame, QStringLiteral("Save to Excel"), look::kSave, 830, top + 10, 130, 30);
+    btn_export->setObjectName(QStringLiteral("btn_export"));
+
+    title = look::titleBar(window, QStringLiteral("Sales Details"), 50, 100, 980, 0);
+    title->setObjectName(QStringLiteral("title"));
+    title->resize(980, title->sizeHint().height());
+
+    emp_frame = new QFrame(window);
+    emp_frame->setObjectName(QStringLiteral("emp_frame"));
+    look::ridge(emp_frame, 3);
+    emp_frame->setGeometry(0, 130, window->width(), 280);
+    auto* layout = new QVBoxLayout(emp_frame);
+    const int border = emp_frame->frameWidth();
+    layout->setContentsMargins(border, border, border, border);
+    salesTable = new ui::RecordGrid(emp_frame, gridColumns(), ui::RecordGrid::ScrollBars::Both);
+    salesTable->setObjectName(QStringLiteral("salesTable"));
+    layout->addWidget(salesTable);
+
+    lbl_tol_qty = look::label(window, kQtyStart, 10, 420, 12);
+    lbl_tol_qty->setObjectName(QStringLiteral("lbl_tol_qty"));
+    lbl_tol_billamount = look::label(window, kAmountStart, 130, 420, 12);
+    lbl_tol_billamount->setObjectName(QStringLiteral("lbl_tol_billamount"));
+
+    connect(btn_search, &QPushButton::clicked, this, &salesClass::search);
+    connect(btn_export, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
+    connect(salesTable, &ui::RecordGrid::doubleClickedRow, this, &salesClass::double_tap);
+
+    show();
+}
+
+void salesClass::show() {
+    ui::connectedAction(m_window, m_dialogs, "show", [&](db::Connection& connection) {
+        db::Query query(connection, sales::sql::kNewestLines);
+        ui::TextTable lines = emptyLines();
+        while (query.step()) addLine(lines, query);
+        salesTable->setRows(std::move(lines));
+    });
+}
+
+void salesClass::search() {
+    const std::optional<std::string_view> column = sales::sql::searchColumn(var_searchby->str());
+    if (!column) {
+        m_dialogs.error(m_window, QStringLiteral("Select Search by option"));
+        return;
+    }
+    ui::connectedAction(m_window, m_dialogs, "search", [&](db::Connection& connection) {
+        const bool byItem = !var_searchtxt_itemname->empty();
+        db::Params params{join({"%", var_searchtxt->str(), "%"})};
+        if (byItem) params.emplace_back(join({"%", var_searchtxt_itemname->str(), "%"}));
+        db::Query query(connection, sales::sql::findLines(*column, byItem), params);
+
+        ui::TextTable lines = emptyLines();
+        double qty = 0.0;
+        double amount = 0.0;
+        while (query.step()) {
+            const std::optional<double> lineQty = lineNumber(query, kQty);
+            const std::optional<double> lineAmount = lineNumber(query, kAmount);
+            if (!lineQty || !lineAmount) {
+                // The grid keeps the lines read before the one that cannot be totalled.
+                salesTable->setRows(std::move(lines));
+                notANumber(query, lineQty ? kAmount : kQty, lineQty ? "bill_amount" : "bill_qty");
+            }
+            qty += *lineQty;
+            amount += *lineAmount;
+            addLine(lines, query);
+        }
+        if (lines.rows() == 0) {
+            m_dialogs.error(m_window, QStringLiteral("No record found"));
+            return;
+        }
+        salesTable->setRows(std::move(lines));
+        setNaturalText(lbl_tol_qty, total("Total Qty", qty));
+        setNaturalText(lbl_tol_billamount, total("Total Amount", amount));
+    });
+}
+
+QWidget* salesClass::mainWindow() const {
+    QWidget* top = m_window;
+    while (QWidget* parent = top->parentWidget()) top = parent;
+    return top->window();
+}
+
+void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetRows) {
+    if (m_exporting) return;
+    const ui::TextTable& rows = grid.records().table();
+    const std::size_t count = static_cast<std::size_t>(rows.rows());
+    if (count + 1 > sheetRows) {
+        m_dialogs.error(m_window,
+                        QStringLiteral("The grid holds %1 lines, but a worksheet takes at most %2 below its "
+                                       "header row. Narrow the search and save again.")
+                            .arg(count)
+                            .arg(sheetRows - 1));
+        return;
+    }
+    const std::optional<QString> path =
+        m_dialogs.saveFile(mainWindow(), QStringLiteral("Save Treeview Data"), QStringLiteral("xlsx"),
+                           QStringLiteral("Excel (*.xlsx)"));
+    if (!path || path->isEmpty()) {
+        m_dialogs.error(m_window, QStringLiteral("Please choose a location to save the file."));
+        return;
+    }
+
+    std::vector<std::string> header;
+    for (const QString& id : grid.columnIds()) header.push_back(id.toStdString());
+
+    // A long export keeps the windows painted; the window-modal progress keeps the user from
+    // changing the grid or closing its window meanwhile, and the pointers notice it if that
+    // happens anyway.
+    m_exporting = true;
+    QPointer<salesClass> self(this);
+    QPointer<QProgressDialog> progress;
+    const auto onProgress = [&](std::size_t written) {
+        if (!self) return false;
+        if (!progress) {
+            progress = new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
+                                           static_cast<int>(count), m_window);
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(300);
+        }
+        progress->setValue(static_cast<int>(written));
+        QCoreApplication::processEvents();
+        return self && progress && !progress->wasCanceled();
+    };
+    const QString target = *path;
+    std::optional<std::string> failure;
+    try {
+        sales::writeWorkbook(target.toStdString(), header, rows, onProgress, sheetRows);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!self) return;
+    delete progress.data();
+    m_exporting = false;
+    if (failure) {
+        const QString text =
+            QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*failure));
+        std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
+        m_dialogs.error(m_window, text);
+    }
+}
+
+void salesClass::double_tap(int row) {
+    if (row < 0 || row >= salesTable->rowCount()) return;
+    const QStringList values = salesTable->rowValues(row);
+    QStringList lines;
+    const auto& columns = salesTable->records().columns();
+    for (int c = 0; c < values.size(); ++c)
+        lines << columns[static_cast<std::size_t>(c)].heading + QStringLiteral(" : ") + values[c];
+    m_dialogs.info(m_window, QStringLiteral("Sales Details"), lines.join('\n'));
+}
