@@ -9,6 +9,7 @@
 
 #include "category/category.h"
 #include "product/product.h"
+#include "sales/sales.h"
 #include "store/store.h"
 #include "user/user.h"
 #include "ui/guard.h"
@@ -202,14 +203,9 @@ void Kestrova::category() { openScreen<categoryClass>("Category"); }
 
 void Kestrova::product() { openScreen<productClass>("Products"); }
 
-// Each of these becomes `openScreen<xClass>("...")` with its header included once that screen is
-// in the build (its library is linked already when it exists, see CMakeLists.txt).
 void Kestrova::store() { openScreen<storeClass>("Store Info"); }
 
-void Kestrova::sales() { notAvailable("Sales"); }
+void Kestrova::sales() { openScreen<salesClass>("Sales"); }
 
 void Kestrova::user() { openScreen<userClass>("User"); }
 
-void Kestrova::notAvailable(const std::string& screen) {
-    std::cerr << screen << ": this screen is not available yet" << std::endl;
-}

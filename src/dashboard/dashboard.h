@@ -78,7 +78,6 @@ class Kestrova : public QObject {
 
   private:
     // A screen still being built elsewhere: its command says so on standard error.
-    static void notAvailable(const std::string& screen);
     void buildMenu();
     void fitToWindow();
 

@@ -92,6 +92,21 @@ int Query::columns() const { return sqlite3_column_count(m_statement); }
 
 bool Query::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
+Value::Kind Query::kind(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return Value::Kind::Integer;
+        case SQLITE_FLOAT:
+            return Value::Kind::Real;
+        case SQLITE_NULL:
+            return Value::Kind::Null;
+        default:
+            return Value::Kind::Text;
+    }
+}
+
+double Query::real(int column) const { return sqlite3_column_double(m_statement, column); }
+
 std::string_view Query::text(int column) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     if (!bytes) return {};

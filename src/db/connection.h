@@ -77,6 +77,8 @@ public:
     bool step();
     int columns() const;
     bool isNull(int column) const;
+    Value::Kind kind(int column) const;
+    double real(int column) const;  // a number column's value
     std::string_view text(int column) const;  // the value in its text form; null gives ""
     Row row() const;
 

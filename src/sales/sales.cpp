@@ -53,11 +53,23 @@ std::string join(std::initializer_list<std::string_view> parts) {
 }
 
 void addLine(ui::TextTable& table, const db::Query& query) {
-    for (int c = 0; c < kColumns; ++c) table.addCell(query.text(c));
+    for (int c = 0; c < kColumns; ++c) {
+        // A real number stored as such shows in its shortest round-trip form, as grids show reals.
+        if (query.kind(c) == db::Value::Kind::Real) {
+            table.addCell(num::shortest(query.real(c)));
+        } else {
+            table.addCell(query.text(c));
+        }
+    }
 }
 
-// The value of `column` read as a number, or nothing; `query` stands on the line.
-std::optional<double> lineNumber(const db::Query& query, int column) { return num::read(query.text(column)); }
+// The value of `column` read as a number, or nothing; `query` stands on the line. A value the
+// database holds as a number is used unchanged.
+std::optional<double> lineNumber(const db::Query& query, int column) {
+    const db::Value::Kind kind = query.kind(column);
+    if (kind == db::Value::Kind::Integer || kind == db::Value::Kind::Real) return query.real(column);
+    return num::read(query.text(column));
+}
 
 [[noreturn]] void notANumber(const db::Query& query, int column, const char* name) {
     const std::string value =

@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuOpens,
                          testing::Values(MenuEntry{"btn_category", "Kestrova Point of Sales Systen"},
                                          MenuEntry{"btn_product", "Kestrovr Point of Sale"},
                                          MenuEntry{"btn_store", "Kestrova Pont of Sale System"},
-                                         MenuEntry{"btn_user", "Kestrova Payroll System"}),
+                                         MenuEntry{"btn_user", "Kestrova Payroll System"},
+                                         MenuEntry{"btn_sales", "Kestrova Pont of Sale System"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 enum class Closing { Logout, CloseButton, Exit };
@@ -330,17 +331,5 @@ TEST_F(DashboardTest, ScreenThatFailsToBuildIsReportedOnStandardErrorAndItsWindo
     EXPECT_EQ(recordWindows().size(), 2);
 }
 
-TEST_F(DashboardTest, ScreensNotInThisBuildOpenNothing) {
-    open();
-    for (QPushButton* button : {dash->btn_sales}) {
-        testing::internal::CaptureStderr();
-        support::click(button);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("not available"), std::string::npos) << button->text().toStdString();
-    }
-    EXPECT_TRUE(recordWindows().isEmpty());
-    EXPECT_FALSE(dash->new_win);
-    EXPECT_TRUE(window->isVisible());
-}
 
 }  // namespace

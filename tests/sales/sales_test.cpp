@@ -238,6 +238,27 @@ INSTANTIATE_TEST_SUITE_P(
                     TotalCase{"WideDigitsAndSpaces", {"\u0663"}, {"\u00a012.5\u3000"}, "3.0", "12.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SalesWindow, NumbersStoredAsNumbersAreUsedUnchanged) {
+    // A pos.db made outside the program, whose columns have no declared type, can hold numbers.
+    SalesFixture f;
+    {
+        auto connection = f.dir.connect();
+        connection.database().exec(
+            "drop table bill_items; create table bill_items (id integer primary key autoincrement, bill_no,"
+            " bill_date, item_name, bill_qty, bill_amount, bill_tax);"
+            "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax)"
+            " values (1, '20261201', 'Cola', 2, 0.1 + 0.2, 5.0), (1, '20261201', 'Tea', '1', '0.005', '0')");
+    }
+    f.open();
+    EXPECT_EQ(f.sales->salesTable->cell(1, 5), "0.30000000000000004");
+    EXPECT_EQ(f.sales->salesTable->cell(1, 4), "2");
+    EXPECT_EQ(f.sales->salesTable->cell(1, 6), "5.0");
+    f.search("2026", "");
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 3.0 ]");
+    EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 0.31 ]");
+}
+
 TEST(SalesWindow, SelectIsRefusedAndChangesNothing) {
     SalesFixture f;
     insertLines(f.dir, kShop);
