@@ -5,7 +5,29 @@
 
 namespace ui::look {
 
+namespace {
+
+// Stand-ins for the display fonts the screens name where the machine lacks them: without these,
+// fontconfig falls back to a wide sans-serif face and button texts are cut off.
+void installSubstitutes() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("goudy old style"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Elephant"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Andalus"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
 QFont font(const QString& family, int pointSize, bool bold) {
+    installSubstitutes();
     QFont f(family, pointSize);
     f.setBold(bold);
     return f;
