@@ -46,6 +46,7 @@ TEST_F(Cashier, PanelsCutOffWhatDoesNotFit) {
         EXPECT_LT(buttons.size(), panel == pos->billFrame ? 30 : 200) << "not everything fits";
         for (QPushButton* button : buttons) {
             EXPECT_TRUE(panel->rect().intersects(button->geometry())) << button->text().toStdString();
+            EXPECT_EQ(button->size(), button->sizeHint()) << "each button gets the size it asks for";
             // Buttons keep 5 px on every side: neighbours in a row are at least 10 px apart.
             for (QPushButton* other : buttons)
                 if (other != button && other->y() == button->y() && other->x() > button->x()) {
