@@ -411,7 +411,7 @@ void posClass::fillPanel(QFrame* panel, const std::vector<db::Row>& rows, int po
                          const std::function<QString(const db::Row&)>& caption,
                          void (posClass::*handler)(const db::Row&)) {
     const QFont font = look::font(QStringLiteral("arial"), pointSize, true);
-    // A hidden button measures every caption; only the buttons that reach into the panel are made.
+    // A hidden button measures every caption: the column widths depend on all of them.
     m_measure->setFont(font);
     const int count = static_cast<int>(rows.size());
     std::vector<QString> captions;
