@@ -1,0 +1,183 @@
+// Cashier figures, each against a bare SQLite baseline measured in the same run:
+//  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn)
+//    against opening the database, running the same query and reading every column of every row;
+//  - Save of a 50-line bill through save() with the question answered Yes, against opening the
+//    database and storing the same 50 rows with one prepared insert in one transaction.
+
+#include <SQLiteCpp/Transaction.h>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <streambuf>
+#include <string>
+
+#include "db/connection.h"
+#include "pos/pos.h"
+#include "support/bench_support.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// prefix + i (GCC 12 warns falsely about "literal" + std::to_string(i)).
+std::string numbered(const char* prefix, int i) { return std::string(prefix).append(std::to_string(i)); }
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The screen's trace lines go nowhere while it is timed.
+class NullBuffer : public std::streambuf {
+  protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct Screen {
+    Screen() : window(new QWidget(&root, Qt::Window)), pos(new posClass(window, dialogs)) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
+    }
+    ui::ScriptedDialogs dialogs;
+    QWidget root;
+    QWidget* window;
+    posClass* pos;
+};
+
+template <class Action>
+double timedQuietly(Action&& action) {
+    NullBuffer null;
+    std::streambuf* previous = std::cout.rdbuf(&null);
+    const auto start = Clock::now();
+    action();
+    const auto end = Clock::now();
+    std::cout.rdbuf(previous);
+    return seconds(end - start);
+}
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+sqlite3* openBare(const std::string& file) {
+    sqlite3* db = nullptr;
+    check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), db);
+    sqlite3_busy_timeout(db, 5000);
+    check(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db);
+    return db;
+}
+
+void BM_CategoryWith500Products(benchmark::State& state) {
+    bench::WorkDir dir;
+    {
+        db::Connection connection(dir.database());
+        connection.execute(
+            "insert into category (cat_id,cat_name,status) values ('C1','Groceries','Active')");
+        SQLite::Transaction transaction(connection.database());
+        for (int i = 0; i < 500; ++i)
+            connection.execute(
+                "insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values (?,?,'C1',?,"
+                "'Active','100','5')",
+                {numbered("P", i), numbered("Product number ", i), std::to_string(i % 50).append(".25")});
+        transaction.commit();
+    }
+    Screen screen;
+    const db::Row category = *db::Connection(dir.database()).fetchFirst("select * from category");
+    double program = 0, bare = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const double p = timedQuietly([&] {
+            screen.pos->on_button_click(category);
+            // Drawn as the user sees it.
+            QCoreApplication::processEvents();
+        });
+        const auto start = Clock::now();
+        sqlite3* db = openBare(dir.database());
+        sqlite3_stmt* query = nullptr;
+        check(sqlite3_prepare_v2(db, "select * from product where pd_category = ?", -1, &query, nullptr), db);
+        sqlite3_bind_text(query, 1, "C1", -1, SQLITE_STATIC);
+        int rc;
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(query); ++c) {
+                sqlite3_column_text(query, c);
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(query, c));
+            }
+        check(rc, db);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        const double b = seconds(Clock::now() - start);
+        program += p;
+        bare += b;
+        state.SetIterationTime(p);
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+    state.counters["buttons"] = static_cast<double>(
+        screen.pos->billFrame2->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size());
+}
+BENCHMARK(BM_CategoryWith500Products)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFiftyLineBill(benchmark::State& state) {
+    constexpr int kLines = 50;
+    bench::WorkDir dir;
+    Screen screen;
+    double program = 0, bare = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kLines; ++i)
+            screen.pos->POS_record->appendRow(
+                {numbered("Product number ", i), "1", "12.25", "5.0", "0.6125"});
+        screen.dialogs.clear();
+        screen.dialogs.answer(true);
+        const double p = timedQuietly([&] { screen.pos->save(); });
+        if (screen.pos->POS_record->rowCount() != 0) throw std::runtime_error("bill not saved");
+
+        const auto start = Clock::now();
+        sqlite3* db = openBare(dir.database());
+        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        sqlite3_stmt* insert = nullptr;
+        check(sqlite3_prepare_v2(
+                  db,
+                  "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+                  "values (?,?,?,?,?,?)",
+                  -1, &insert, nullptr),
+              db);
+        for (int i = 0; i < kLines; ++i) {
+            const std::string item = numbered("Product number ", i);
+            sqlite3_bind_int64(insert, 1, 25265031);
+            sqlite3_bind_text(insert, 2, "20261225", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, item.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 4, "1", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 5, "12.25", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 6, "5.0", -1, SQLITE_STATIC);
+            check(sqlite3_step(insert), db);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        sqlite3_close(db);
+        const double b = seconds(Clock::now() - start);
+        program += p;
+        bare += b;
+        state.SetIterationTime(p);
+    }
+    state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+}
+BENCHMARK(BM_SaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::ensureApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

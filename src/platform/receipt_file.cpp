@@ -1,0 +1,73 @@
+#include "platform/receipt_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "pos_config.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string>& commandOverride() {
+    static std::optional<std::string> command;
+    return command;
+}
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
+    throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+std::filesystem::path temporaryDirectory() {
+    const char* dir = std::getenv("TMPDIR");
+    return (dir && *dir) ? std::filesystem::path(dir) : std::filesystem::path("/tmp");
+}
+
+std::filesystem::path writeTemporaryText(std::string_view text, std::string_view prefix,
+                                         std::string_view suffix) {
+    std::string name = (temporaryDirectory() / std::string(prefix)).string();
+    name += "XXXXXX";
+    name += suffix;
+    // mkstemps creates the file with O_EXCL, so an existing file is never reused.
+    const int fd = mkstemps(name.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) fail("cannot create", name, errno);
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            fail("cannot write", name, error);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) fail("cannot write", name, errno);
+    return name;
+}
+
+std::string printCommand() { return commandOverride().value_or(config::printCommand); }
+
+void overridePrintCommand(std::optional<std::string> command) { commandOverride() = std::move(command); }
+
+void print(const std::filesystem::path& file) {
+    const std::string command = printCommand();
+    QStringList words = QProcess::splitCommand(QString::fromStdString(command));
+    if (words.isEmpty()) throw std::runtime_error("no print command is set");
+    const QString program = words.takeFirst();
+    words << QString::fromStdString(file.string());
+    if (!QProcess::startDetached(program, words))
+        throw std::runtime_error("cannot start the print command \"" + command + "\" for " + file.string());
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The receipt's way out of the program: a new temporary text file, handed to the print command.
+namespace platform {
+
+// The directory for temporary files: $TMPDIR when it is set and not empty, otherwise /tmp.
+std::filesystem::path temporaryDirectory();
+
+// Creates a new file that did not exist before, named prefix + six random characters + suffix, in
+// the temporary directory, writes `text` into it unchanged (UTF-8, "\n" line breaks) and closes it.
+// The file is left in place. Throws std::runtime_error naming the file and the system's reason.
+std::filesystem::path writeTemporaryText(std::string_view text, std::string_view prefix = "receipt-",
+                                         std::string_view suffix = ".txt");
+
+// The command that prints a text file: the build setting config::printCommand ("lp" by default),
+// unless overridden. It is split into words at blanks, double quotes grouping words (no shell is
+// involved), and the file's path is added as its last argument.
+std::string printCommand();
+
+// Replaces the print command for the rest of the run; nothing restores the build setting. Tests use
+// it to point the hand-over to a script or to a program that does not exist.
+void overridePrintCommand(std::optional<std::string> command);
+
+// Starts the print command for the file, detached: it returns as soon as the command has started,
+// without waiting for the printing. Throws std::runtime_error when the command cannot be started.
+void print(const std::filesystem::path& file);
+
+}  // namespace platform

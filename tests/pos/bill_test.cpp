@@ -1,0 +1,268 @@
+// Print, Save and Clear.
+
+#include <QComboBox>
+
+#include "cashier.h"
+
+namespace {
+
+using cashier::capture;
+using cashier::Cashier;
+using cashier::contents;
+namespace fs = std::filesystem;
+
+TEST_F(Cashier, PrintWithoutTaxAppendsOnlyTheTotalWithoutALineBreak) {
+    open();
+    looseItem("Tea", "12", "");
+    const auto output = capture([&] { support::click(pos->btnPrint); });
+    const std::string expected = "Qty Item Amonut\n1 x Tea 12.0\nTotal: 12.00";
+    EXPECT_EQ(output.out, "The TreeView is not empty.\n" + expected + "\n");
+    const auto paths = printed(1);
+    ASSERT_EQ(paths.size(), 1u);
+    const fs::path file = paths[0];
+    EXPECT_EQ(file.parent_path(), dir.path() / "tmp");
+    EXPECT_TRUE(file.filename().string().starts_with("receipt-"));
+    EXPECT_EQ(file.extension(), ".txt");
+    EXPECT_EQ(contents(file), expected);
+    EXPECT_TRUE(dialogs.boxes().empty());
+
+    looseItem("Bun", "1", "");
+    EXPECT_EQ(receipt(), QString::fromStdString(expected) + "1 x Bun 1.0\n")
+        << "the next line follows the total";
+}
+
+TEST_F(Cashier, PrintTwiceAppendsTheTotalsTwiceIntoANewFileEachTime) {
+    open();
+    looseItem("Tea", "12", "5");
+    support::click(pos->btnPrint);
+    support::click(pos->btnPrint);
+    const std::string once = "Qty Item Amonut\n1 x Tea 12.0\nSub-Total: 12.00\nTax: 0.60\nTotal: 12.60\n";
+    const std::string twice = once + "Sub-Total: 12.00\nTax: 0.60\nTotal: 12.60\n";
+    const auto paths = printed(2);
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_EQ(contents(paths[0]), once);
+    EXPECT_EQ(contents(paths[1]), twice);
+    EXPECT_EQ(receipt().toStdString(), twice);
+}
+
+TEST_F(Cashier, PrintsWhatTheUserTypedIntoTheReceipt) {
+    open();
+    looseItem("Tea", "12", "");
+    pos->txtReceipt->setFocus();
+    pos->txtReceipt->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(pos->txtReceipt, "Shop");
+    QTest::keyClick(pos->txtReceipt, Qt::Key_Return);
+    support::click(pos->btnPrint);
+    const auto paths = printed(1);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(contents(paths[0]), "Shop\nQty Item Amonut\n1 x Tea 12.0\nTotal: 12.00");
+}
+
+TEST_F(Cashier, PrintWithAnEmptyCartIsRefused) {
+    open();
+    const auto output = capture([&] { support::click(pos->btnPrint); });
+    EXPECT_EQ(output.out, "The TreeView is empty.\n");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"Please add some items to print"});
+    EXPECT_TRUE(receiptFiles().empty());
+}
+
+enum class PrintFault { MissingCommand, UnwritableTemporaryDirectory };
+void PrintTo(PrintFault fault, std::ostream* os) {
+    *os << (fault == PrintFault::MissingCommand ? "MissingCommand" : "UnwritableTemporaryDirectory");
+}
+
+class PrintFailures : public Cashier, public testing::WithParamInterface<PrintFault> {};
+
+TEST_P(PrintFailures, EndPrintWithALineOnStandardError) {
+    open();
+    looseItem("Tea", "12", "5");
+    if (GetParam() == PrintFault::MissingCommand) {
+        platform::overridePrintCommand((dir.path() / "no-such-printer").string());
+    } else {
+        setenv("TMPDIR", "/proc", 1);
+    }
+    const auto output = capture([&] { support::click(pos->btnPrint); });
+    EXPECT_FALSE(output.err.empty());
+    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(receipt().endsWith("Total: 12.60\n")) << "the totals stay appended";
+    // A file written before the failure stays in place.
+    EXPECT_EQ(receiptFiles().size(), GetParam() == PrintFault::MissingCommand ? 1u : 0u);
+    QTest::qWait(100);
+    EXPECT_FALSE(fs::exists(printLog()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintFailures,
+                         testing::Values(PrintFault::MissingCommand,
+                                         PrintFault::UnwritableTemporaryDirectory));
+
+// A bill of four rows: a product twice, a product without a valid tax rate, a loose item without tax.
+class SavedBill : public Cashier {
+  protected:
+    void SetUp() override {
+        Cashier::SetUp();
+        addCategory("C1", "Drinks");
+        addProduct("Tea", "C1", "'12'", "'5'");
+        addProduct("Cake", "C1", "'3'", "'none'");
+        open();
+        pressCategory("Drinks");
+        pressProduct("Tea\n12");
+        pressProduct("Tea\n12");
+        pressProduct("Cake\n3");
+        looseItem("Bag", "0.5", "");
+        keys("50");
+        pos->cboMoP->setCurrentIndex(1);
+        pos::Clock::fix(pos::LocalTime{2026, 12, 25, 14, 30, 5});
+    }
+    std::vector<db::Row> stored() {
+        return dir.connect().fetchAll(
+            "select id, bill_no, typeof(bill_no), bill_date, item_name, bill_qty, bill_amount, bill_tax from "
+            "bill_items order by id");
+    }
+    void expectKept() {
+        EXPECT_EQ(cart().size(), 4u);
+        EXPECT_EQ(totals(), QStringList({"27.50", "1.20", "28.70"}));
+        EXPECT_EQ(receipt(), "Qty Item Amonut\n1 x Tea 12.0\n1 x Tea 12.0\n1 x Cake 3.0\n1 x Bag 0.5\n");
+        EXPECT_EQ(pos->txtCost->text(), "50");
+    }
+    void expectStoredOnce() {
+        const std::vector<db::Row> rows = stored();
+        ASSERT_EQ(rows.size(), 4u);
+        const char* items[][3] = {
+            {"Tea", "12.0", "5.0"}, {"Tea", "12.0", "5.0"}, {"Cake", "3.0", "0"}, {"Bag", "0.5", "0.0"}};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                EXPECT_GT(rows[i][0].integer, rows[i - 1][0].integer);
+            }
+            EXPECT_EQ(rows[i][1].display(), "25265031") << "25122026 + 143005";
+            EXPECT_EQ(rows[i][2].display(), "integer");
+            EXPECT_EQ(rows[i][3].display(), "20261225");
+            EXPECT_EQ(rows[i][4].display(), items[i][0]);
+            EXPECT_EQ(rows[i][5].display(), "1");
+            EXPECT_EQ(rows[i][6].display(), items[i][1]);
+            EXPECT_EQ(rows[i][7].display(), items[i][2]) << "the tax rate, not the tax amount";
+        }
+    }
+};
+
+TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
+    dialogs.answer(true);
+    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    EXPECT_EQ(output.out, "The TreeView is not empty\nbillno = 25265031\nbilldate = 20261225\n");
+    expectStoredOnce();
+    ASSERT_EQ(dialogs.boxes().size(), 2u);
+    EXPECT_EQ(dialogs.boxes()[0].text, "Please print the bill first before you save this bill?");
+    EXPECT_EQ(dialogs.boxes()[1].kind, ui::ScriptedDialogs::Kind::Info);
+    EXPECT_EQ(dialogs.boxes()[1].title, "Success");
+    EXPECT_EQ(dialogs.boxes()[1].text, "Bill saved Successfully");
+
+    EXPECT_TRUE(cart().empty());
+    EXPECT_EQ(pos->txtChange->text(), "0");
+    EXPECT_EQ(pos->txtCost->text(), "0");
+    EXPECT_EQ(pos->cboMoP->currentText(), "Cash");
+    EXPECT_EQ(totals(), QStringList({"", "", ""}));
+    EXPECT_EQ(receipt(), "");
+    EXPECT_EQ(pos->txtlooseitem->text(), "Bag") << "the loose-item fields stay";
+    EXPECT_FALSE(panelTexts(pos->billFrame2).isEmpty()) << "so does the product panel";
+    keys("2");
+    EXPECT_EQ(pos->txtCost->text(), "2") << "the next key starts a new amount";
+
+    // The next bill starts at the top with no header.
+    pressProduct("Tea\n12");
+    EXPECT_EQ(receipt(), "1 x Tea 12.0\n");
+}
+
+TEST_F(SavedBill, AfterASavedBillLogoutAsksNothing) {
+    dialogs.answer(true);
+    support::click(pos->btnSaveItem);
+    dialogs.clear();
+    const QPointer<QWidget> window = pos->window;
+    support::click(pos->btn_logout);
+    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(cashier::gone(window));
+}
+
+TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
+    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    EXPECT_EQ(output.out, "The TreeView is not empty\n");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
+    EXPECT_TRUE(stored().empty());
+    expectKept();
+    EXPECT_EQ(pos->cboMoP->currentText(), "Visa Card");
+}
+
+TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
+    sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= 2 "
+        "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+    dialogs.answer(true);
+    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
+    EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
+    expectKept();
+
+    sql("DROP TRIGGER full");
+    dialogs.answer(true);
+    support::click(pos->btnSaveItem);
+    expectStoredOnce();
+    EXPECT_TRUE(cart().empty());
+}
+
+TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
+    fs::remove(dir.path() / "pos.db");
+    fs::create_directory(dir.path() / "pos.db");
+    dialogs.answer(true);
+    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    EXPECT_FALSE(output.err.empty());
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    expectKept();
+}
+
+TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {
+    open();
+    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    EXPECT_EQ(output.out, "");
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"Nothing to save"});
+}
+
+TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
+    support::click(pos->btnReset);
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"Are you sure you want to clear without saving the bill?"});
+    expectKept();
+
+    dialogs.answer(true);
+    support::click(pos->btnReset);
+    EXPECT_TRUE(cart().empty());
+    EXPECT_EQ(pos->txtChange->text(), "0");
+    EXPECT_EQ(pos->txtCost->text(), "0");
+    EXPECT_EQ(pos->cboMoP->currentText(), "Cash");
+    EXPECT_EQ(totals(), QStringList({"", "", ""}));
+    EXPECT_EQ(receipt(), "");
+    EXPECT_TRUE(posClass::operator_.isEmpty());
+    EXPECT_TRUE(stored().empty());
+
+    dialogs.clear();
+    support::click(pos->btnReset);
+    EXPECT_TRUE(dialogs.boxes().empty()) << "an empty cart is reset without a question";
+}
+
+struct BillNumberCase {
+    pos::LocalTime time;
+    std::int64_t number;
+    const char* date;
+};
+
+TEST(BillNumber, IsTheSumOfTimeAndDateNumbers) {
+    for (const auto& c : {BillNumberCase{{2026, 12, 25, 14, 30, 5}, 25122026 + 143005, "20261225"},
+                          BillNumberCase{{2026, 3, 5, 0, 0, 7}, 5032026 + 7, "20260305"},
+                          BillNumberCase{{2026, 3, 5, 0, 1, 0}, 5032026 + 100, "20260305"},
+                          BillNumberCase{{2027, 1, 1, 1, 0, 0}, 1012027 + 10000, "20270101"},
+                          BillNumberCase{{2027, 2, 1, 0, 0, 0}, 1022027, "20270201"}}) {
+        EXPECT_EQ(pos::billNumber(c.time), c.number) << c.date;
+        EXPECT_EQ(pos::billDate(c.time), c.date);
+    }
+    // Bills of different days can share a number.
+    EXPECT_EQ(pos::billNumber({2027, 1, 1, 1, 0, 0}), pos::billNumber({2027, 2, 1, 0, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/receipt_file.h"
+#include "pos/clock.h"
+#include "pos/pos.h"
+#include "support/workdir.h"
+#include "ui/dialogs.h"
+
+namespace cashier {
+
+namespace fs = std::filesystem;
+
+inline std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Standard output and standard error of one action.
+struct Output {
+    std::string out;
+    std::string err;
+};
+template <class Action>
+Output capture(Action&& action) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    action();
+    Output output;
+    output.out = testing::internal::GetCapturedStdout();
+    output.err = testing::internal::GetCapturedStderr();
+    return output;
+}
+
+// A working directory with its own pos.db, a cashier screen in a window of its own (a child of a root
+// window, as the login opens it), receipts written to tmp/ and a print command that records the file
+// it was given in printed.log.
+class Cashier : public testing::Test {
+  protected:
+    void SetUp() override {
+        pos::Clock::fix(std::nullopt);
+        fs::create_directory(dir.path() / "tmp");
+        setenv("TMPDIR", (dir.path() / "tmp").c_str(), 1);
+        const fs::path script = dir.path() / "printer.sh";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << printLog().string() << "\"\n";
+        fs::permissions(script, fs::perms::owner_all);
+        platform::overridePrintCommand(script.string());
+    }
+    void TearDown() override {
+        platform::overridePrintCommand(std::nullopt);
+        pos::Clock::fix(std::nullopt);
+        unsetenv("TMPDIR");
+    }
+
+    void sql(const std::string& statement, const db::Params& params = {}) {
+        dir.connect().execute(statement, params);
+    }
+    void addCategory(const std::string& code, const std::string& name, const std::string& status = "Active") {
+        sql("insert into category (cat_id,cat_name,status) values (?,?,?)", {code, name, status});
+    }
+    // `price` and `tax` are SQL literals, so a test can store NULL, numbers or texts.
+    void addProduct(const std::string& name, const std::string& category, const std::string& price,
+                    const std::string& tax, const std::string& status = "Active") {
+        sql("insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values (?,?,?," + price +
+                ",?,'10'," + tax + ")",
+            {"P" + name, name, category, status});
+    }
+
+    // Builds a cashier screen in a new window and shows it.
+    posClass* open() {
+        if (!root) root = std::make_unique<QWidget>();
+        auto* window = new QWidget(root.get(), Qt::Window);
+        windows.emplace_back(window);
+        auto* screen = new posClass(window, dialogs);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        if (!pos) pos = screen;
+        return screen;
+    }
+
+    static QPushButton* panelButton(QWidget* panel, const QString& text) {
+        for (auto* button : panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (button->text() == text) return button;
+        return nullptr;
+    }
+    static QStringList panelTexts(QWidget* panel) {
+        QStringList texts;
+        for (auto* button : panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            texts << button->text();
+        return texts;
+    }
+    void pressCategory(const QString& name, posClass* screen = nullptr) {
+        screen = screen ? screen : pos;
+        QPushButton* button = panelButton(screen->billFrame, name);
+        ASSERT_TRUE(button) << name.toStdString();
+        support::click(button);
+    }
+    void pressProduct(const QString& text, posClass* screen = nullptr) {
+        screen = screen ? screen : pos;
+        QPushButton* button = panelButton(screen->billFrame2, text);
+        ASSERT_TRUE(button) << text.toStdString();
+        support::click(button);
+    }
+    // A loose item typed into the three fields, then Insert.
+    void looseItem(const QString& name, const QString& price, const QString& tax) {
+        for (auto [field, text] :
+             {std::pair{pos->txtlooseitem, name}, std::pair{pos->txtlooseitemprice, price},
+              std::pair{pos->txtlooseitemitemtax, tax}}) {
+            field->clear();
+            support::type(field, text);
+        }
+        support::click(pos->btninsert);
+    }
+    void typeCost(const QString& text) {
+        pos->txtCost->clear();
+        support::type(pos->txtCost, text);
+    }
+    void keys(const QString& pressed, posClass* screen = nullptr) {
+        screen = screen ? screen : pos;
+        for (QChar key : pressed) {
+            const QString name = key == '.' ? QStringLiteral("btnDot") : QStringLiteral("btn") + key;
+            auto* button = screen->window->findChild<QPushButton*>(name);
+            ASSERT_TRUE(button) << name.toStdString();
+            support::click(button);
+        }
+    }
+    // Clicks on cart rows, holding Ctrl so that each click adds to the selection.
+    void selectRows(const std::vector<int>& rows) {
+        for (int row : rows) {
+            const QRect cell = pos->POS_record->visualRect(pos->POS_record->model()->index(row, 0));
+            QTest::mouseClick(pos->POS_record->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              cell.center());
+        }
+    }
+    std::vector<QStringList> cart() const {
+        std::vector<QStringList> rows;
+        for (int r = 0; r < pos->POS_record->rowCount(); ++r) rows.push_back(pos->POS_record->rowValues(r));
+        return rows;
+    }
+    QString receipt() const { return pos->txtReceipt->toPlainText(); }
+    QStringList totals() const {
+        return {pos->SubTotal_input.get(), pos->Tax_input.get(), pos->Total_input.get()};
+    }
+    std::vector<QString> boxTexts() const {
+        std::vector<QString> texts;
+        for (const auto& box : dialogs.boxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    fs::path printLog() const { return dir.path() / "printed.log"; }
+    // Paths handed to the print command, once `count` of them have arrived (it runs detached).
+    std::vector<std::string> printed(std::size_t count) const {
+        std::vector<std::string> paths;
+        for (int i = 0; i < 200; ++i) {
+            paths.clear();
+            std::istringstream lines(fs::exists(printLog()) ? contents(printLog()) : std::string());
+            for (std::string line; std::getline(lines, line);) paths.push_back(line);
+            if (paths.size() >= count) break;
+            QTest::qWait(25);
+        }
+        return paths;
+    }
+    std::vector<fs::path> receiptFiles() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir.path() / "tmp")) files.push_back(entry.path());
+        return files;
+    }
+
+    support::WorkDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<QWidget> root;
+    std::vector<QPointer<QWidget>> windows;
+    posClass* pos = nullptr;
+};
+
+// Waits until the deferred deletion of a closed window has run.
+inline bool gone(const QPointer<QWidget>& window) {
+    for (int i = 0; i < 100 && window; ++i) QTest::qWait(10);
+    return !window;
+}
+
+}  // namespace cashier

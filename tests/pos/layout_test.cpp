@@ -1,0 +1,290 @@
+// The cashier window: its widgets, the clock line, how it is built and how it closes.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "cashier.h"
+#include "main/login.h"
+#include "pos_config.h"
+
+namespace {
+
+using cashier::Cashier;
+
+TEST_F(Cashier, WindowAndWidgetsAsTheShopSeesThem) {
+    addCategory("C1", "Drinks");
+    open();
+    QWidget* window = pos->window;
+    EXPECT_EQ(window->windowTitle(), "Kestrova Point of Sale System");
+    EXPECT_EQ(window->size(), QSize(1350, 700));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor("cadetblue"));
+
+    for (const char* name : {"banner",
+                             "btn_logout",
+                             "lbl_clock",
+                             "footer",
+                             "ChangeButtonFrame",
+                             "ReceiptFrame",
+                             "billFrame",
+                             "billFrame2",
+                             "billMenuFrame",
+                             "btn7",
+                             "btn8",
+                             "btn9",
+                             "btn4",
+                             "btn5",
+                             "btn6",
+                             "btn1",
+                             "btn2",
+                             "btn3",
+                             "btn0",
+                             "btnDot",
+                             "btnc",
+                             "lbllooseitem",
+                             "btninsert",
+                             "txtlooseitem",
+                             "lbllooseitemprice",
+                             "txtlooseitemprice",
+                             "lbllooseitemitemtax",
+                             "txtlooseitemitemtax",
+                             "POS_record",
+                             "txtReceipt",
+                             "lblSubTotal",
+                             "txtSubTotal",
+                             "lblTax",
+                             "txtTax",
+                             "lblTotal",
+                             "txtTotal",
+                             "lblMoP",
+                             "cboMoP",
+                             "lblCost",
+                             "txtCost",
+                             "lblChange",
+                             "txtChange",
+                             "btnPay",
+                             "btnReset",
+                             "btnRemoveItem",
+                             "btnPrint",
+                             "btnSaveItem"}) {
+        QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(widget) << name;
+        EXPECT_TRUE(widget->isVisible()) << name;
+        // Nothing lies outside the window, apart from what the panels cut off.
+        EXPECT_TRUE(window->rect().contains(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())))
+            << name;
+    }
+
+    struct Field {
+        QWidget* widget;
+        const char* accessible;
+        bool readOnly;
+    };
+    for (const Field& f :
+         {Field{pos->txtlooseitem, "Loose Item", false}, Field{pos->txtlooseitemprice, "Price", false},
+          Field{pos->txtlooseitemitemtax, "Tax%", false}, Field{pos->txtSubTotal, "Sub Total", true},
+          Field{pos->txtTax, "Tax", true}, Field{pos->txtTotal, "Total", true},
+          Field{pos->cboMoP, "Method of Payment", true}, Field{pos->txtCost, "Cost", false},
+          Field{pos->txtChange, "Change", true}, Field{pos->txtReceipt, "Receipt", false}}) {
+        EXPECT_EQ(f.widget->accessibleName(), f.accessible);
+        if (auto* line = qobject_cast<QLineEdit*>(f.widget)) {
+            EXPECT_EQ(line->isReadOnly(), f.readOnly) << f.accessible;
+        }
+    }
+    EXPECT_TRUE(pos->cboMoP->lineEdit()->isReadOnly());
+    EXPECT_EQ(pos->cboMoP->count(), 3);
+    EXPECT_EQ(pos->cboMoP->itemText(1), "Visa Card");
+    EXPECT_EQ(pos->cboMoP->itemText(2), "Master Card");
+    EXPECT_EQ(pos->txtCost->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // Frames, and keys placed inside the keypad frame's border.
+    EXPECT_EQ(pos->ChangeButtonFrame->geometry(), QRect(6, 110, 220, 400));
+    EXPECT_EQ(pos->ReceiptFrame->geometry(), QRect(226, 110, 400, 400));
+    EXPECT_EQ(pos->billFrame->geometry(), QRect(630, 110, 620, 80));
+    EXPECT_EQ(pos->billFrame2->geometry(), QRect(630, 200, 620, 320));
+    EXPECT_EQ(pos->billMenuFrame->geometry(), QRect(10, 520, 1235, 140));
+    EXPECT_EQ(pos->btn7->pos(), QPoint(4, 4));
+    EXPECT_EQ(pos->btnc->pos(), QPoint(144, 214));
+    EXPECT_EQ(pos->btnSaveItem->pos(), QPoint(1082, 7));
+    EXPECT_EQ(pos->btn_logout->geometry(), QRect(1100, 10, 150, 50));
+    EXPECT_EQ(pos->btn_logout->palette().color(QPalette::Button), QColor("yellow"));
+    EXPECT_EQ(pos->banner->geometry(), QRect(0, 0, 1350, 70));
+    EXPECT_EQ(pos->banner->palette().color(QPalette::Window), QColor("#010C48"));
+    EXPECT_EQ(pos->banner->text(), "Kestrova Point of Sale System");
+    EXPECT_EQ(pos->icon_title.size(), QSize(60, 60));
+    EXPECT_EQ(pos->lbl_clock->geometry(), QRect(0, 70, 1350, 30));
+    EXPECT_EQ(pos->footer->geometry().bottom(), 699);
+    EXPECT_EQ(pos->footer->text(), QString::fromUtf8(config::vendorUrl) +
+                                       " | Kestrova Point of Sale System\nFor any Technical Issue contact: " +
+                                       QString::fromUtf8(config::supportEmail));
+
+    // The cart.
+    ui::RecordGrid* grid = pos->POS_record;
+    EXPECT_EQ(grid->columnIds(), QStringList({"Item", "Qty", "Amount", "Tax %", "Tax"}));
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), grid->columnIds()[c]);
+        EXPECT_EQ(grid->columnWidth(c), c == 0 ? 120 : 100);
+    }
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(grid->rootIsDecorated());
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(pos->txtReceipt->geometry().topLeft(), QPoint(12, 372));
+    EXPECT_GT(pos->txtReceipt->geometry().bottom(), 372 + 10) << "one line high";
+
+    // Texts when the screen opens.
+    EXPECT_EQ(receipt(), "Qty Item Amonut\n");
+    EXPECT_EQ(pos->txtCost->text(), "0");
+    EXPECT_EQ(pos->cboMoP->currentText(), "Cash");
+    EXPECT_EQ(totals(), QStringList({"", "", ""}));
+    EXPECT_EQ(pos->txtChange->text(), "");
+    EXPECT_EQ(pos->txtlooseitem->text(), "");
+    EXPECT_EQ(pos->btninsert->text(), "Insert");
+    EXPECT_EQ(pos->btnRemoveItem->text(), "Remove Item");
+    EXPECT_EQ(pos->btnReset->text(), "Clear");
+    EXPECT_EQ(panelTexts(pos->billFrame), QStringList({"Drinks"}));
+    EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(Cashier, ClockLineFollowsTheClockEvery200Milliseconds) {
+    pos::Clock::fix(pos::LocalTime{2026, 3, 5, 9, 7, 2});
+    open();
+    EXPECT_EQ(pos->lbl_clock->text(),
+              "Welcome to Kestrova Point of Sale System\t\t Date: 05-03-2026\t\t Time: 09:07:02");
+    pos::Clock::fix(pos::LocalTime{2026, 12, 31, 23, 59, 59});
+    QTest::qWait(450);
+    EXPECT_EQ(pos->lbl_clock->text(),
+              "Welcome to Kestrova Point of Sale System\t\t Date: 31-12-2026\t\t Time: 23:59:59");
+}
+
+TEST_F(Cashier, MissingTitleImageBuildsNothing) {
+    dir.removeImage("kestrova.png");
+    root = std::make_unique<QWidget>();
+    auto* window = new QWidget(root.get(), Qt::Window);
+    posClass::operator_ = "12";
+    try {
+        new posClass(window, dialogs);
+        FAIL() << "built without its image";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("images/kestrova.png"), std::string::npos)
+            << failure.what();
+    }
+    EXPECT_TRUE(window->findChildren<QWidget*>().isEmpty());
+    EXPECT_TRUE(posClass::operator_.isEmpty()) << "the buffer is emptied before the image is read";
+    EXPECT_TRUE(window->close()) << "nothing holds the window open";
+}
+
+TEST_F(Cashier, UnreadableCategoriesStopBuildingAfterTheProductPanel) {
+    sql("drop table category");
+    root = std::make_unique<QWidget>();
+    auto* window = new QWidget(root.get(), Qt::Window);
+    EXPECT_THROW(new posClass(window, dialogs), std::exception);
+    EXPECT_TRUE(window->findChild<QWidget*>("billFrame2"));
+    EXPECT_TRUE(window->findChild<QWidget*>("POS_record"));
+    for (const char* missing : {"billMenuFrame", "btnPay", "footer"})
+        EXPECT_FALSE(window->findChild<QWidget*>(missing)) << missing;
+    const QString placeholder = window->findChild<QLabel*>("lbl_clock")->text();
+    EXPECT_TRUE(placeholder.endsWith("Date: dd-mm-yyyy\t\t Time: hh:mm:ss")) << placeholder.toStdString();
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(Cashier, TwoWindowsHaveTheirOwnCarts) {
+    open();
+    looseItem("Tea", "3", "");
+    posClass* second = open();
+    EXPECT_EQ(second->POS_record->rowCount(), 0);
+    EXPECT_EQ(second->txtCost->text(), "0");
+    EXPECT_EQ(second->Total_input.get(), "");
+    EXPECT_EQ(pos->POS_record->rowCount(), 1);
+    EXPECT_EQ(pos->Total_input.get(), "3.00");
+}
+
+enum class Closing { CloseButton, Logout };
+struct CloseCase {
+    const char* name;
+    Closing how;
+    bool withRow;
+    bool answer;
+    const char* question;  // nullptr: none asked
+    bool closes;
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Closes : public Cashier, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Closes, AskOnlyWhenTheCartHasRows) {
+    const CloseCase& c = GetParam();
+    open();
+    if (c.withRow) looseItem("Tea", "3", "5");
+    dialogs.answer(c.answer);
+    const QPointer<QWidget> window = pos->window;
+    if (c.how == Closing::CloseButton) {
+        window->close();
+    } else {
+        support::click(pos->btn_logout);
+    }
+    if (c.question) {
+        ASSERT_EQ(dialogs.boxes().size(), 1u);
+        EXPECT_EQ(dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Question);
+        EXPECT_EQ(dialogs.boxes()[0].text, c.question);
+        EXPECT_EQ(dialogs.boxes()[0].owner, window.data());
+    } else {
+        EXPECT_TRUE(dialogs.boxes().empty());
+    }
+    EXPECT_EQ(cashier::gone(window), c.closes);
+    if (!c.closes) {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(cart().size(), 1u);
+        EXPECT_EQ(totals(), QStringList({"3.00", "0.15", "3.15"}));
+        EXPECT_EQ(receipt(), "Qty Item Amonut\n1 x Tea 3.0\n");
+    }
+}
+
+constexpr const char* kExit = "Are you sure you want to exit without saving the bill?";
+constexpr const char* kLogout = "Are you sure you want to logout without saving the bill?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Closes,
+    testing::Values(CloseCase{"EmptyCloseButton", Closing::CloseButton, false, false, nullptr, true},
+                    CloseCase{"EmptyLogout", Closing::Logout, false, false, nullptr, true},
+                    CloseCase{"CloseButtonYes", Closing::CloseButton, true, true, kExit, true},
+                    CloseCase{"CloseButtonNo", Closing::CloseButton, true, false, kExit, false},
+                    CloseCase{"LogoutYes", Closing::Logout, true, true, kLogout, true},
+                    CloseCase{"LogoutNo", Closing::Logout, true, false, kLogout, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cashier, ClosedWindowStopsItsClock) {
+    open();
+    const QPointer<QWidget> window = pos->window;
+    QPointer<posClass> screen = pos;
+    window->close();
+    ASSERT_TRUE(cashier::gone(window));
+    EXPECT_FALSE(screen);
+    QTest::qWait(450);  // a timer left behind would now reach a destroyed screen
+}
+
+TEST_F(Cashier, ClosingTheLoginWindowEndsTheProgramAlsoWithAnUnsavedBill) {
+    dir.addUser("emp", "pw1");
+    root = std::make_unique<QWidget>();
+    auto* login = new Login_System(root.get(), dialogs);
+    root->show();
+    login->employee_id.set("emp");
+    login->password.set("pw1");
+    login->login();
+    pos = qobject_cast<posClass*>(login->new_obj.data());
+    ASSERT_TRUE(pos);
+    looseItem("Tea", "3", "");
+    const QPointer<QWidget> window = pos->window;
+    QTimer::singleShot(0, root.get(), [&] { root->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    root.reset();
+    EXPECT_FALSE(window);
+}
+
+}  // namespace
