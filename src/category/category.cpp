@@ -27,9 +27,7 @@ QLabel* picture(QWidget* parent, const char* name, const QString& file, QPixmap&
 
 QPushButton* formButton(QWidget* parent, const char* name, const QString& text, const QString& colour,
                         int x) {
-    QPushButton* button = look::button(parent, text, colour, x, 210, 80, 28);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
+    return look::namedButton(parent, name, text, colour, x, 210, 80, 28);
 }
 
 }  // namespace

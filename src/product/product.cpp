@@ -17,45 +17,9 @@ namespace {
 
 constexpr int kColumns = 8;
 
-// The rows of a finished query as grid rows of eight cells.
-ui::TextTable readRows(db::Query& query) {
-    ui::TextTable rows(kColumns);
-    const int columns = std::min(query.columns(), kColumns);
-    while (query.step()) {
-        for (int c = 0; c < columns; ++c) rows.addCell(query.text(c));
-        for (int c = columns; c < kColumns; ++c) rows.addCell({});
-    }
-    return rows;
-}
-
-QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
-                  ui::StringVar& variable, int x, int y, int width) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(accessibleName);
-    box->setFont(look::recordFont());
-    box->addItems(values);
-    variable.bind(box);
-    // The edit line comes with bind(); under the frames' style sheets it does not take the box's font.
-    box->lineEdit()->setFont(box->font());
-    box->lineEdit()->setAlignment(Qt::AlignCenter);
-    box->setGeometry(x, y, width, box->sizeHint().height());
-    return box;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, const QString& label, ui::StringVar& variable, int x,
-                 int y, int width) {
-    QLineEdit* entry = look::entry(parent, label, x, y, width);
-    entry->setObjectName(QString::fromLatin1(name));
-    variable.bind(entry);
-    return entry;
-}
-
 QPushButton* formButton(QWidget* parent, const char* name, const QString& text, const QString& colour,
                         int x) {
-    QPushButton* button = look::button(parent, text, colour, x, 410, 100, 40);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
+    return look::namedButton(parent, name, text, colour, x, 410, 100, 40);
 }
 
 }  // namespace
@@ -119,20 +83,23 @@ void productClass::buildForm() {
         ->setObjectName(QStringLiteral("lbl_title"));
 
     look::label(product_Frame, QStringLiteral("Category"), 30, 60);
-    cmb_cat = choice(product_Frame, "cmb_cat", QStringLiteral("Category"), cat_list, var_cat, 150, 60, 200);
+    cmb_cat =
+        look::choice(product_Frame, "cmb_cat", QStringLiteral("Category"), cat_list, var_cat, 150, 60, 200);
     look::label(product_Frame, QStringLiteral("Product Code"), 30, 110);
-    txt_code = field(product_Frame, "txt_code", QStringLiteral("Product Code"), var_code, 150, 110, 200);
+    txt_code =
+        look::field(product_Frame, "txt_code", QStringLiteral("Product Code"), var_code, 150, 110, 200);
     look::label(product_Frame, QStringLiteral("Name"), 30, 160);
-    txt_name = field(product_Frame, "txt_name", QStringLiteral("Name"), var_name, 150, 160, 200);
+    txt_name = look::field(product_Frame, "txt_name", QStringLiteral("Name"), var_name, 150, 160, 200);
     look::label(product_Frame, QStringLiteral("Price"), 30, 210);
-    txt_price = field(product_Frame, "txt_price", QStringLiteral("Price"), var_price, 150, 210, 200);
+    txt_price = look::field(product_Frame, "txt_price", QStringLiteral("Price"), var_price, 150, 210, 200);
     look::label(product_Frame, QStringLiteral("Quantity"), 30, 260);
-    txt_qty = field(product_Frame, "txt_qty", QStringLiteral("Quantity"), var_qty, 150, 260, 200);
+    txt_qty = look::field(product_Frame, "txt_qty", QStringLiteral("Quantity"), var_qty, 150, 260, 200);
     look::label(product_Frame, QStringLiteral("Tax"), 30, 310);
-    txt_tax = field(product_Frame, "txt_tax", QStringLiteral("Tax"), var_tax, 150, 320, 200);
+    txt_tax = look::field(product_Frame, "txt_tax", QStringLiteral("Tax"), var_tax, 150, 320, 200);
     look::label(product_Frame, QStringLiteral("Status"), 30, 370);
-    cmb_status = choice(product_Frame, "cmb_status", QStringLiteral("Status"),
-                        {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 150, 370, 200);
+    cmb_status =
+        look::choice(product_Frame, "cmb_status", QStringLiteral("Status"),
+                     {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 150, 370, 200);
 
     btn_add = formButton(product_Frame, "btn_add", QStringLiteral("Save"), look::kSave, 10);
     btn_update = formButton(product_Frame, "btn_update", QStringLiteral("Update"), look::kUpdate, 120);
@@ -156,13 +123,14 @@ void productClass::buildSearch() {
     // Places inside the frame count from below its caption, as in a captioned frame.
     const int top = QFontMetrics(caption).height();
 
-    cmb_search = choice(SearchFrame, "cmb_search", QStringLiteral("Search Product"),
-                        {QStringLiteral("Select"), QStringLiteral("pd_category"), QStringLiteral("pd_name")},
-                        var_searchby, 10, top + 10, 180);
+    cmb_search =
+        look::choice(SearchFrame, "cmb_search", QStringLiteral("Search Product"),
+                     {QStringLiteral("Select"), QStringLiteral("pd_category"), QStringLiteral("pd_name")},
+                     var_searchby, 10, top + 10, 180);
     // The caption names both search fields; the choice also says what it picks.
     cmb_search->setAccessibleDescription(QStringLiteral("Search by"));
-    txt_search =
-        field(SearchFrame, "txt_search", QStringLiteral("Search Product"), var_searchtxt, 200, top + 10, 0);
+    txt_search = look::field(SearchFrame, "txt_search", QStringLiteral("Search Product"), var_searchtxt, 200,
+                             top + 10, 0);
     txt_search->resize(look::charsWide(txt_search, 20), txt_search->height());
     btn_search = look::button(SearchFrame, QStringLiteral("Search"), look::kUpdate, 410, top + 10, 150, 30);
     btn_search->setObjectName(QStringLiteral("btn_search"));
@@ -265,7 +233,7 @@ void productClass::setEntryState() {
 void productClass::show() {
     ui::connectedAction(root, m_dialogs, "Show", [&](db::Connection& connection) {
         db::Query query(connection, product_sql::kJoined);
-        product_table->setRows(readRows(query));
+        product_table->setRows(ui::tableOf(query, kColumns));
     });
 }
 
@@ -286,7 +254,7 @@ void productClass::search() {
         pattern.insert(pattern.begin(), '%');
         pattern.push_back('%');
         db::Query query(connection, sql, {pattern});
-        ui::TextTable rows = readRows(query);
+        ui::TextTable rows = ui::tableOf(query, kColumns);
         if (rows.rows() == 0) {
             m_dialogs.error(root, QStringLiteral("No record found"));
             return;

@@ -10,39 +10,7 @@
 
 namespace look = ui::look;
 
-namespace {
-
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    QLabel* label = look::label(parent, text, x, y);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit* namedEntry(QWidget* parent, const char* name, const QString& label, ui::StringVar& var, int x,
-                      int y, int width) {
-    QLineEdit* field = look::entry(parent, label, x, y, width);
-    field->setObjectName(QString::fromLatin1(name));
-    var.bind(field);
-    return field;
-}
-
-QPushButton* namedButton(QWidget* parent, const char* name, const QString& text, const QString& colour, int x,
-                         int y, int w, int h) {
-    QPushButton* button = look::button(parent, text, colour, x, y, w, h);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-ui::TextTable gridRows(const std::vector<db::Row>& rows, int columns) {
-    ui::TextTable table(columns);
-    for (const db::Row& row : rows)
-        for (int c = 0; c < columns; ++c)
-            table.addCell(c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)].display()
-                                                           : std::string());
-    return table;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 storeClass::storeClass(QWidget* window, ui::Dialogs& dialogs)
     : QObject(window),
@@ -54,24 +22,25 @@ storeClass::storeClass(QWidget* window, ui::Dialogs& dialogs)
       m_dialogs(dialogs) {
     look::recordWindow(root, QStringLiteral("Kestrova Pont of Sale System"));
 
-    lbl_search = namedLabel(root, "lbl_search", QStringLiteral("Store ID"), 650, 80);
-    txt_search = namedEntry(root, "txt_search", QStringLiteral("Store ID"), var_searchtxt, 750, 80, 160);
+    lbl_search = look::namedLabel(root, "lbl_search", QStringLiteral("Store ID"), 650, 80);
+    txt_search = look::field(root, "txt_search", QStringLiteral("Store ID"), var_searchtxt, 750, 80, 160);
     txt_search->setAccessibleDescription(QStringLiteral("Store ID to search for"));
-    btn_search = namedButton(root, "btn_search", QStringLiteral("Search"), look::kUpdate, 920, 79, 100, 30);
+    btn_search =
+        look::namedButton(root, "btn_search", QStringLiteral("Search"), look::kUpdate, 920, 79, 100, 30);
 
     title = look::titleBar(root, QStringLiteral("Store Details"), 50, 10, 980, 40, 20);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(look::recordFont(20, true));
 
-    lbl_store_id = namedLabel(root, "lbl_store_id", QStringLiteral("Store ID"), 50, 80);
-    txt_store_id = namedEntry(root, "txt_store_id", QStringLiteral("Store ID"), var_store_id, 180, 80, 180);
+    lbl_store_id = look::namedLabel(root, "lbl_store_id", QStringLiteral("Store ID"), 50, 80);
+    txt_store_id = look::field(root, "txt_store_id", QStringLiteral("Store ID"), var_store_id, 180, 80, 180);
     txt_store_id->setReadOnly(true);
     txt_store_id->setAccessibleDescription(QStringLiteral("Store ID of the picked row, read-only"));
-    lbl_name = namedLabel(root, "lbl_name", QStringLiteral("Name"), 50, 120);
-    txt_name = namedEntry(root, "txt_name", QStringLiteral("Name"), var_name, 180, 120, 180);
-    lbl_license = namedLabel(root, "lbl_license", QStringLiteral("License No"), 50, 160);
-    txt_license = namedEntry(root, "txt_license", QStringLiteral("License No"), var_license, 180, 160, 180);
-    lbl_desc = namedLabel(root, "lbl_desc", QStringLiteral("Address"), 50, 200);
+    lbl_name = look::namedLabel(root, "lbl_name", QStringLiteral("Name"), 50, 120);
+    txt_name = look::field(root, "txt_name", QStringLiteral("Name"), var_name, 180, 120, 180);
+    lbl_license = look::namedLabel(root, "lbl_license", QStringLiteral("License No"), 50, 160);
+    txt_license = look::field(root, "txt_license", QStringLiteral("License No"), var_license, 180, 160, 180);
+    lbl_desc = look::namedLabel(root, "lbl_desc", QStringLiteral("Address"), 50, 200);
     txt_store_address = new QPlainTextEdit(root);
     txt_store_address->setObjectName(QStringLiteral("txt_store_address"));
     txt_store_address->setAccessibleName(QStringLiteral("Address"));
@@ -79,8 +48,10 @@ storeClass::storeClass(QWidget* window, ui::Dialogs& dialogs)
     txt_store_address->setStyleSheet(QStringLiteral("background-color: %1;").arg(look::kEntry));
     txt_store_address->setGeometry(180, 200, 460, 120);
 
-    btn_update = namedButton(root, "btn_update", QStringLiteral("Update"), look::kUpdate, 300, 370, 110, 35);
-    btn_clear = namedButton(root, "btn_clear", QStringLiteral("Clear"), look::kClear, 420, 370, 110, 35);
+    btn_update =
+        look::namedButton(root, "btn_update", QStringLiteral("Update"), look::kUpdate, 300, 370, 110, 35);
+    btn_clear =
+        look::namedButton(root, "btn_clear", QStringLiteral("Clear"), look::kClear, 420, 370, 110, 35);
 
     emp_frame = new QFrame(root);
     emp_frame->setObjectName(QStringLiteral("emp_frame"));
@@ -116,7 +87,7 @@ QString storeClass::address() const {
 void storeClass::show() {
     ui::connectedAction(root, m_dialogs, "show", [&](db::Connection& connection) {
         StoreTable->setRows(
-            gridRows(connection.fetchAll(store_sql::kAll), StoreTable->records().columnCount()));
+            ui::tableOf(connection.fetchAll(store_sql::kAll), StoreTable->records().columnCount()));
     });
 }
 
@@ -179,6 +150,6 @@ void storeClass::search() {
             m_dialogs.error(root, QStringLiteral("No record found"));
             return;
         }
-        StoreTable->setRows(gridRows({*row}, StoreTable->records().columnCount()));
+        StoreTable->setRows(ui::tableOf({*row}, StoreTable->records().columnCount()));
     });
 }

@@ -33,7 +33,9 @@ QFont font(const QString& family, int pointSize, bool bold) {
     return f;
 }
 
-QFont recordFont(int pointSize, bool bold) { return font(QStringLiteral("goudy old style"), pointSize, bold); }
+QFont recordFont(int pointSize, bool bold) {
+    return font(QStringLiteral("goudy old style"), pointSize, bold);
+}
 
 void colour(QWidget* widget, const QString& background, const QString& text) {
     // Palettes rather than style sheets: style sheets cost several milliseconds at start-up.
@@ -58,7 +60,7 @@ namespace {
 
 // Gives the window the keyboard focus each time it is shown.
 class FocusOnShow : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
@@ -75,7 +77,8 @@ public:
 void recordWindow(QWidget* window, const QString& title) {
     window->setWindowTitle(title);
     place(window, 220, 130, 1040, 500);
-    window->setObjectName(window->objectName().isEmpty() ? QStringLiteral("record_window") : window->objectName());
+    window->setObjectName(window->objectName().isEmpty() ? QStringLiteral("record_window")
+                                                         : window->objectName());
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Qt::white);
     window->setPalette(palette);
@@ -108,7 +111,8 @@ QLineEdit* entry(QWidget* parent, const QString& accessibleName, int x, int y, i
     return e;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w, int h) {
+QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w,
+                    int h) {
     auto* b = new QPushButton(text, parent);
     b->setFont(recordFont());
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }"
@@ -117,6 +121,42 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& backgro
     b->setCursor(Qt::PointingHandCursor);
     b->setGeometry(x, y, w, h);
     return b;
+}
+
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    QLabel* l = label(parent, text, x, y);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, const QString& accessibleName, ui::StringVar& var, int x,
+                 int y, int width) {
+    QLineEdit* e = entry(parent, accessibleName, x, y, width);
+    e->setObjectName(QString::fromLatin1(name));
+    var.bind(e);
+    return e;
+}
+
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& text, const QString& background,
+                         int x, int y, int w, int h) {
+    QPushButton* b = button(parent, text, background, x, y, w, h);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
+                  ui::StringVar& var, int x, int y, int width) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessibleName);
+    box->setFont(recordFont());
+    box->addItems(values);
+    var.bind(box);
+    // The edit line comes with bind(); under a parent's style sheet it does not take the box's font.
+    box->lineEdit()->setFont(box->font());
+    box->lineEdit()->setAlignment(Qt::AlignCenter);
+    box->setGeometry(x, y, width, box->sizeHint().height());
+    return box;
 }
 
 QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int h, int pointSize) {

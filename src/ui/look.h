@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+
+#include "ui/string_var.h"
 
 // The shared look of the record screens and small helpers for absolute placement.
 namespace ui::look {
@@ -35,7 +38,18 @@ void recordWindow(QWidget* window, const QString& title);
 // text and the hand cursor, all in the record font. Entry fields get `accessibleName` (their label).
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize = 15);
 QLineEdit* entry(QWidget* parent, const QString& accessibleName, int x, int y, int width);
-QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w, int h);
+QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w,
+                    int h);
+// The same with the system's widget name as objectName; `field` also binds the entry to its
+// variable, and `choice` makes a read-only choice box with its text centred, bound to its variable.
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+QLineEdit* field(QWidget* parent, const char* name, const QString& accessibleName, ui::StringVar& var, int x,
+                 int y, int width);
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& text, const QString& background,
+                         int x, int y, int w, int h);
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
+                  ui::StringVar& var, int x, int y, int width);
+
 // A title bar label: white text on the title-bar colour.
 QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int h, int pointSize = 15);
 

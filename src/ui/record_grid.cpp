@@ -2,13 +2,13 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
-
 #include <algorithm>
 
 namespace ui {
 
 void TextTable::addRow(const std::vector<std::string>& cells) {
-    for (int c = 0; c < m_columns; ++c) addCell(c < static_cast<int>(cells.size()) ? cells[c] : std::string());
+    for (int c = 0; c < m_columns; ++c)
+        addCell(c < static_cast<int>(cells.size()) ? cells[c] : std::string());
 }
 
 void TextTable::removeRow(int row) {
@@ -16,8 +16,9 @@ void TextTable::removeRow(int row) {
     const std::size_t begin = m_offsets[first];
     const std::size_t end = m_offsets[first + static_cast<std::size_t>(m_columns)];
     m_data.erase(begin, end - begin);
-    m_offsets.erase(m_offsets.begin() + static_cast<std::ptrdiff_t>(first) + 1,
-                    m_offsets.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(m_columns)) + 1);
+    m_offsets.erase(
+        m_offsets.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+        m_offsets.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(m_columns)) + 1);
     for (std::size_t i = first + 1; i < m_offsets.size(); ++i) m_offsets[i] -= end - begin;
 }
 
@@ -34,10 +35,33 @@ std::vector<std::string> TextTable::row(int row) const {
     return cells;
 }
 
-TextTableModel::TextTableModel(std::vector<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_table(static_cast<int>(m_columns.size())) {}
+TextTable tableOf(const std::vector<db::Row>& rows, int columns) {
+    TextTable table(columns);
+    for (const db::Row& row : rows)
+        for (int c = 0; c < columns; ++c)
+            table.addCell(c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)].display()
+                                                           : std::string());
+    return table;
+}
 
-int TextTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_table.rows(); }
+TextTable tableOf(db::Query& query, int columns) {
+    TextTable table(columns);
+    const int available = std::min(query.columns(), columns);
+    while (query.step()) {
+        for (int c = 0; c < available; ++c) table.addCell(query.text(c));
+        for (int c = available; c < columns; ++c) table.addCell({});
+    }
+    return table;
+}
+
+TextTableModel::TextTableModel(std::vector<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_columns(std::move(columns)),
+      m_table(static_cast<int>(m_columns.size())) {}
+
+int TextTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_table.rows();
+}
 
 int TextTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
@@ -92,7 +116,8 @@ RecordGrid::RecordGrid(QWidget* parent, std::vector<Column> columns, ScrollBars 
     header()->setMinimumSectionSize(1);  // some columns are narrower than Qt's default minimum
     header()->setSectionsMovable(false);
     const auto& cols = m_model->columns();
-    for (int c = 0; c < static_cast<int>(cols.size()); ++c) setColumnWidth(c, cols[static_cast<std::size_t>(c)].width);
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c)
+        setColumnWidth(c, cols[static_cast<std::size_t>(c)].width);
 }
 
 QString RecordGrid::cell(int row, int column) const {

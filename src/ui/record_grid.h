@@ -4,19 +4,20 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeView>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "db/connection.h"
+
 namespace ui {
 
 // Rows of texts in one contiguous buffer: a million sales lines cost their bytes plus one offset
 // per cell, not a string object per cell.
 class TextTable {
-public:
+  public:
     explicit TextTable(int columns = 0) : m_columns(columns) { m_offsets.push_back(0); }
 
     int columns() const { return m_columns; }
@@ -44,11 +45,15 @@ public:
     std::vector<std::string> row(int row) const;
     std::size_t bytesUsed() const { return m_data.capacity() + m_offsets.capacity() * sizeof(std::uint64_t); }
 
-private:
+  private:
     int m_columns;
     std::string m_data;
     std::vector<std::uint64_t> m_offsets;
 };
+
+// Grid rows of `columns` cells from result rows (null shown empty) or from a stepped query.
+TextTable tableOf(const std::vector<db::Row>& rows, int columns);
+TextTable tableOf(db::Query& query, int columns);
 
 struct Column {
     QString id;       // the column identifier ("bill_no")
@@ -58,7 +63,7 @@ struct Column {
 
 class TextTableModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit TextTableModel(std::vector<Column> columns, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -73,7 +78,7 @@ public:
     void removeRow(int row);
     void clear();
 
-private:
+  private:
     std::vector<Column> m_columns;
     TextTable m_table;
 };
@@ -82,7 +87,7 @@ private:
 // button 1 emits `released`; the screen then reads the focused row.
 class RecordGrid : public QTreeView {
     Q_OBJECT
-public:
+  public:
     enum class ScrollBars { Both, VerticalOnly };
     RecordGrid(QWidget* parent, std::vector<Column> columns, ScrollBars bars = ScrollBars::Both);
 
@@ -102,15 +107,15 @@ public:
     // Selected rows in grid order.
     std::vector<int> selectedRows() const;
 
-signals:
+  signals:
     void released();
     void doubleClickedRow(int row);
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+  private:
     TextTableModel* m_model;
 };
 

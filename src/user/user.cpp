@@ -16,42 +16,6 @@ namespace {
 // Every Password cell shows this, whatever is stored.
 constexpr std::string_view kMask = "********";
 
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    QLabel* label = look::label(parent, text, x, y);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit* namedEntry(QWidget* parent, const char* name, const QString& label, ui::StringVar& var, int x,
-                      int y, int width) {
-    QLineEdit* field = look::entry(parent, label, x, y, width);
-    field->setObjectName(QString::fromLatin1(name));
-    var.bind(field);
-    return field;
-}
-
-// A read-only choice box with its text centred.
-QComboBox* choice(QWidget* parent, const char* name, const QString& label, const QStringList& values,
-                  ui::StringVar& var, int x, int y, int width) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(look::recordFont());
-    box->addItems(values);
-    var.bind(box);
-    box->lineEdit()->setAlignment(Qt::AlignCenter);
-    box->lineEdit()->setFont(box->font());
-    box->setAccessibleName(label);
-    box->setGeometry(x, y, width, box->sizeHint().height());
-    return box;
-}
-
-QPushButton* namedButton(QWidget* parent, const char* name, const QString& text, const QString& colour, int x,
-                         int y, int w, int h) {
-    QPushButton* button = look::button(parent, text, colour, x, y, w, h);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 bool found(db::Connection& connection, const char* sql, const std::string& uid) {
     db::Query query(connection, sql, {uid});
     return query.step();
@@ -93,47 +57,51 @@ userClass::userClass(QWidget* window, ui::Dialogs& dialogs)
     SearchFrame->setGeometry(250, 20, 600, 70);
     // Places inside the group count from below its caption.
     const int top = caption / 2 + 2;
-    cmb_search = choice(SearchFrame, "cmb_search", QStringLiteral("Search User"),
-                        {QStringLiteral("Select"), QStringLiteral("Email"), QStringLiteral("Name"),
-                         QStringLiteral("Contact")},
-                        var_searchby, 10, top + 10, 180);
+    cmb_search = look::choice(SearchFrame, "cmb_search", QStringLiteral("Search User"),
+                              {QStringLiteral("Select"), QStringLiteral("Email"), QStringLiteral("Name"),
+                               QStringLiteral("Contact")},
+                              var_searchby, 10, top + 10, 180);
     cmb_search->setAccessibleDescription(QStringLiteral("Search by"));
-    txt_search =
-        namedEntry(SearchFrame, "txt_search", QStringLiteral("Search User"), var_searchtxt, 200, top + 10, 0);
+    txt_search = look::field(SearchFrame, "txt_search", QStringLiteral("Search User"), var_searchtxt, 200,
+                             top + 10, 0);
     txt_search->setFixedWidth(look::charsWide(txt_search, 20));
     txt_search->setAccessibleDescription(QStringLiteral("Search text"));
-    btn_search = namedButton(SearchFrame, "btn_search", QStringLiteral("Search"), look::kUpdate, 410,
-                             top + 10, 150, 30);
+    btn_search = look::namedButton(SearchFrame, "btn_search", QStringLiteral("Search"), look::kUpdate, 410,
+                                   top + 10, 150, 30);
 
     title = look::titleBar(root, QStringLiteral("User Details"), 50, 100, 980, 0);
     title->setObjectName(QStringLiteral("title"));
     title->setFixedHeight(title->sizeHint().height());
 
-    lbl_userid = namedLabel(root, "lbl_userid", QStringLiteral("User ID"), 50, 150);
-    txt_userid = namedEntry(root, "txt_userid", QStringLiteral("User ID"), var_user_id, 150, 150, 180);
-    lbl_name = namedLabel(root, "lbl_name", QStringLiteral("Name"), 350, 150);
-    txt_name = namedEntry(root, "txt_name", QStringLiteral("Name"), var_name, 500, 150, 180);
-    lbl_pass = namedLabel(root, "lbl_pass", QStringLiteral("Password"), 750, 150);
-    txt_pass = namedEntry(root, "txt_pass", QStringLiteral("Password"), var_pass, 850, 150, 180);
+    lbl_userid = look::namedLabel(root, "lbl_userid", QStringLiteral("User ID"), 50, 150);
+    txt_userid = look::field(root, "txt_userid", QStringLiteral("User ID"), var_user_id, 150, 150, 180);
+    lbl_name = look::namedLabel(root, "lbl_name", QStringLiteral("Name"), 350, 150);
+    txt_name = look::field(root, "txt_name", QStringLiteral("Name"), var_name, 500, 150, 180);
+    lbl_pass = look::namedLabel(root, "lbl_pass", QStringLiteral("Password"), 750, 150);
+    txt_pass = look::field(root, "txt_pass", QStringLiteral("Password"), var_pass, 850, 150, 180);
     txt_pass->setEchoMode(QLineEdit::Password);
     txt_pass->setStyleSheet(txt_pass->styleSheet() + QStringLiteral("lineedit-password-character: 42;"));
 
-    lbl_utype = namedLabel(root, "lbl_utype", QStringLiteral("User Type"), 50, 190);
-    cmb_utype = choice(root, "cmb_utype", QStringLiteral("User Type"),
-                       {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, 150, 190, 180);
-    lbl_status = namedLabel(root, "lbl_status", QStringLiteral("Status"), 350, 190);
-    cmb_status = choice(root, "cmb_status", QStringLiteral("Status"),
-                        {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 500, 190, 180);
+    lbl_utype = look::namedLabel(root, "lbl_utype", QStringLiteral("User Type"), 50, 190);
+    cmb_utype = look::choice(root, "cmb_utype", QStringLiteral("User Type"),
+                             {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, 150, 190, 180);
+    lbl_status = look::namedLabel(root, "lbl_status", QStringLiteral("Status"), 350, 190);
+    cmb_status =
+        look::choice(root, "cmb_status", QStringLiteral("Status"),
+                     {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 500, 190, 180);
 
-    lbl_email = namedLabel(root, "lbl_email", QStringLiteral("Email"), 50, 230);
-    txt_email = namedEntry(root, "txt_email", QStringLiteral("Email"), var_email, 150, 230, 180);
-    lbl_contact = namedLabel(root, "lbl_contact", QStringLiteral("Contact"), 350, 230);
-    txt_contact = namedEntry(root, "txt_contact", QStringLiteral("Contact"), var_contact, 500, 230, 180);
+    lbl_email = look::namedLabel(root, "lbl_email", QStringLiteral("Email"), 50, 230);
+    txt_email = look::field(root, "txt_email", QStringLiteral("Email"), var_email, 150, 230, 180);
+    lbl_contact = look::namedLabel(root, "lbl_contact", QStringLiteral("Contact"), 350, 230);
+    txt_contact = look::field(root, "txt_contact", QStringLiteral("Contact"), var_contact, 500, 230, 180);
 
-    btn_add = namedButton(root, "btn_add", QStringLiteral("Save"), look::kSave, 500, 305, 110, 28);
-    btn_update = namedButton(root, "btn_update", QStringLiteral("Update"), look::kUpdate, 620, 305, 110, 28);
-    btn_delete = namedButton(root, "btn_delete", QStringLiteral("Delete"), look::kDelete, 740, 305, 110, 28);
-    btn_clear = namedButton(root, "btn_clear", QStringLiteral("Clear"), look::kClear, 860, 305, 110, 28);
+    btn_add = look::namedButton(root, "btn_add", QStringLiteral("Save"), look::kSave, 500, 305, 110, 28);
+    btn_update =
+        look::namedButton(root, "btn_update", QStringLiteral("Update"), look::kUpdate, 620, 305, 110, 28);
+    btn_delete =
+        look::namedButton(root, "btn_delete", QStringLiteral("Delete"), look::kDelete, 740, 305, 110, 28);
+    btn_clear =
+        look::namedButton(root, "btn_clear", QStringLiteral("Clear"), look::kClear, 860, 305, 110, 28);
 
     emp_frame = new QFrame(root);
     emp_frame->setObjectName(QStringLiteral("emp_frame"));
