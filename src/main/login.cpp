@@ -83,8 +83,7 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
 
     frameLabel(login_frame, QStringLiteral("Password"), look::font(QStringLiteral("Andalus"), 15), grey, 50, 200);
     txt_pass = loginField(login_frame, "txt_pass", QStringLiteral("Password"), 240);
-    txt_pass->setEchoMode(QLineEdit::Password);
-    txt_pass->setStyleSheet(QStringLiteral("background-color: #ECECEC; lineedit-password-character: 42;"));
+    look::starMask(txt_pass);
     password.bind(txt_pass);
 
     btn_login = loginButton(login_frame, QStringLiteral("Log In as Employee"), "btn_login", 300);

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QFontMetrics>
+#include <QProxyStyle>
 #include <QShowEvent>
 
 namespace ui::look {
@@ -178,6 +179,27 @@ void raised(QFrame* frame, int width) {
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Raised);
     frame->setLineWidth(width);
+}
+
+namespace {
+
+class StarMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
+
+void starMask(QLineEdit* field) {
+    // A proxy style rather than a style sheet, which would cost milliseconds at start-up.
+    auto* style = new StarMaskStyle;
+    style->setParent(field);
+    field->setStyle(style);
+    field->setEchoMode(QLineEdit::Password);
 }
 
 int charsWide(const QWidget* widget, int chars) {

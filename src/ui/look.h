@@ -57,6 +57,9 @@ QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int 
 void ridge(QFrame* frame, int width);
 void raised(QFrame* frame, int width);
 
+// Shows each character of a password field as "*".
+void starMask(QLineEdit* field);
+
 // Width in pixels of `chars` average characters of the widget's font, for fields given in characters.
 int charsWide(const QWidget* widget, int chars);
 

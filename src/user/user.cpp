@@ -80,7 +80,7 @@ userClass::userClass(QWidget* window, ui::Dialogs& dialogs)
     lbl_pass = look::namedLabel(root, "lbl_pass", QStringLiteral("Password"), 750, 150);
     txt_pass = look::field(root, "txt_pass", QStringLiteral("Password"), var_pass, 850, 150, 180);
     txt_pass->setEchoMode(QLineEdit::Password);
-    txt_pass->setStyleSheet(txt_pass->styleSheet() + QStringLiteral("lineedit-password-character: 42;"));
+    look::starMask(txt_pass);
 
     lbl_utype = look::namedLabel(root, "lbl_utype", QStringLiteral("User Type"), 50, 190);
     cmb_utype = look::choice(root, "cmb_utype", QStringLiteral("User Type"),
