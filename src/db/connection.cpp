@@ -30,10 +30,27 @@ std::string Value::literal() const {
         case Kind::Text:
             break;
     }
+    // A trace line stays one line: line breaks and tabs inside a text are written as escapes.
     std::string quoted = "'";
     for (char c : text) {
-        if (c == '\'' || c == '\\') quoted += '\\';
-        quoted += c;
+        switch (c) {
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            case '\'':
+            case '\\':
+                quoted += '\\';
+                quoted += c;
+                break;
+            default:
+                quoted += c;
+        }
     }
     quoted += '\'';
     return quoted;
@@ -64,13 +81,15 @@ SQLite::Database& Connection::database() {
 
 Query::Query(Connection& connection, std::string_view sql, const Params& params)
     : m_handle(connection.database().getHandle()) {
-    if (sqlite3_prepare_v2(m_handle, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_handle, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) !=
+        SQLITE_OK)
         throw SQLite::Exception(m_handle);
     int index = 1;
     for (const Param& param : params) {
         int rc = SQLITE_OK;
         if (const auto* text = std::get_if<std::string>(&param)) {
-            rc = sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()),
+                                   SQLITE_TRANSIENT);
         } else {
             rc = sqlite3_bind_int64(m_statement, index, std::get<std::int64_t>(param));
         }

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
@@ -660,8 +661,11 @@ void posClass::iPrint() {
     }
     trace("The TreeView is not empty.");
     appendReceipt(pos::receiptTotals({SubTotal_input.str(), Tax_input.str(), Total_input.str()}));
-    // QPlainTextEdit keeps no line break of its own after the text.
-    const std::string receipt = txtReceipt->toPlainText().toStdString();
+    // The box's raw text keeps every character as it stands (toPlainText would turn no-break
+    // spaces into blanks); its blocks are the lines. QPlainTextEdit keeps no closing line break.
+    QString raw = txtReceipt->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
     db::unguarded("Print", [&] { platform::print(platform::writeTemporaryText(receipt)); });
 }

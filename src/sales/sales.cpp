@@ -165,6 +165,7 @@ salesClass::salesClass(QWidget* window, ui::Dialogs& dialogs)
 }
 
 void salesClass::show() {
+    if (m_exporting) return;  // the export is reading the grid's rows
     ui::connectedAction(m_window, m_dialogs, "show", [&](db::Connection& connection) {
         db::Query query(connection, sales::sql::kNewestLines);
         ui::TextTable lines = emptyLines();
@@ -174,6 +175,9 @@ void salesClass::show() {
 }
 
 void salesClass::search() {
+    // A search clicked while an export runs would replace the rows the export is reading; the
+    // export's window-modal progress normally holds such clicks back.
+    if (m_exporting) return;
     const std::optional<std::string_view> column = sales::sql::searchColumn(var_searchby->str());
     if (!column) {
         m_dialogs.error(m_window, QStringLiteral("Select Search by option"));

@@ -1,5 +1,7 @@
 #include "ui/string_var.h"
 
+#include <limits>
+
 namespace ui {
 
 StringVar::StringVar(QObject* parent, QString initial) : QObject(parent), m_value(std::move(initial)) {}
@@ -11,6 +13,8 @@ void StringVar::set(const QString& value) {
 }
 
 void StringVar::bind(QLineEdit* field) {
+    // A field holds any length of text, as its variable does (Qt's default stops at 32767).
+    field->setMaxLength(std::numeric_limits<int>::max());
     field->setText(m_value);
     connect(this, &StringVar::changed, field, [field](const QString& value) {
         if (field->text() != value) field->setText(value);
@@ -23,10 +27,15 @@ void StringVar::bind(QComboBox* choice) {
     choice->setEditable(true);
     choice->lineEdit()->setReadOnly(true);
     choice->setInsertPolicy(QComboBox::NoInsert);
-    choice->setCurrentText(m_value);
-    connect(this, &StringVar::changed, choice, [choice](const QString& value) {
-        if (choice->currentText() != value) choice->setCurrentText(value);
-    });
+    // A value of the list also becomes the current entry, so the list and the arrow keys start
+    // from it; any other text is only shown.
+    const auto show = [choice](const QString& value) {
+        const int index = choice->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0) choice->setCurrentIndex(index);
+        if (choice->currentText() != value) choice->setEditText(value);
+    };
+    show(m_value);
+    connect(this, &StringVar::changed, choice, show);
     connect(choice, &QComboBox::currentTextChanged, this, [this](const QString& value) { set(value); });
 }
 

@@ -53,6 +53,8 @@ TEST(Values, DisplayAndTraceForms) {
     EXPECT_EQ(real.display(), "12.5");
     EXPECT_EQ(db::literal({integer, db::Value{db::Value::Kind::Text, 0, 0.0, "C01"}, null, text}),
               "(42, 'C01', NULL, 'it\\'s')");
+    EXPECT_EQ(db::Value(db::Value{db::Value::Kind::Text, 0, 0.0, "a\nb\r\tc\\"}).literal(), "'a\\nb\\r\\tc\\\\'")
+        << "a trace line stays one line";
 }
 
 TEST(Connection, MissingFileIsCreatedEmpty) {

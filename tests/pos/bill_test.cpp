@@ -59,6 +59,18 @@ TEST_F(Cashier, PrintsWhatTheUserTypedIntoTheReceipt) {
     EXPECT_EQ(contents(paths[0]), "Shop\nQty Item Amonut\n1 x Tea 12.0\nTotal: 12.00");
 }
 
+TEST_F(Cashier, PrintsTheNamesCharacterForCharacter) {
+    open();
+    const QString name = QString::fromUtf8("Th\u00e9\u00a0vert \u0663");  // a no-break space and an Arabic digit
+    pos->var_looseitem.set(name);  // pasted: the test keyboard types ASCII only
+    pos->var_looseitem_price.set("2");
+    support::click(pos->btninsert);
+    support::click(pos->btnPrint);
+    const auto paths = printed(1);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(contents(paths[0]), "Qty Item Amonut\n1 x " + name.toStdString() + " 2.0\nTotal: 2.00");
+}
+
 TEST_F(Cashier, PrintWithAnEmptyCartIsRefused) {
     open();
     const auto output = capture([&] { support::click(pos->btnPrint); });

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -574,6 +575,29 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
     EXPECT_EQ(f.dialogs.boxes().size(), 1u) << f.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(path.string())).rows.size(), 4u);
+}
+
+TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
+    SalesFixture f;
+    std::vector<Line> lines(20000, Line{"20261201", "Cola", "1", "1.0"});
+    lines.push_back({"20261202", "Bread", "1", "2.0"});
+    insertLines(f.dir, lines);
+    f.open();
+    f.search("", "");
+    ASSERT_EQ(f.sales->salesTable->rowCount(), 20001);
+    const QString path = QString::fromStdString((f.dir.path() / "busy.xlsx").string());
+    f.dialogs.clear();
+    f.dialogs.chooseFile(path);
+    // A click on Search that the export's event processing reaches while rows are being written.
+    QTimer::singleShot(0, f.sales, [&] {
+        f.sales->txt_search_itemname->setText("Bread");
+        support::click(f.sales->btn_search);
+    });
+    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    EXPECT_EQ(f.sales->salesTable->rowCount(), 20001);
+    const Sheet sheet = readSheet(path);
+    ASSERT_EQ(sheet.rows.size(), 20002u);
+    EXPECT_EQ(sheet.rows.back()[3], "s:'Bread'");
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ TEST(StringVar, FieldsFollowTheVariableBothWays) {
     QTest::keyClicks(field, "typed");
     EXPECT_EQ(var.get(), "typed");
     EXPECT_EQ(other->text(), "typed");
+    const QString longText(40000, QLatin1Char('7'));
+    var.set(longText);
+    EXPECT_EQ(field->text(), longText) << "a field holds all of its variable";
 
     ui::StringVar choice(&window, QStringLiteral("Active"));
     auto* box = new QComboBox(&window);
@@ -106,6 +109,8 @@ TEST(StringVar, FieldsFollowTheVariableBothWays) {
     choice.bind(box);
     box->setCurrentIndex(1);
     EXPECT_EQ(choice.get(), "Inactive");
+    choice.set("Active");
+    EXPECT_EQ(box->currentIndex(), 0) << "a value of the list becomes the current entry";
     choice.set("C07");  // a value outside the list still shows
     EXPECT_EQ(box->currentText(), "C07");
     EXPECT_TRUE(box->lineEdit()->isReadOnly());
