@@ -93,7 +93,11 @@ Query::Query(Connection& connection, std::string_view sql, const Params& params)
         } else {
             rc = sqlite3_bind_int64(m_statement, index, std::get<std::int64_t>(param));
         }
-        if (rc != SQLITE_OK) throw SQLite::Exception(m_handle);
+        if (rc != SQLITE_OK) {
+            SQLite::Exception failure(m_handle, rc);
+            sqlite3_finalize(m_statement);
+            throw failure;
+        }
         ++index;
     }
 }

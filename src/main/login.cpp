@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-
+#include <QPainter>
+#include <iostream>
 #include <memory>
 
 #include "dashboard/dashboard.h"
@@ -19,18 +20,32 @@ namespace look = ui::look;
 
 namespace {
 
+// A button painted in its own colours, the same when pressed.
+class ColourButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x00, 0xB0, 0xF0));
+        painter.setPen(Qt::white);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
 QPushButton* loginButton(QWidget* parent, const QString& text, const char* name, int y) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new ColourButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(look::font(QStringLiteral("Arial Rounded MT Bold"), 15));
-    button->setFlat(true);  // the same colours when pressed
-    look::colour(button, QStringLiteral("#00B0F0"), QStringLiteral("white"));
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(50, y, 250, 35);
     return button;
 }
 
-QLabel* frameLabel(QWidget* parent, const QString& text, const QFont& font, const QString& foreground, int x, int y) {
+QLabel* frameLabel(QWidget* parent, const QString& text, const QFont& font, const QString& foreground, int x,
+                   int y) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
     look::colour(label, QStringLiteral("white"), foreground);
@@ -77,11 +92,13 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     title->setGeometry(2, 30, 346, title->sizeHint().height());
 
     const QString grey = QStringLiteral("#767171");
-    frameLabel(login_frame, QStringLiteral("Employee ID"), look::font(QStringLiteral("Andalus"), 15), grey, 50, 100);
+    frameLabel(login_frame, QStringLiteral("Employee ID"), look::font(QStringLiteral("Andalus"), 15), grey,
+               50, 100);
     txt_employee_id = loginField(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), 140);
     employee_id.bind(txt_employee_id);
 
-    frameLabel(login_frame, QStringLiteral("Password"), look::font(QStringLiteral("Andalus"), 15), grey, 50, 200);
+    frameLabel(login_frame, QStringLiteral("Password"), look::font(QStringLiteral("Andalus"), 15), grey, 50,
+               200);
     txt_pass = loginField(login_frame, "txt_pass", QStringLiteral("Password"), 240);
     look::starMask(txt_pass);
     password.bind(txt_pass);
@@ -104,8 +121,8 @@ Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
     look::colour(register_frame, QStringLiteral("white"));
     register_frame->setGeometry(650, 570, 350, 100);
     // A centred label centres each line of the notice on the longest.
-    lbl_reg = frameLabel(register_frame, QString::fromUtf8(config::loginNotice), look::font(QStringLiteral("times new roman"), 11),
-                         QString(), 30, 10);
+    lbl_reg = frameLabel(register_frame, QString::fromUtf8(config::loginNotice),
+                         look::font(QStringLiteral("times new roman"), 11), QString(), 30, 10);
     lbl_reg->setObjectName(QStringLiteral("lbl_reg"));
     lbl_reg->setAlignment(Qt::AlignCenter);
 
@@ -129,6 +146,22 @@ bool Login_System::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// Replaces an older plain entry by its hashed form. The user is in either way: when the write
+// fails (a lock held too long, a read-only file), the entry stays as it was until the next login.
+void rehash(db::Connection& connection, const std::string& uid, const std::string& typed,
+            const std::string& stored) {
+    try {
+        connection.execute(login_sql::kRehash, {db::hashPassword(typed), uid, stored});
+    } catch (const std::exception& failure) {
+        std::cerr << "Login: the password of user '" << uid
+                  << "' stays in its older form for now: " << failure.what() << std::endl;
+    }
+}
+
+}  // namespace
+
 void Login_System::login() { signIn(Way::Employee); }
 
 void Login_System::login_admin() { signIn(Way::Admin); }
@@ -146,8 +179,7 @@ void Login_System::signIn(Way way) {
             const std::string stored = row[1].display();
             // An inactive user answers as a wrong password does.
             if (row[2].display() == "Inactive" || !db::checkPassword(typed, stored)) continue;
-            if (!db::isHashedForm(stored))
-                connection.execute(login_sql::kRehash, {db::hashPassword(typed), uid, stored});
+            if (!db::isHashedForm(stored)) rehash(connection, uid, typed, stored);
             utype = row[0].display();
             break;
         }

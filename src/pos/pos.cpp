@@ -103,7 +103,7 @@ QPushButton* textButton(QFrame* parent, const char* name, const QString& caption
     const QFontMetrics metrics(font);
     // Never narrower than its caption ("Remove Item" is longer than ten characters).
     const int width =
-        std::max(charsWide(b, chars), metrics.horizontalAdvance(caption) + 12) + 2 * padX + 2 * border;
+        std::max(charsWide(b, chars), metrics.horizontalAdvance(caption) + 4) + 2 * padX + 2 * border;
     const int height = metrics.height() + 2 * border + 6;
     b->setGeometry(QRect(inside(parent, x, y), QSize(width, height)));
     return b;

@@ -169,8 +169,9 @@ QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int 
 }
 
 void ridge(QFrame* frame, int width) {
+    // A raised box: light outer line, dark inner line.
     frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Sunken);
+    frame->setFrameShadow(QFrame::Raised);
     frame->setLineWidth(1);
     frame->setMidLineWidth(std::max(0, width - 2));
 }
@@ -184,7 +185,7 @@ void raised(QFrame* frame, int width) {
 namespace {
 
 class StarMaskStyle : public QProxyStyle {
-public:
+  public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_LineEdit_PasswordCharacter) return '*';

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "num/number.h"
+
 namespace ui {
 
 void TextTable::addRow(const std::vector<std::string>& cells) {
@@ -48,7 +50,14 @@ TextTable tableOf(db::Query& query, int columns) {
     TextTable table(columns);
     const int available = std::min(query.columns(), columns);
     while (query.step()) {
-        for (int c = 0; c < available; ++c) table.addCell(query.text(c));
+        for (int c = 0; c < available; ++c) {
+            // A real number stored as such shows in its shortest round-trip form.
+            if (query.kind(c) == db::Value::Kind::Real) {
+                table.addCell(num::shortest(query.real(c)));
+            } else {
+                table.addCell(query.text(c));
+            }
+        }
         for (int c = available; c < columns; ++c) table.addCell({});
     }
     return table;

@@ -1,17 +1,17 @@
+#include "main/login.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
-
 #include <atomic>
 #include <filesystem>
 #include <thread>
 
 #include "dashboard/dashboard.h"
 #include "db/password.h"
-#include "main/login.h"
 #include "pos/pos.h"
 #include "support/workdir.h"
 
@@ -46,7 +46,8 @@ struct LoginFixture {
                 break;
             case Way::ReturnKey:
                 activate();
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : root.get(), Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : root.get(),
+                                Qt::Key_Return);
                 break;
         }
     }
@@ -67,7 +68,8 @@ TEST(LoginWindow, LayoutAndNames) {
     EXPECT_EQ(f.login->txt_employee_id->accessibleName(), "Employee ID");
     EXPECT_EQ(f.login->txt_pass->accessibleName(), "Password");
     EXPECT_EQ(f.login->txt_pass->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.login->txt_pass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.login->txt_pass),
+    EXPECT_EQ(f.login->txt_pass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                    f.login->txt_pass),
               '*');
     EXPECT_EQ(f.login->btn_login->text(), "Log In as Employee");
     EXPECT_EQ(f.login->btn_login_admin->text(), "Admin");
@@ -92,10 +94,12 @@ TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWays, EmptyFields,
-                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton, Way::ReturnKey),
+                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton,
+                                                          Way::ReturnKey),
                                           testing::Values("", "u1"), testing::Values("")));
 INSTANTIATE_TEST_SUITE_P(NoId, EmptyFields,
-                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton, Way::ReturnKey),
+                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton,
+                                                          Way::ReturnKey),
                                           testing::Values(""), testing::Values("pw")));
 
 struct Attempt {
@@ -167,6 +171,24 @@ TEST(Login, OlderPlainEntryLogsInOnceAndIsThenHashed) {
     const std::string stored = (*f.dir.connect().fetchFirst("select pass from user"))[0].display();
     EXPECT_TRUE(db::isHashedForm(stored));
     EXPECT_TRUE(db::checkPassword("plain pw", stored));
+}
+
+TEST(Login, PlainEntryThatCannotBeRehashedStillLogsIn) {
+    LoginFixture f;
+    f.dir.addUser("old", "plain pw", "Employee", "Active", true);
+    // Another program holds the write lock past the busy timeout; reading is still possible.
+    db::Connection other((f.dir.path() / "pos.db").string());
+    other.database().exec("BEGIN IMMEDIATE");
+    f.fill("old", "plain pw");
+    testing::internal::CaptureStderr();
+    f.press(Way::EmployeeButton);
+    const std::string err = testing::internal::GetCapturedStderr();
+    other.database().exec("ROLLBACK");
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.openedCashier());
+    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
+    EXPECT_NE(err.find("older form"), std::string::npos) << err;
+    EXPECT_EQ(err.find("plain pw"), std::string::npos) << "no password on standard error";
 }
 
 TEST(Login, EachSuccessOpensOneMoreWindow) {
