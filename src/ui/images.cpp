@@ -1,12 +1,15 @@
+// clang-format off
 // libvips (through glib) must come before Qt, whose keyword macros clash with glib names.
 #include <vips/vips8>
 
 #include <QImage>
-
-#include "ui/images.h"
+#include <QImageReader>
 
 #include <mutex>
 #include <stdexcept>
+
+#include "ui/images.h"
+// clang-format on
 
 namespace ui {
 namespace {
@@ -37,12 +40,20 @@ vips::VImage exactSize(vips::VImage image, int width, int height) {
 }  // namespace
 
 QPixmap loadScaled(const QString& path, int width, int height, Filter filter) {
+    // A picture already at the asked size needs no filter: Qt's own reader is enough, and the
+    // login window then shows without waiting for libvips to start.
+    QImageReader reader(path);
+    if (reader.size() == QSize(width, height)) {
+        const QImage image = reader.read();
+        if (!image.isNull() && image.size() == QSize(width, height)) return QPixmap::fromImage(image);
+    }
     ensureVips();
     try {
-        vips::VImage image = vips::VImage::new_from_file(path.toUtf8().constData(),
-                                                              vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
+        vips::VImage image = vips::VImage::new_from_file(
+            path.toUtf8().constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
         image = image.colourspace(VIPS_INTERPRETATION_sRGB);
-        if (image.bands() == 2 || image.bands() > 4) image = image.extract_band(0, vips::VImage::option()->set("n", 3));
+        if (image.bands() == 2 || image.bands() > 4)
+            image = image.extract_band(0, vips::VImage::option()->set("n", 3));
         const double hscale = static_cast<double>(width) / image.width();
         const double vscale = static_cast<double>(height) / image.height();
         const VipsKernel kernel = filter == Filter::Lanczos3 ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_CUBIC;
