@@ -1,0 +1,107 @@
+// A whole day in the shop through the real windows: an administrator adds a category and a
+// product, an employee sells it, and the sales report lists and totals the saved bill.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTest>
+
+#include "category/category.h"
+#include "dashboard/dashboard.h"
+#include "main/login.h"
+#include "pos/pos.h"
+#include "product/product.h"
+#include "sales/sales.h"
+#include "support/workdir.h"
+
+namespace {
+
+QPushButton* buttonWithText(QWidget* panel, const QString& text) {
+    for (auto* button : panel->findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
+    support::WorkDir dir;
+    dir.addUser("boss", "boss pw", "Admin");
+    dir.addUser("ann", "ann pw", "Employee");
+    ui::ScriptedDialogs dialogs;
+    auto root = std::make_unique<QWidget>();
+    auto* login = new Login_System(root.get(), dialogs);
+    root->show();
+
+    const auto signIn = [&](const char* id, const char* pass, QPushButton* button) {
+        support::type(login->txt_employee_id, id);
+        support::type(login->txt_pass, pass);
+        support::click(button);
+    };
+
+    // The administrator keeps the catalogue.
+    signIn("boss", "boss pw", login->btn_login_admin);
+    auto* dashboard = qobject_cast<Kestrova*>(login->new_obj.data());
+    ASSERT_TRUE(dashboard);
+    support::click(dashboard->btn_category);
+    auto* categories = qobject_cast<categoryClass*>(dashboard->new_obj.data());
+    ASSERT_TRUE(categories);
+    support::type(categories->txt_cat_code, "C01");
+    categories->var_name.set("Drinks");
+    support::click(categories->btn_add);
+    support::click(dashboard->btn_product);
+    auto* products = qobject_cast<productClass*>(dashboard->new_obj.data());
+    ASSERT_TRUE(products);
+    products->cmb_cat->setCurrentIndex(products->cmb_cat->findText("Drinks"));
+    support::type(products->txt_code, "P01");
+    support::type(products->txt_name, "Cola");
+    support::type(products->txt_price, "2.50");
+    support::type(products->txt_tax, "5");
+    support::click(products->btn_add);
+    ASSERT_EQ(dialogs.boxes().size(), 2u);
+    EXPECT_EQ(dialogs.boxes()[0].text, "Category Added Successfully");
+    EXPECT_EQ(dialogs.boxes()[1].text, "Product Added Successfully");
+
+    // The employee sells two colas and a loose item, pays and saves the bill.
+    signIn("ann", "ann pw", login->btn_login);
+    auto* cashier = qobject_cast<posClass*>(login->new_obj.data());
+    ASSERT_TRUE(cashier);
+    QPushButton* drinks = buttonWithText(cashier->billFrame, "Drinks");
+    ASSERT_TRUE(drinks);
+    support::click(drinks);
+    QPushButton* cola = buttonWithText(cashier->billFrame2, "Cola\n2.50");
+    ASSERT_TRUE(cola);
+    support::click(cola);
+    support::click(cola);
+    support::type(cashier->txtlooseitem, "Bag");
+    support::type(cashier->txtlooseitemprice, "0.10");
+    support::click(cashier->btninsert);
+    EXPECT_EQ(cashier->txtTotal->text(), "5.35");
+    for (QPushButton* key : {cashier->btn1, cashier->btn0}) support::click(key);
+    support::click(cashier->btnPay);
+    EXPECT_EQ(cashier->txtChange->text(), "4.65");
+    dialogs.answer(true);
+    support::click(cashier->btnSaveItem);
+    EXPECT_EQ(dialogs.lastText(), "Bill saved Successfully");
+    EXPECT_EQ(cashier->POS_record->rowCount(), 0);
+
+    // The sales report finds the three lines and totals them.
+    support::click(dashboard->btn_sales);
+    auto* sales = qobject_cast<salesClass*>(dashboard->new_obj.data());
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->salesTable->rowCount(), 3);
+    sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date"));
+    support::click(sales->btn_search);
+    EXPECT_EQ(sales->salesTable->rowCount(), 3);
+    EXPECT_EQ(sales->lbl_tol_qty->text(), "Total Qty\n[ 3.0 ]");
+    EXPECT_EQ(sales->lbl_tol_billamount->text(), "Total Amount\n[ 5.1 ]");
+    // The search lists the lines as stored, oldest first: the bill's rows in cart order.
+    EXPECT_EQ(sales->salesTable->cell(0, 3), "Cola");
+    EXPECT_EQ(sales->salesTable->cell(0, 4), "1");
+    EXPECT_EQ(sales->salesTable->cell(0, 5), "2.5");
+    EXPECT_EQ(sales->salesTable->cell(0, 6), "5.0");
+    EXPECT_EQ(sales->salesTable->cell(2, 3), "Bag");
+    EXPECT_EQ(sales->salesTable->cell(2, 5), "0.1");
+    EXPECT_EQ(sales->salesTable->cell(2, 6), "0.0");
+    EXPECT_EQ(sales->salesTable->cell(0, 1), sales->salesTable->cell(2, 1)) << "one bill number";
+}
+
+}  // namespace
