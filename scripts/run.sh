@@ -12,8 +12,7 @@ if [[ ! -f pos.db ]]; then
   "$root/build/src/tools/pos_setup" --db pos.db --admin admin --demo
 fi
 if [[ ! -d images ]]; then
-  echo "images/ is missing from $root; restore it from the repository (git checkout -- images)." >&2
-  exit 1
+  git -C "$root" checkout -- images 2>/dev/null || { echo "images/ is missing from $root." >&2; exit 1; }
 fi
 cat <<'TEXT'
 Kestrova POS starts on the login window.

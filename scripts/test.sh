@@ -14,6 +14,9 @@ if [[ ! -f pos.db ]]; then
   fi
   "$root/build/src/tools/pos_setup" --db pos.db --admin admin --demo
 fi
+if [[ ! -d images ]]; then
+  git -C "$root" checkout -- images 2>/dev/null || { echo "images/ is missing from $root." >&2; exit 1; }
+fi
 jobs="$(nproc)"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
