@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install.sh"
-"$root/scripts/build.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" --parallel "$(nproc)" --target kestrova_pos pos_setup
 cd "$root"
 if [[ ! -f pos.db ]]; then
   echo "No pos.db yet: creating one with the administrator 'admin' and a demo catalogue."
