@@ -56,6 +56,15 @@ std::string Value::literal() const {
     return quoted;
 }
 
+std::string containsPattern(std::string_view text) {
+    std::string pattern;
+    pattern.reserve(text.size() + 2);
+    pattern += '%';
+    pattern += text;
+    pattern += '%';
+    return pattern;
+}
+
 std::string literal(const Row& row) {
     std::string out = "(";
     for (std::size_t i = 0; i < row.size(); ++i) {

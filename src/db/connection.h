@@ -40,6 +40,10 @@ using Params = std::vector<Param>;
 // "(1, 'C01', 'Drinks', 'Active')"
 std::string literal(const Row& row);
 
+// The LIKE pattern that finds `text` anywhere in a value: "%", the text, "%". It is bound as a
+// parameter, so quotes in the text are plain characters; "%" and "_" in it stay wildcards.
+std::string containsPattern(std::string_view text);
+
 // The default database file, relative to the working directory.
 inline constexpr const char* kDatabaseFile = "pos.db";
 

@@ -250,10 +250,7 @@ void productClass::search() {
             m_dialogs.error(root, QStringLiteral("Search input should be required"));
             return;
         }
-        std::string pattern = var_searchtxt.str();
-        pattern.insert(pattern.begin(), '%');
-        pattern.push_back('%');
-        db::Query query(connection, sql, {pattern});
+        db::Query query(connection, sql, {db::containsPattern(var_searchtxt.str())});
         ui::TextTable rows = ui::tableOf(query, kColumns);
         if (rows.rows() == 0) {
             m_dialogs.error(root, QStringLiteral("No record found"));

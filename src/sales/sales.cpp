@@ -185,8 +185,8 @@ void salesClass::search() {
     }
     ui::connectedAction(m_window, m_dialogs, "search", [&](db::Connection& connection) {
         const bool byItem = !var_searchtxt_itemname->empty();
-        db::Params params{join({"%", var_searchtxt->str(), "%"})};
-        if (byItem) params.emplace_back(join({"%", var_searchtxt_itemname->str(), "%"}));
+        db::Params params{db::containsPattern(var_searchtxt->str())};
+        if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
         db::Query query(connection, sales::sql::findLines(*column, byItem), params);
 
         ui::TextTable lines = emptyLines();

@@ -269,11 +269,7 @@ void userClass::search() {
             m_dialogs.error(root, QStringLiteral("Search input should be required"));
             return;
         }
-        // The text is bound; the "%" signs around it make it match anywhere in the value.
-        std::string pattern = var_searchtxt.str();
-        pattern.insert(pattern.begin(), '%');
-        pattern.push_back('%');
-        db::Query query(connection, column->sql, {pattern});
+        db::Query query(connection, column->sql, {db::containsPattern(var_searchtxt.str())});
         ui::TextTable rows = maskedRows(query);
         if (rows.rows() == 0) {
             m_dialogs.error(root, QStringLiteral("No record found"));
