@@ -8,13 +8,14 @@
 #include <utility>
 
 #include "category/category.h"
+#include "platform/clock.h"
 #include "product/product.h"
 #include "sales/sales.h"
 #include "store/store.h"
-#include "user/user.h"
 #include "ui/guard.h"
 #include "ui/images.h"
 #include "ui/look.h"
+#include "user/user.h"
 
 namespace look = ui::look;
 
@@ -27,13 +28,6 @@ constexpr int kWidth = 1350;
 constexpr int kHeight = 700;
 constexpr int kBannerHeight = 70;
 constexpr int kBannerPadding = 20;
-
-std::function<QDateTime()>& timeSource() {
-    static std::function<QDateTime()> source;
-    return source;
-}
-
-QDateTime now() { return timeSource() ? timeSource()() : QDateTime::currentDateTime(); }
 
 QFont timesFont(int size, bool bold = false) {
     return look::font(QStringLiteral("times new roman"), size, bold);
@@ -61,8 +55,6 @@ QPushButton* menuButton(QWidget* parent, const char* name, const QString& text) 
 }
 
 }  // namespace
-
-void Kestrova::setTimeSource(std::function<QDateTime()> source) { timeSource() = std::move(source); }
 
 Kestrova::Kestrova(QWidget* window, ui::Dialogs& dialogs)
     : QObject(window), root(window), m_dialogs(dialogs) {
@@ -185,11 +177,11 @@ bool Kestrova::eventFilter(QObject* watched, QEvent* event) {
 
 void Kestrova::update_content() {
     const bool ok = ui::guard(root, m_dialogs, [&] {
-        const QDateTime time = now();
-        if (!time.isValid()) throw std::runtime_error("the local time could not be read");
+        const platform::LocalTime time = platform::Clock::now();
         lbl_clock->setText(kWelcome + QStringLiteral("\t\tVersion 10\t\t Date: ") +
-                           time.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("\t\t Time: ") +
-                           time.toString(QStringLiteral("HH:mm:ss")));
+                           QString::fromStdString(platform::format(time, "%d-%m-%Y")) +
+                           QStringLiteral("\t\t Time: ") +
+                           QString::fromStdString(platform::format(time, "%H:%M:%S")));
     });
     // The timer belongs to this object, so it ends with the window.
     if (ok) QTimer::singleShot(200, this, &Kestrova::update_content);
@@ -208,4 +200,3 @@ void Kestrova::store() { openScreen<storeClass>("Store Info"); }
 void Kestrova::sales() { openScreen<salesClass>("Sales"); }
 
 void Kestrova::user() { openScreen<userClass>("User"); }
-

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QObject>
@@ -8,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "db/unguarded.h"
@@ -34,9 +32,6 @@ class Kestrova : public QObject {
 
     // Writes the clock line and runs again 200 ms later; a failure stops it.
     void update_content();
-
-    // The clock's time source; tests fix the time here. An empty function means the local clock.
-    static void setTimeSource(std::function<QDateTime()> source);
 
     // Builds `Screen` in a new record window; the window is shown however building ends, and a
     // failure while building goes to standard error (the menu has no guard).

@@ -16,9 +16,10 @@
 
 #include "db/unguarded.h"
 #include "num/number.h"
+#include "platform/clock.h"
 #include "platform/receipt_file.h"
+#include "pos/bill.h"
 #include "pos/cart.h"
-#include "pos/clock.h"
 #include "pos/pos_sql.h"
 #include "pos_config.h"
 #include "ui/images.h"
@@ -138,10 +139,10 @@ class QuitWatch : public QObject {
     bool m_quitting = false;
 };
 
-QString clockLine(const pos::LocalTime& now) {
+QString clockLine(const platform::LocalTime& now) {
     return QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: ") +
-           text(pos::format(now, "%d-%m-%Y")) + QStringLiteral("\t\t Time: ") +
-           text(pos::format(now, "%H:%M:%S"));
+           text(platform::format(now, "%d-%m-%Y")) + QStringLiteral("\t\t Time: ") +
+           text(platform::format(now, "%H:%M:%S"));
 }
 
 }  // namespace
@@ -458,7 +459,7 @@ void posClass::fillPanel(QFrame* panel, const std::vector<db::Row>& rows, int po
 // ---- Clock and closing ----------------------------------------------------------------------------------
 
 void posClass::update_date_time() {
-    lbl_clock->setText(clockLine(pos::Clock::now()));
+    lbl_clock->setText(clockLine(platform::Clock::now()));
     // The timer's context is the screen, so it stops when the window (and with it the screen) is gone.
     QTimer::singleShot(200, this, &posClass::update_date_time);
 }
@@ -680,7 +681,7 @@ void posClass::save() {
         if (!m_dialogs.question(window,
                                 QStringLiteral("Please print the bill first before you save this bill?")))
             return;
-        const pos::LocalTime now = pos::Clock::now();
+        const platform::LocalTime now = platform::Clock::now();
         const std::int64_t billno = pos::billNumber(now);
         const std::string billdate = pos::billDate(now);
         trace("billno = " + std::to_string(billno));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "category/category.h"
+#include "platform/clock.h"
 #include "product/product.h"
 #include "support/workdir.h"
 
@@ -30,13 +31,15 @@ struct DashboardTest : testing::Test {
     int failOnRead = 0;  // 0: never
 
     DashboardTest() {
-        Kestrova::setTimeSource([this] {
+        platform::Clock::setSource([this] {
             if (++reads == failOnRead) throw std::runtime_error("the clock stopped");
-            return time;
+            const QDate d = time.date();
+            const QTime t = time.time();
+            return platform::LocalTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
         });
     }
     ~DashboardTest() override {
-        Kestrova::setTimeSource({});
+        platform::Clock::setSource({});
         delete window.data();
     }
     void open() {
@@ -330,6 +333,5 @@ TEST_F(DashboardTest, ScreenThatFailsToBuildIsReportedOnStandardErrorAndItsWindo
     EXPECT_EQ(dash->new_obj, previous);
     EXPECT_EQ(recordWindows().size(), 2);
 }
-
 
 }  // namespace

@@ -61,8 +61,9 @@ TEST_F(Cashier, PrintsWhatTheUserTypedIntoTheReceipt) {
 
 TEST_F(Cashier, PrintsTheNamesCharacterForCharacter) {
     open();
-    const QString name = QString::fromUtf8("Th\u00e9\u00a0vert \u0663");  // a no-break space and an Arabic digit
-    pos->var_looseitem.set(name);  // pasted: the test keyboard types ASCII only
+    const QString name =
+        QString::fromUtf8("Th\u00e9\u00a0vert \u0663");  // a no-break space and an Arabic digit
+    pos->var_looseitem.set(name);                        // pasted: the test keyboard types ASCII only
     pos->var_looseitem_price.set("2");
     support::click(pos->btninsert);
     support::click(pos->btnPrint);
@@ -124,7 +125,7 @@ class SavedBill : public Cashier {
         looseItem("Bag", "0.5", "");
         keys("50");
         pos->cboMoP->setCurrentIndex(1);
-        pos::Clock::fix(pos::LocalTime{2026, 12, 25, 14, 30, 5});
+        platform::Clock::fix(platform::LocalTime{2026, 12, 25, 14, 30, 5});
     }
     std::vector<db::Row> stored() {
         return dir.connect().fetchAll(
@@ -259,7 +260,7 @@ TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
 }
 
 struct BillNumberCase {
-    pos::LocalTime time;
+    platform::LocalTime time;
     std::int64_t number;
     const char* date;
 };

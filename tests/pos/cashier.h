@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/receipt_file.h"
-#include "pos/clock.h"
+#include "pos/bill.h"
 #include "pos/pos.h"
 #include "support/workdir.h"
 #include "ui/dialogs.h"
@@ -53,7 +54,7 @@ Output capture(Action&& action) {
 class Cashier : public testing::Test {
   protected:
     void SetUp() override {
-        pos::Clock::fix(std::nullopt);
+        platform::Clock::fix(std::nullopt);
         fs::create_directory(dir.path() / "tmp");
         setenv("TMPDIR", (dir.path() / "tmp").c_str(), 1);
         const fs::path script = dir.path() / "printer.sh";
@@ -63,7 +64,7 @@ class Cashier : public testing::Test {
     }
     void TearDown() override {
         platform::overridePrintCommand(std::nullopt);
-        pos::Clock::fix(std::nullopt);
+        platform::Clock::fix(std::nullopt);
         unsetenv("TMPDIR");
     }
 

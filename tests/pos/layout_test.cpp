@@ -151,11 +151,11 @@ TEST_F(Cashier, WindowAndWidgetsAsTheShopSeesThem) {
 }
 
 TEST_F(Cashier, ClockLineFollowsTheClockEvery200Milliseconds) {
-    pos::Clock::fix(pos::LocalTime{2026, 3, 5, 9, 7, 2});
+    platform::Clock::fix(platform::LocalTime{2026, 3, 5, 9, 7, 2});
     open();
     EXPECT_EQ(pos->lbl_clock->text(),
               "Welcome to Kestrova Point of Sale System\t\t Date: 05-03-2026\t\t Time: 09:07:02");
-    pos::Clock::fix(pos::LocalTime{2026, 12, 31, 23, 59, 59});
+    platform::Clock::fix(platform::LocalTime{2026, 12, 31, 23, 59, 59});
     QTest::qWait(450);
     EXPECT_EQ(pos->lbl_clock->text(),
               "Welcome to Kestrova Point of Sale System\t\t Date: 31-12-2026\t\t Time: 23:59:59");

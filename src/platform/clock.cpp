@@ -1,25 +1,33 @@
-#include "pos/clock.h"
+#include "platform/clock.h"
 
 #include <ctime>
 
-namespace pos {
+namespace platform {
 
 namespace {
-std::optional<LocalTime>& fixedTime() {
-    static std::optional<LocalTime> time;
-    return time;
+std::function<LocalTime()>& source() {
+    static std::function<LocalTime()> clock;
+    return clock;
 }
 }  // namespace
 
 LocalTime Clock::now() {
-    if (fixedTime()) return *fixedTime();
+    if (source()) return source()();
     const std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void Clock::fix(std::optional<LocalTime> time) { fixedTime() = time; }
+void Clock::setSource(std::function<LocalTime()> clock) { source() = std::move(clock); }
+
+void Clock::fix(std::optional<LocalTime> time) {
+    if (time) {
+        setSource([fixed = *time] { return fixed; });
+    } else {
+        setSource({});
+    }
+}
 
 std::string format(const LocalTime& time, const char* pattern) {
     std::tm tm{};
@@ -34,10 +42,4 @@ std::string format(const LocalTime& time, const char* pattern) {
     return std::string(text, length);
 }
 
-std::int64_t billNumber(const LocalTime& time) {
-    return std::stoll(format(time, "%H%M%S")) + std::stoll(format(time, "%d%m%Y"));
-}
-
-std::string billDate(const LocalTime& time) { return format(time, "%Y%m%d"); }
-
-}  // namespace pos
+}  // namespace platform
