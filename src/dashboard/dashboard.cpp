@@ -27,7 +27,6 @@ const QString kGrey = QStringLiteral("#4d636d");
 constexpr int kWidth = 1350;
 constexpr int kHeight = 700;
 constexpr int kBannerHeight = 70;
-constexpr int kBannerPadding = 20;
 
 QFont timesFont(int size, bool bold = false) {
     return look::font(QStringLiteral("times new roman"), size, bold);
@@ -70,33 +69,10 @@ Kestrova::Kestrova(QWidget* window, ui::Dialogs& dialogs)
     // Read first: without the banner icon the window stays empty.
     icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
 
-    lbl_title = new QLabel(kTitle, root);
-    lbl_title->setObjectName(QStringLiteral("lbl_title"));
-    lbl_title->setFont(timesFont(40, true));
-    look::colour(lbl_title, QStringLiteral("#010C48"), QStringLiteral("white"));
-    lbl_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbl_title->setContentsMargins(kBannerPadding + icon_title.width(), 0, kBannerPadding, 0);
-    lbl_title->setGeometry(0, 0, kWidth, kBannerHeight);
-    auto* icon = new QLabel(lbl_title);
-    icon->setObjectName(QStringLiteral("icon_title"));
-    icon->setPixmap(icon_title);
-    icon->setGeometry(kBannerPadding, (kBannerHeight - icon_title.height()) / 2, icon_title.width(),
-                      icon_title.height());
-
-    btn_logout = new QPushButton(QStringLiteral("Logout"), root);
-    btn_logout->setObjectName(QStringLiteral("btn_logout"));
-    btn_logout->setFont(timesFont(15, true));
-    btn_logout->setStyleSheet(QStringLiteral("QPushButton { background-color: yellow; }"));
-    btn_logout->setCursor(Qt::PointingHandCursor);
-    btn_logout->setGeometry(1100, 10, 150, 50);
+    lbl_title = look::banner(root, "lbl_title", icon_title, kTitle);
+    btn_logout = look::logoutButton(root);
     connect(btn_logout, &QPushButton::clicked, this, &Kestrova::logout);
-
-    lbl_clock = new QLabel(kWelcome + QStringLiteral("\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"), root);
-    lbl_clock->setObjectName(QStringLiteral("lbl_clock"));
-    lbl_clock->setFont(timesFont(15));
-    look::colour(lbl_clock, kGrey, QStringLiteral("white"));
-    lbl_clock->setAlignment(Qt::AlignCenter);
-    lbl_clock->setGeometry(0, kBannerHeight, kWidth, 30);
+    lbl_clock = look::clockLine(root, kWelcome + QStringLiteral("\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
 
     LeftMenu = new QFrame(root);
     LeftMenu->setObjectName(QStringLiteral("LeftMenu"));

@@ -46,11 +46,6 @@ void trace(const std::string& line) { std::cout << line << std::endl; }
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-// Widths given in characters count the font's "0", with 8 pixels for the field's own frame.
-int charsWide(const QWidget* widget, int chars) {
-    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars + 8;
-}
-
 // Only the window colour: children keep the toolkit's colours for fields and buttons.
 void fill(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -91,7 +86,7 @@ QLineEdit* frameEntry(QFrame* parent, const char* name, const QString& accessibl
     e->setObjectName(QString::fromLatin1(name));
     e->setAccessibleName(accessibleName);
     e->setFont(font);
-    e->setGeometry(QRect(inside(parent, x, y), QSize(charsWide(e, chars), e->sizeHint().height())));
+    e->setGeometry(QRect(inside(parent, x, y), QSize(look::charsWide(e, chars), e->sizeHint().height())));
     return e;
 }
 
@@ -104,7 +99,7 @@ QPushButton* textButton(QFrame* parent, const char* name, const QString& caption
     const QFontMetrics metrics(font);
     // Never narrower than its caption ("Remove Item" is longer than ten characters).
     const int width =
-        std::max(charsWide(b, chars), metrics.horizontalAdvance(caption) + 4) + 2 * padX + 2 * border;
+        std::max(look::charsWide(b, chars), metrics.horizontalAdvance(caption) + 4) + 2 * padX + 2 * border;
     const int height = metrics.height() + 2 * border + 6;
     b->setGeometry(QRect(inside(parent, x, y), QSize(width, height)));
     return b;
@@ -184,34 +179,12 @@ posClass::posClass(QWidget* screenWindow, ui::Dialogs& dialogs)
 // ---- Building -------------------------------------------------------------------------------------------
 
 void posClass::buildWindowTop() {
-    constexpr int kMargin = 20;
-    banner = new QLabel(kTitle, window);
-    banner->setObjectName(QStringLiteral("banner"));
-    banner->setFont(look::font(QStringLiteral("times new roman"), 40, true));
-    look::colour(banner, QStringLiteral("#010C48"), QStringLiteral("white"));
-    banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The image sits left of the text, both anchored to the left edge.
-    banner->setContentsMargins(kMargin + icon_title.width(), 0, kMargin, 0);
-    auto* icon = new QLabel(banner);
-    icon->setObjectName(QStringLiteral("icon_title"));
-    icon->setPixmap(icon_title);
-    icon->setGeometry(kMargin, (70 - icon_title.height()) / 2, icon_title.width(), icon_title.height());
-
-    btn_logout = new QPushButton(QStringLiteral("Logout"), window);
-    btn_logout->setObjectName(QStringLiteral("btn_logout"));
-    btn_logout->setFont(look::font(QStringLiteral("times new roman"), 15, true));
-    look::colour(btn_logout, QStringLiteral("yellow"));
-    btn_logout->setCursor(Qt::PointingHandCursor);
-    btn_logout->setGeometry(1100, 10, 150, 50);
+    banner = look::banner(window, "banner", icon_title, kTitle);
+    btn_logout = look::logoutButton(window);
     connect(btn_logout, &QPushButton::clicked, this, &posClass::logout);
-
-    lbl_clock = new QLabel(
-        QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"),
-        window);
-    lbl_clock->setObjectName(QStringLiteral("lbl_clock"));
-    lbl_clock->setFont(look::font(QStringLiteral("times new roman"), 15));
-    look::colour(lbl_clock, QStringLiteral("#4d636d"), QStringLiteral("white"));
-    lbl_clock->setAlignment(Qt::AlignCenter);
+    lbl_clock = look::clockLine(
+        window,
+        QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
     placeFullWidth();
 }
 
@@ -302,7 +275,8 @@ void posClass::buildReceipt() {
     txtReceipt->document()->setDocumentMargin(2);
     const QFontMetrics metrics(txtReceipt->font());
     const int height = metrics.lineSpacing() + 2 * txtReceipt->frameWidth() + 4 + 2;
-    txtReceipt->setGeometry(QRect(inside(ReceiptFrame, 10, 370), QSize(charsWide(txtReceipt, 45), height)));
+    txtReceipt->setGeometry(
+        QRect(inside(ReceiptFrame, 10, 370), QSize(look::charsWide(txtReceipt, 45), height)));
     txtReceipt->setPlainText(kReceiptHeader);
 }
 
@@ -357,8 +331,8 @@ void posClass::buildTotals() {
     cboMoP->addItems({QStringLiteral("Cash"), QStringLiteral("Visa Card"), QStringLiteral("Master Card")});
     choice.bind(cboMoP);
     cboMoP->lineEdit()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cboMoP->setGeometry(
-        QRect(inside(billMenuFrame, 570, 5), QSize(charsWide(cboMoP, 15) + 24, cboMoP->sizeHint().height())));
+    cboMoP->setGeometry(QRect(inside(billMenuFrame, 570, 5),
+                              QSize(look::charsWide(cboMoP, 15) + 24, cboMoP->sizeHint().height())));
 
     lblCost = label("lblCost", "Cost", 5, 370, 40);
     txtCost = field("txtCost", "Cost", 18, 570, 40, Cash_input, false, Qt::AlignRight);

@@ -182,6 +182,43 @@ void raised(QFrame* frame, int width) {
     frame->setLineWidth(width);
 }
 
+QLabel* banner(QWidget* window, const char* name, const QPixmap& icon, const QString& title) {
+    constexpr int kMargin = 20;
+    constexpr int kHeight = 70;
+    auto* banner = new QLabel(title, window);
+    banner->setObjectName(QString::fromLatin1(name));
+    banner->setFont(font(QStringLiteral("times new roman"), 40, true));
+    colour(banner, QStringLiteral("#010C48"), QStringLiteral("white"));
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    banner->setContentsMargins(kMargin + icon.width(), 0, kMargin, 0);
+    banner->setGeometry(0, 0, window->width(), kHeight);
+    auto* picture = new QLabel(banner);
+    picture->setObjectName(QStringLiteral("icon_title"));
+    picture->setPixmap(icon);
+    picture->setGeometry(kMargin, (kHeight - icon.height()) / 2, icon.width(), icon.height());
+    return banner;
+}
+
+QPushButton* logoutButton(QWidget* window) {
+    auto* button = new QPushButton(QStringLiteral("Logout"), window);
+    button->setObjectName(QStringLiteral("btn_logout"));
+    button->setFont(font(QStringLiteral("times new roman"), 15, true));
+    colour(button, QStringLiteral("yellow"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(1100, 10, 150, 50);
+    return button;
+}
+
+QLabel* clockLine(QWidget* window, const QString& placeholder) {
+    auto* line = new QLabel(placeholder, window);
+    line->setObjectName(QStringLiteral("lbl_clock"));
+    line->setFont(font(QStringLiteral("times new roman"), 15));
+    colour(line, QStringLiteral("#4d636d"), QStringLiteral("white"));
+    line->setAlignment(Qt::AlignCenter);
+    line->setGeometry(0, 70, window->width(), 30);
+    return line;
+}
+
 namespace {
 
 class StarMaskStyle : public QProxyStyle {
@@ -204,7 +241,8 @@ void starMask(QLineEdit* field) {
 }
 
 int charsWide(const QWidget* widget, int chars) {
-    return QFontMetrics(widget->font()).averageCharWidth() * chars + 8;
+    // Counted in the font's "0", as character widths of fields are, with 8 pixels for the frame.
+    return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars + 8;
 }
 
 }  // namespace ui::look

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -57,10 +58,17 @@ QLabel* titleBar(QWidget* parent, const QString& text, int x, int y, int w, int 
 void ridge(QFrame* frame, int width);
 void raised(QFrame* frame, int width);
 
+// The top of the cashier screen and the dashboard: the banner (the icon left of the title, white on
+// navy, the window's width, 70 high), the yellow Logout button over it, and the clock line below
+// it holding `placeholder` until its first tick.
+QLabel* banner(QWidget* window, const char* name, const QPixmap& icon, const QString& title);
+QPushButton* logoutButton(QWidget* window);
+QLabel* clockLine(QWidget* window, const QString& placeholder);
+
 // Shows each character of a password field as "*".
 void starMask(QLineEdit* field);
 
-// Width in pixels of `chars` average characters of the widget's font, for fields given in characters.
+// Width in pixels of a field `chars` characters wide, counted in the font's "0".
 int charsWide(const QWidget* widget, int chars);
 
 }  // namespace ui::look
