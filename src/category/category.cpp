@@ -17,12 +17,7 @@ namespace {
 // read; the screen works without it and the reader's message goes to standard error.
 QLabel* picture(QWidget* parent, const char* name, const QString& file, QPixmap& image, int x, int y) {
     db::unguarded("Category picture", [&] { image = ui::loadScaled(file, 300, 200, ui::Filter::Lanczos3); });
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    look::raised(label, 2);
-    label->setPixmap(image);
-    label->setGeometry(x, y, 304, 204);
-    return label;
+    return look::picture(parent, name, image, x, y);
 }
 
 QPushButton* formButton(QWidget* parent, const char* name, const QString& text, const QString& colour,
@@ -87,11 +82,6 @@ categoryClass::categoryClass(QWidget* window, ui::Dialogs& dialogs)
                                        {QStringLiteral("cat_name"), QStringLiteral("Name"), 100},
                                        {QStringLiteral("status"), QStringLiteral("Status"), 100}});
     category_table->setObjectName(QStringLiteral("category_table"));
-    // Narrow columns such as "id" keep their width below the style's minimum section size.
-    category_table->header()->setMinimumSectionSize(1);
-    for (int c = 0; c < category_table->records().columnCount(); ++c)
-        category_table->setColumnWidth(
-            c, category_table->records().columns()[static_cast<std::size_t>(c)].width);
     auto* fill = new QVBoxLayout(cat_frame);
     fill->setContentsMargins(3, 3, 3, 3);
     fill->addWidget(category_table);

@@ -32,15 +32,6 @@ QFont timesFont(int size, bool bold = false) {
     return look::font(QStringLiteral("times new roman"), size, bold);
 }
 
-QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, int x, int y) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    look::raised(label, 2);
-    label->setPixmap(image);
-    label->setGeometry(x, y, image.width() + 4, image.height() + 4);
-    return label;
-}
-
 QPushButton* menuButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -83,11 +74,11 @@ Kestrova::Kestrova(QWidget* window, ui::Dialogs& dialogs)
     buildMenu();
 
     im1 = ui::loadScaled(QStringLiteral("images/cat.jpg"), 300, 200, ui::Filter::Lanczos3);
-    lbl_im1 = picture(root, "lbl_im1", im1, 230, 220);
+    lbl_im1 = look::picture(root, "lbl_im1", im1, 230, 220);
     im2 = ui::loadScaled(QStringLiteral("images/kitten.jpg"), 300, 200, ui::Filter::Lanczos3);
-    lbl_im2 = picture(root, "lbl_im2", im2, 550, 220);
+    lbl_im2 = look::picture(root, "lbl_im2", im2, 550, 220);
     im3 = ui::loadScaled(QStringLiteral("images/kitten2.jpg"), 300, 200, ui::Filter::Lanczos3);
-    lbl_im3 = picture(root, "lbl_im3", im3, 870, 220);
+    lbl_im3 = look::picture(root, "lbl_im3", im3, 870, 220);
 
     lbl_footer = new QLabel(kTitle, root);
     lbl_footer->setObjectName(QStringLiteral("lbl_footer"));

@@ -58,11 +58,6 @@ productClass::productClass(QWidget* window, ui::Dialogs& dialogs)
                                      {QStringLiteral("qty"), QStringLiteral("Qty"), 50},
                                      {QStringLiteral("tax"), QStringLiteral("Tax"), 50}});
     product_table->setObjectName(QStringLiteral("product_table"));
-    // Narrow columns such as "id" keep their width below the style's minimum section size.
-    product_table->header()->setMinimumSectionSize(1);
-    for (int c = 0; c < product_table->records().columnCount(); ++c)
-        product_table->setColumnWidth(c,
-                                      product_table->records().columns()[static_cast<std::size_t>(c)].width);
     auto* fill = new QVBoxLayout(p_frame);
     fill->setContentsMargins(3, 3, 3, 3);
     fill->addWidget(product_table);

@@ -219,6 +219,15 @@ QLabel* clockLine(QWidget* window, const QString& placeholder) {
     return line;
 }
 
+QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    raised(label, 2);
+    label->setPixmap(image);
+    label->setGeometry(x, y, 304, 204);
+    return label;
+}
+
 namespace {
 
 class StarMaskStyle : public QProxyStyle {

@@ -65,6 +65,10 @@ QLabel* banner(QWidget* window, const char* name, const QPixmap& icon, const QSt
 QPushButton* logoutButton(QWidget* window);
 QLabel* clockLine(QWidget* window, const QString& placeholder);
 
+// A 300x200 picture in a raised border of 2 pixels; the label keeps its place even when `image` is
+// empty (a picture that could not be read).
+QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, int x, int y);
+
 // Shows each character of a password field as "*".
 void starMask(QLineEdit* field);
 
