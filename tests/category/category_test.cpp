@@ -11,6 +11,9 @@
 
 namespace {
 
+using support::choose;
+using support::pick;
+
 using support::WorkDir;
 using Box = ui::ScriptedDialogs::Box;
 using Kind = ui::ScriptedDialogs::Kind;
@@ -50,19 +53,6 @@ Rows gridRows(const ui::RecordGrid* grid) {
         rows.push_back(cells);
     }
     return rows;
-}
-
-// Releases the mouse over a grid row as a user would.
-void pick(ui::RecordGrid* grid, int row) {
-    const QRect rect = grid->visualRect(grid->model()->index(row, 1));
-    ASSERT_TRUE(rect.isValid());
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void choose(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
 }
 
 void fill(categoryClass* c, const QString& code, const QString& name) {

@@ -11,6 +11,10 @@
 
 namespace {
 
+using support::choose;
+using support::pick;
+using support::retype;
+
 using support::WorkDir;
 using Box = ui::ScriptedDialogs::Box;
 using Kind = ui::ScriptedDialogs::Kind;
@@ -45,23 +49,6 @@ std::vector<std::string> column(const ui::RecordGrid* grid, int c) {
     std::vector<std::string> cells;
     for (int r = 0; r < grid->rowCount(); ++r) cells.push_back(grid->cell(r, c).toStdString());
     return cells;
-}
-
-void pick(ui::RecordGrid* grid, int row) {
-    const QRect rect = grid->visualRect(grid->model()->index(row, 1));
-    ASSERT_TRUE(rect.isValid());
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void choose(QComboBox* box, const QString& text) {
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-}
-
-void retype(QLineEdit* field, const QString& text) {
-    field->clear();
-    support::type(field, text);
 }
 
 enum class State { Opened, Entry, Selected };

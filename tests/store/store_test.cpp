@@ -49,14 +49,7 @@ struct StoreScreen {
         ui::RecordGrid* grid = screen->StoreTable;
         const int row = static_cast<int>(gridIds().indexOf(sid));
         ASSERT_GE(row, 0) << sid.toStdString();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    }
-    static void retype(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
+        support::pick(grid, row);
     }
     // Replaces the whole address as typed: '\n' is Return, '\v' is Shift+Return.
     void typeAddress(const QString& text) {
@@ -191,8 +184,8 @@ TEST(StoreScreen, UpdateStoresNameAndLicenseEvenEmpty) {
     StoreScreen f;
     f.open();
     f.pick("1");
-    StoreScreen::retype(f.screen->txt_name, "");
-    StoreScreen::retype(f.screen->txt_license, "");
+    support::retype(f.screen->txt_name, "");
+    support::retype(f.screen->txt_license, "");
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_update);
     EXPECT_EQ(f.dialogs.lastText(), "Store Info Updated Successfully");
@@ -228,7 +221,7 @@ TEST_P(RefusedUpdate, WritesNothing) {
     }
     if (c.before == Before::Clear || c.before == Before::DeletedElsewhere) {
         f.pick("1");
-        StoreScreen::retype(f.screen->txt_name, "Changed");
+        support::retype(f.screen->txt_name, "Changed");
     }
     if (c.before == Before::Clear) support::click(f.screen->btn_clear);
     if (c.before == Before::DeletedElsewhere)
@@ -318,7 +311,7 @@ TEST(StoreScreen, NumericStoreIdFoundByItsText) {
     support::click(f.screen->btn_search);
     EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
     f.pick("1");
-    StoreScreen::retype(f.screen->txt_name, "Shop Two");
+    support::retype(f.screen->txt_name, "Shop Two");
     support::click(f.screen->btn_update);
     EXPECT_EQ(f.dialogs.lastText(), "Store Info Updated Successfully");
     EXPECT_EQ(f.stored()[0].name, "Shop Two");

@@ -1,7 +1,8 @@
 #include "support/workdir.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <QTest>
 #include <stdexcept>
 
 #include "db/password.h"
@@ -44,5 +45,25 @@ void type(QLineEdit* field, const QString& text) {
 }
 
 void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+}
+
+void pick(ui::RecordGrid* grid, int row) {
+    const int column = grid->model()->columnCount() > 1 ? 1 : 0;
+    const QRect rect = grid->visualRect(grid->model()->index(row, column));
+    ASSERT_TRUE(rect.isValid()) << "row " << row;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+}
 
 }  // namespace support

@@ -2,15 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
-
 #include <filesystem>
 #include <string>
 
 #include "db/connection.h"
+#include "ui/record_grid.h"
 
 namespace support {
 
@@ -18,7 +19,7 @@ namespace support {
 // program's images/ and, unless asked otherwise, a pos.db with the five tables and the store's row.
 // The previous working directory comes back when it ends.
 class WorkDir {
-public:
+  public:
     enum class Database { Schema, Empty, None };
     explicit WorkDir(Database database = Database::Schema);
     ~WorkDir();
@@ -33,7 +34,7 @@ public:
                  const std::string& status = "Active", bool plain = false) const;
     void removeImage(const std::string& name) const;
 
-private:
+  private:
     QTemporaryDir m_dir;
     std::filesystem::path m_previous;
 };
@@ -48,5 +49,11 @@ W* find(QObject* root, const char* name) {
 void type(QLineEdit* field, const QString& text);
 // A left click in the middle of a button.
 void click(QAbstractButton* button);
+// Replaces a field's whole text as a user would: select all, delete, type.
+void retype(QLineEdit* field, const QString& text);
+// Chooses a listed value of a choice box.
+void choose(QComboBox* box, const QString& text);
+// Clicks (presses and releases mouse button 1) on a grid row, as a user picks it.
+void pick(ui::RecordGrid* grid, int row);
 
 }  // namespace support

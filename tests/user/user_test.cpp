@@ -65,25 +65,12 @@ struct UserScreen {
         const int row = gridRowOf(uid);
         ASSERT_GE(row, 0) << uid.toStdString();
         ui::RecordGrid* grid = screen->UserTable;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    }
-    // Replaces a field's text as a user would: select all, then type.
-    static void retype(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-    static void choose(QComboBox* box, const QString& text) {
-        const int index = box->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        box->setCurrentIndex(index);
+        support::pick(grid, row);
     }
     void fill(const QString& uid, const QString& name, const QString& pass) {
-        retype(screen->txt_userid, uid);
-        retype(screen->txt_name, name);
-        retype(screen->txt_pass, pass);
+        support::retype(screen->txt_userid, uid);
+        support::retype(screen->txt_name, name);
+        support::retype(screen->txt_pass, pass);
     }
 
     bool entryState() const {
@@ -250,7 +237,7 @@ TEST(UserScreen, SavePressedTwiceStoresOnceAndEachPasswordGetsItsOwnSalt) {
     UserScreen f;
     f.open();
     f.fill("boss", "Bea", "same pw");
-    UserScreen::choose(f.screen->cmb_utype, "Admin");
+    support::choose(f.screen->cmb_utype, "Admin");
     support::click(f.screen->btn_add);
     support::click(f.screen->btn_add);
     ASSERT_EQ(f.dialogs.boxes().size(), 2u);
@@ -259,7 +246,7 @@ TEST(UserScreen, SavePressedTwiceStoresOnceAndEachPasswordGetsItsOwnSalt) {
     ASSERT_EQ(f.stored().size(), 1u);
     EXPECT_EQ(f.stored()[0].utype, "Admin");
 
-    UserScreen::retype(f.screen->txt_userid, "boss2");
+    support::retype(f.screen->txt_userid, "boss2");
     support::click(f.screen->btn_add);
     const auto users = f.stored();
     ASSERT_EQ(users.size(), 2u);
@@ -289,9 +276,9 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
                                      "Select", ""}));
     EXPECT_TRUE(f.screen->txt_pass->text().isEmpty()) << "the stored password never reaches the field";
 
-    UserScreen::retype(f.screen->txt_name, "Ann Lee");
-    UserScreen::choose(f.screen->cmb_status, "Inactive");
-    UserScreen::retype(f.screen->txt_pass, c.newPass);
+    support::retype(f.screen->txt_name, "Ann Lee");
+    support::choose(f.screen->cmb_status, "Inactive");
+    support::retype(f.screen->txt_pass, c.newPass);
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_update);
 
@@ -317,8 +304,8 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
         EXPECT_FALSE(db::checkPassword("old pw", after));
     }
     // The login refuses inactive users, so make the row active again from the screen and log in.
-    UserScreen::choose(f.screen->cmb_status, "Active");
-    UserScreen::retype(f.screen->txt_pass, "");
+    support::choose(f.screen->cmb_status, "Active");
+    support::retype(f.screen->txt_pass, "");
     support::click(f.screen->btn_update);
     EXPECT_EQ(f.passOf("u1"), after);
     const bool newOne = !std::string(c.newPass).empty();
@@ -351,7 +338,7 @@ TEST_P(MissingUser, UpdateAndDeleteWriteNothing) {
     f.insert(user("emp", "Ann", "pw"));
     f.open();
     f.pick("emp");
-    UserScreen::retype(f.screen->txt_userid, c.typedId);
+    support::retype(f.screen->txt_userid, c.typedId);
     const auto before = f.stored();
     const QStringList formBefore = f.form();
     f.dialogs.answer(true);  // would delete, were the check not first
@@ -436,7 +423,7 @@ TEST(UserScreen, ClearGivesAFreshFormAndReloads) {
     f.open();
     f.pick("b");
     support::type(f.screen->txt_pass, "typed");
-    UserScreen::choose(f.screen->cmb_search, "Name");
+    support::choose(f.screen->cmb_search, "Name");
     support::type(f.screen->txt_search, "Bo");
     f.insert(user("c", "Cy", "pw"));  // written by another window meanwhile
     support::click(f.screen->btn_clear);
@@ -473,18 +460,18 @@ TEST_P(Search, MatchesAnywhereWithBoundText) {
     for (const auto& [uid, name] : names) f.insert(user(uid, name, "secret"));
     f.open();
     f.pick("u2");
-    UserScreen::retype(f.screen->txt_pass, "typed");
+    support::retype(f.screen->txt_pass, "typed");
     // Start from a narrowed grid so that a refused search visibly keeps it.
-    UserScreen::choose(f.screen->cmb_search, "Name");
+    support::choose(f.screen->cmb_search, "Name");
     support::type(f.screen->txt_search, "Zed");
     support::click(f.screen->btn_search);
     ASSERT_EQ(f.gridIds(), QStringList({"u7"}));
 
     if (f.screen->cmb_search->findText(c.by) >= 0)
-        UserScreen::choose(f.screen->cmb_search, c.by);
+        support::choose(f.screen->cmb_search, c.by);
     else
         f.screen->var_searchby.set(c.by);  // not a choice of the box: never a column
-    UserScreen::retype(f.screen->txt_search, c.text);
+    support::retype(f.screen->txt_search, c.text);
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_search);
 
@@ -572,7 +559,7 @@ TEST(UserScreen, StoredPasswordIsNeverShownOrWritten) {
     f.pick("new");
     support::type(f.screen->txt_pass, "second secret");
     support::click(f.screen->btn_update);
-    UserScreen::choose(f.screen->cmb_search, "Name");
+    support::choose(f.screen->cmb_search, "Name");
     support::type(f.screen->txt_search, "a");
     support::click(f.screen->btn_search);
     f.pick("plain");
