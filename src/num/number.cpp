@@ -16,10 +16,6 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
-bool isAsciiSpace(unsigned char c) {
-    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F) || c == ' ';
-}
-
 // White space beyond ASCII: the Unicode space separators plus the line and paragraph breaks.
 // U+200B and U+FEFF are format characters, not spaces, and stay refused.
 bool isWideSpace(char32_t c) {
@@ -160,9 +156,13 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
-// Text with bytes >= 0x80: wide spaces become ' ', decimal digits of any script become ASCII
-// digits, and any other wide character makes the text not a number.
-std::optional<double> readWide(std::string_view s) {
+}  // namespace
+
+bool isAsciiSpace(unsigned char c) {
+    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F) || c == ' ';
+}
+
+std::optional<std::string> asciiForm(std::string_view s) {
     std::string ascii;
     ascii.reserve(s.size());
     std::size_t pos = 0;
@@ -181,14 +181,16 @@ std::optional<double> readWide(std::string_view s) {
             return std::nullopt;
         }
     }
-    return readAscii(ascii);
+    return ascii;
 }
-
-}  // namespace
 
 std::optional<double> read(std::string_view text) {
     for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return readWide(text);
+        // Wide spaces and digits become ASCII first; any other wide character is not a number.
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::optional<std::string> ascii = asciiForm(text);
+            return ascii ? readAscii(*ascii) : std::nullopt;
+        }
     }
     return readAscii(text);
 }

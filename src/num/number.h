@@ -14,6 +14,14 @@ namespace num {
 // A value too large for a double reads as an infinity.
 std::optional<double> read(std::string_view text);
 
+// The text with its Unicode white space written as blanks and the decimal digits of any script as
+// ASCII digits; nothing when another non-ASCII character or broken UTF-8 appears. Readers of
+// number-like texts go through it so they all accept the same spaces and digits.
+std::optional<std::string> asciiForm(std::string_view text);
+
+// White space in ASCII: tab, line feed, vertical tab, form feed, carriage return, U+001C-U+001F, blank.
+bool isAsciiSpace(unsigned char c);
+
 // True exactly when read() gives a number.
 bool isValidFloat(std::string_view text);
 

@@ -4,15 +4,15 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <QChar>
 #include <QRandomGenerator>
-#include <QString>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+
+#include "num/number.h"
 
 namespace sales {
 namespace {
@@ -21,22 +21,13 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
 
-bool isAsciiSpace(unsigned char c) {
-    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F) || c == ' ';
-}
-
-bool isWideSpace(char32_t c) {
-    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<double> asciiWholeNumber(std::string_view s) {
     std::size_t first = 0;
     std::size_t last = s.size();
-    while (first < last && isAsciiSpace(static_cast<unsigned char>(s[first]))) ++first;
-    while (last > first && isAsciiSpace(static_cast<unsigned char>(s[last - 1]))) --last;
+    while (first < last && num::isAsciiSpace(static_cast<unsigned char>(s[first]))) ++first;
+    while (last > first && num::isAsciiSpace(static_cast<unsigned char>(s[last - 1]))) --last;
     bool negative = false;
     if (first < last && (s[first] == '+' || s[first] == '-')) negative = s[first++] == '-';
     if (first == last || !isDigit(s[first]) || !isDigit(s[last - 1])) return std::nullopt;
@@ -55,27 +46,6 @@ std::optional<double> asciiWholeNumber(std::string_view s) {
     if (value == 0) return 0.0;  // no negative zero: the cell holds the whole number 0
     const double magnitude = static_cast<double>(value);
     return negative ? -magnitude : magnitude;
-}
-
-// Wide spaces and digits of other scripts mapped to ASCII; any other wide character (and a byte
-// that is not UTF-8, decoded as U+FFFD) keeps the text a text.
-std::optional<double> wideWholeNumber(std::string_view s) {
-    const QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    std::string ascii;
-    ascii.reserve(s.size());
-    for (char32_t cp : text.toUcs4()) {
-        if (cp < 0x80) {
-            ascii.push_back(static_cast<char>(cp));
-        } else if (isWideSpace(cp)) {
-            ascii.push_back(' ');
-        } else if (QChar::category(cp) == QChar::Number_DecimalDigit && QChar::digitValue(cp) >= 0 &&
-                   QChar::digitValue(cp) <= 9) {
-            ascii.push_back(static_cast<char>('0' + QChar::digitValue(cp)));
-        } else {
-            return std::nullopt;
-        }
-    }
-    return asciiWholeNumber(ascii);
 }
 
 std::string systemError(int error) { return std::strerror(error); }
@@ -124,7 +94,11 @@ void check(lxw_error error, std::size_t row, const std::string& column) {
 
 std::optional<double> wholeNumber(std::string_view text) {
     for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) return wideWholeNumber(text);
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // Wide spaces and digits of other scripts count as the number reader's do.
+            const std::optional<std::string> ascii = num::asciiForm(text);
+            return ascii ? asciiWholeNumber(*ascii) : std::nullopt;
+        }
     }
     return asciiWholeNumber(text);
 }
