@@ -13,16 +13,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
-
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include "support/bench_support.h"
 #include "db/password.h"
 #include "main/login.h"
+#include "support/bench_support.h"
 #include "ui/dialogs.h"
 
 extern char** environ;
@@ -65,7 +64,8 @@ double startOnce(const char* mode, const std::filesystem::path& workDir) {
     char* argv[] = {self.data(), const_cast<char*>(mode), dir.data(), nullptr};
     const auto started = Clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ) != 0) throw std::runtime_error("spawn");
+    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ) != 0)
+        throw std::runtime_error("spawn");
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;

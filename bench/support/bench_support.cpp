@@ -1,8 +1,8 @@
 #include "bench_support.h"
 
-#include <QApplication>
 #include <unistd.h>
 
+#include <QApplication>
 #include <fstream>
 
 #include "db/connection.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTemporaryDir>
-
 #include <filesystem>
 #include <string>
 
@@ -13,13 +12,13 @@ void ensureApplication();
 // A temporary working directory with images/ and a pos.db holding the five tables; the process
 // works in it until the object ends.
 class WorkDir {
-public:
+  public:
     WorkDir();
     ~WorkDir();
     std::filesystem::path path() const { return m_dir.path().toStdString(); }
     std::string database() const { return (path() / "pos.db").string(); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     std::filesystem::path m_previous;
 };

@@ -51,7 +51,7 @@ inline constexpr const char* kDatabaseFile = "pos.db";
 // is missing), waits up to 5 s for a lock, synchronous=FULL. Every write outside an explicit
 // transaction commits on its own.
 class Connection {
-public:
+  public:
     explicit Connection(const std::string& path = kDatabaseFile);
 
     std::vector<Row> fetchAll(std::string_view sql, const Params& params = {});
@@ -59,11 +59,10 @@ public:
     // Runs an insert, update or delete; returns the number of rows changed.
     int execute(std::string_view sql, const Params& params = {});
 
-
     // The engine's connection, configured for use.
     SQLite::Database& database();
 
-private:
+  private:
     SQLite::Database m_db;
     bool m_configured = false;
 };
@@ -71,7 +70,7 @@ private:
 // A prepared statement with its parameters bound, stepped row by row. For large results the
 // columns are read in place as text views, valid until the next step.
 class Query {
-public:
+  public:
     Query(Connection& connection, std::string_view sql, const Params& params = {});
     ~Query();
     Query(const Query&) = delete;
@@ -82,11 +81,11 @@ public:
     int columns() const;
     bool isNull(int column) const;
     Value::Kind kind(int column) const;
-    double real(int column) const;  // a number column's value
+    double real(int column) const;            // a number column's value
     std::string_view text(int column) const;  // the value in its text form; null gives ""
     Row row() const;
 
-private:
+  private:
     sqlite3* m_handle;
     sqlite3_stmt* m_statement = nullptr;
 };

@@ -15,7 +15,7 @@
 // the cashier screen or the administrator's dashboard in a new top-level window, a child of this one.
 class Login_System : public QObject {
     Q_OBJECT
-public:
+  public:
     // Builds the login window in `root` and binds Return on it to the employee login. Throws when
     // the login picture cannot be read.
     Login_System(QWidget* root, ui::Dialogs& dialogs);
@@ -40,10 +40,10 @@ public:
     QPushButton* btn_login_admin = nullptr;
     QLabel* lbl_reg = nullptr;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     enum class Way { Employee, Admin };
     void signIn(Way way);
     QWidget* openWindow();

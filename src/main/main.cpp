@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QWidget>
-
 #include <iostream>
 
 #include "main/login.h"

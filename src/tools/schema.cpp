@@ -47,10 +47,14 @@ void addDemoCatalogue(db::Connection& connection) {
         const char *code, *name, *category, *price, *qty, *tax;
     };
     const Product products[] = {
-        {"P001", "Cola", "C01", "1.50", "48", "5"},      {"P002", "Orange Juice", "C01", "2.20", "24", "5"},
-        {"P003", "Water", "C01", "0.80", "60", ""},      {"P004", "Bread", "C02", "2.50", "20", "5"},
-        {"P005", "Croissant", "C02", "1.20", "30", "5"}, {"P006", "Crisps", "C03", "1.00", "40", "12.5"},
-        {"P007", "Chocolate", "C03", "1.75", "35", "12.5"}, {"P008", "Mince Pie", "C04", "0.90", "50", "5"},
+        {"P001", "Cola", "C01", "1.50", "48", "5"},
+        {"P002", "Orange Juice", "C01", "2.20", "24", "5"},
+        {"P003", "Water", "C01", "0.80", "60", ""},
+        {"P004", "Bread", "C02", "2.50", "20", "5"},
+        {"P005", "Croissant", "C02", "1.20", "30", "5"},
+        {"P006", "Crisps", "C03", "1.00", "40", "12.5"},
+        {"P007", "Chocolate", "C03", "1.75", "35", "12.5"},
+        {"P008", "Mince Pie", "C04", "0.90", "50", "5"},
     };
     for (const auto& p : products)
         connection.execute(

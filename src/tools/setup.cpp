@@ -6,6 +6,7 @@
 // The administrator's password is read from the environment variable POS_ADMIN_PASSWORD when it is
 // set, otherwise asked twice on the terminal without echo.
 
+#include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -18,8 +19,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SQLiteCpp/Transaction.h>
 
 #include "db/connection.h"
 #include "tools/schema.h"
@@ -124,7 +123,8 @@ int main(int argc, char** argv) {
     }
     const auto password = adminPassword();
     if (!password || password->empty()) {
-        std::cerr << "pos_setup: no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).\n";
+        std::cerr << "pos_setup: no administrator password given (set POS_ADMIN_PASSWORD or run it on a "
+                     "terminal).\n";
         return 1;
     }
 

@@ -14,8 +14,8 @@ void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) 
 }
 
 bool QtDialogs::question(QWidget* owner, const QString& text) {
-    return QMessageBox::question(owner, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(owner, QStringLiteral("Confirm"), text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,

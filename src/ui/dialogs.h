@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <deque>
 #include <optional>
 #include <vector>
@@ -11,7 +10,7 @@ namespace ui {
 
 // Every message box and the save dialog go through this interface, so tests can answer them.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Error box, title "Error".
     virtual void error(QWidget* owner, const QString& text) = 0;
@@ -26,7 +25,7 @@ public:
 
 // Modal Qt boxes owned by the given window.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void error(QWidget* owner, const QString& text) override;
     void info(QWidget* owner, const QString& title, const QString& text) override;
     bool question(QWidget* owner, const QString& text) override;
@@ -36,7 +35,7 @@ public:
 
 // Records every box and answers from a script; used by tests and benchmarks.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     enum class Kind { Error, Info, Question, SaveFile };
     struct Box {
         Kind kind;
@@ -65,7 +64,7 @@ public:
     QString lastSuffix;
     QString lastFilter;
 
-private:
+  private:
     std::vector<Box> m_boxes;
     std::deque<bool> m_answers;
     std::deque<std::optional<QString>> m_files;

@@ -12,7 +12,7 @@ namespace ui {
 // bound field, and typing into a field (or choosing in a choice box) updates the variable.
 class StringVar : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit StringVar(QObject* parent = nullptr, QString initial = QString());
 
     const QString& get() const { return m_value; }
@@ -26,10 +26,10 @@ public:
     // A read-only choice box shows the variable's text, also a text that is not among its values.
     void bind(QComboBox* choice);
 
-signals:
+  signals:
     void changed(const QString& value);
 
-private:
+  private:
     QString m_value;
 };
 

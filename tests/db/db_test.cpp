@@ -1,11 +1,10 @@
+#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-
-#include <SQLiteCpp/Transaction.h>
 
 #include "db/connection.h"
 #include "db/password.h"
@@ -34,8 +33,8 @@ TEST(Password, OlderPlainEntryMatchesCharacterForCharacter) {
         const char* stored;
         bool verified;
     } cases[] = {
-        {"pw", "pw", true},   {"pw ", "pw", false}, {"PW", "pw", false},
-        {"p", "pw", false},   {"", "", true},       {"$argon2id$", "$argon2id$", false},
+        {"pw", "pw", true}, {"pw ", "pw", false}, {"PW", "pw", false},
+        {"p", "pw", false}, {"", "", true},       {"$argon2id$", "$argon2id$", false},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(std::string(c.stored).starts_with("$argon2") && c.verified);
@@ -53,7 +52,8 @@ TEST(Values, DisplayAndTraceForms) {
     EXPECT_EQ(real.display(), "12.5");
     EXPECT_EQ(db::literal({integer, db::Value{db::Value::Kind::Text, 0, 0.0, "C01"}, null, text}),
               "(42, 'C01', NULL, 'it\\'s')");
-    EXPECT_EQ(db::Value(db::Value{db::Value::Kind::Text, 0, 0.0, "a\nb\r\tc\\"}).literal(), "'a\\nb\\r\\tc\\\\'")
+    EXPECT_EQ(db::Value(db::Value{db::Value::Kind::Text, 0, 0.0, "a\nb\r\tc\\"}).literal(),
+              "'a\\nb\\r\\tc\\\\'")
         << "a trace line stays one line";
 }
 

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // Every test executable runs with a real QApplication on the offscreen platform.
 int main(int argc, char** argv) {

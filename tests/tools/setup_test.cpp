@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <filesystem>
 #include <fstream>
 
@@ -45,13 +44,14 @@ TEST(Setup, CreatesTheFiveTablesInWalModeWithAHashedAdministrator) {
     EXPECT_FALSE(run.out.contains("first admin pw"));
     db::Connection c;
     using V = std::vector<std::string>;
-    EXPECT_EQ(columns(c, "user"),
-              (V{"uid TEXT", "name TEXT", "pass TEXT", "utype TEXT", "status TEXT", "email TEXT", "contact TEXT"}));
+    EXPECT_EQ(columns(c, "user"), (V{"uid TEXT", "name TEXT", "pass TEXT", "utype TEXT", "status TEXT",
+                                     "email TEXT", "contact TEXT"}));
     EXPECT_EQ(columns(c, "category"), (V{"id INTEGER", "cat_id TEXT", "cat_name TEXT", "status TEXT"}));
-    EXPECT_EQ(columns(c, "product"), (V{"id INTEGER", "pd_id TEXT", "pd_name TEXT", "pd_category TEXT", "price TEXT",
-                                        "status TEXT", "qty TEXT", "tax TEXT"}));
-    EXPECT_EQ(columns(c, "bill_items"), (V{"id INTEGER", "bill_no INTEGER", "bill_date TEXT", "item_name TEXT",
-                                           "bill_qty TEXT", "bill_amount TEXT", "bill_tax TEXT"}));
+    EXPECT_EQ(columns(c, "product"), (V{"id INTEGER", "pd_id TEXT", "pd_name TEXT", "pd_category TEXT",
+                                        "price TEXT", "status TEXT", "qty TEXT", "tax TEXT"}));
+    EXPECT_EQ(columns(c, "bill_items"),
+              (V{"id INTEGER", "bill_no INTEGER", "bill_date TEXT", "item_name TEXT", "bill_qty TEXT",
+                 "bill_amount TEXT", "bill_tax TEXT"}));
     EXPECT_EQ(columns(c, "storeinfo"), (V{"sid TEXT", "store_name TEXT", "license TEXT", "address TEXT"}));
     EXPECT_EQ((*c.fetchFirst("PRAGMA journal_mode"))[0].display(), "wal");
     EXPECT_EQ(c.fetchAll("select * from storeinfo").size(), 1u);
@@ -73,7 +73,8 @@ TEST(Setup, DemoCatalogue) {
     const auto inactive = c.fetchAll("select * from category where status = 'Inactive'");
     EXPECT_GE(active.size(), 2u);
     EXPECT_EQ(inactive.size(), 1u);
-    EXPECT_FALSE(c.fetchAll("select * from product where tax = ''").empty()) << "one product without a tax rate";
+    EXPECT_FALSE(c.fetchAll("select * from product where tax = ''").empty())
+        << "one product without a tax rate";
     EXPECT_TRUE(c.fetchAll("select * from product where typeof(price) <> 'text'").empty());
     EXPECT_TRUE(c.fetchAll("select * from product p where not exists "
                            "(select 1 from category c where c.cat_id = p.pd_category)")
@@ -99,7 +100,8 @@ TEST(Setup, WithoutAPasswordNothingIsCreated) {
         EXPECT_FALSE(std::filesystem::exists("pos.db"));
     }
     std::size_t leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) leftovers += entry.path().filename() != "images";
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        leftovers += entry.path().filename() != "images";
     EXPECT_EQ(leftovers, 0u);
 }
 

@@ -61,14 +61,16 @@ TEST(RecordGrid, ReleaseOverARowFocusesItAndReleaseElsewhereKeepsTheFocus) {
     table.addRow({"1", "ü", "x"});
     table.addRow({"2", "two", "y"});
     grid.setRows(std::move(table));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(1, 0)).center());
     ASSERT_TRUE(grid.focusedRow());
     EXPECT_EQ(*grid.focusedRow(), 1);
     EXPECT_EQ(grid.rowValues(1), (QStringList{"2", "two", "y"}));
     EXPECT_EQ(grid.cell(0, 1), QString::fromUtf8("ü"));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 250));
     EXPECT_EQ(*grid.focusedRow(), 1) << "a release below the rows leaves the focus where it was";
-    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {},
+                      grid.visualRect(grid.model()->index(0, 0)).center());
     EXPECT_EQ(released, 3) << "only mouse button 1 counts";
 }
 
@@ -77,8 +79,10 @@ TEST(RecordGrid, SelectedRowsComeInGridOrder) {
     ui::RecordGrid grid(&window, threeColumns(), ui::RecordGrid::ScrollBars::VerticalOnly);
     grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int i = 0; i < 4; ++i) grid.appendRow({std::to_string(i), "", ""});
-    grid.selectionModel()->select(grid.model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    grid.selectionModel()->select(grid.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(grid.model()->index(3, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(grid.model()->index(1, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_EQ(grid.selectedRows(), (std::vector<int>{1, 3}));
     grid.removeRow(1);
     EXPECT_EQ(grid.rowCount(), 3);
