@@ -22,7 +22,7 @@
 #include "db/password.h"
 #include "main/login.h"
 #include "support/bench_support.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 
 extern char** environ;
 
@@ -103,11 +103,12 @@ int childStart(const std::string& mode, const char* workDir) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QWidget root;
-    std::unique_ptr<ui::QtDialogs> dialogs;
+    ui::QtDialogs dialogs;
+    const platform::SystemClock clock;
+    const platform::Printer printer;
     std::unique_ptr<QLabel> picture;
     if (mode == "--start-login") {
-        dialogs = std::make_unique<ui::QtDialogs>();
-        new Login_System(&root, *dialogs);
+        new Login_System(&root, ui::Context{dialogs, clock, printer, db::Settings{}});
     } else {
         root.resize(1350, 700);
         picture = std::make_unique<QLabel>(&root);

@@ -20,7 +20,7 @@
 #include "db/connection.h"
 #include "pos/pos.h"
 #include "support/bench_support.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ class NullBuffer : public std::streambuf {
 };
 
 struct Screen {
-    Screen() : window(new QWidget(&root, Qt::Window)), pos(new posClass(window, dialogs)) {
+    Screen() : window(new QWidget(&root, Qt::Window)), pos(new posClass(window, seams.context())) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
     }
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     QWidget root;
     QWidget* window;
     posClass* pos;
@@ -133,8 +133,8 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
         for (int i = 0; i < kLines; ++i)
             screen.pos->POS_record->appendRow(
                 {numbered("Product number ", i), "1", "12.25", "5.0", "0.6125"});
-        screen.dialogs.clear();
-        screen.dialogs.answer(true);
+        screen.seams.dialogs.clear();
+        screen.seams.dialogs.answer(true);
         const double p = timedQuietly([&] { screen.pos->save(); });
         if (screen.pos->POS_record->rowCount() != 0) throw std::runtime_error("bill not saved");
 

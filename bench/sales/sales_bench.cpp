@@ -28,7 +28,7 @@
 #include "sales/sales.h"
 #include "sales/sheet_export.h"
 #include "support/bench_support.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ std::vector<std::string> bareFetch(const char* sql, bool likeAll) {
 
 struct Screen {
     Screen() : window(std::make_unique<QWidget>()) {
-        sales = new salesClass(window.get(), dialogs);
+        sales = new salesClass(window.get(), seams.context());
         window->show();
         QApplication::processEvents();
     }
@@ -112,9 +112,9 @@ struct Screen {
         sales->var_searchtxt->set("");
         sales->var_searchtxt_itemname->set("");
         sales->search();
-        if (!dialogs.boxes().empty()) throw std::runtime_error(dialogs.lastText().toStdString());
+        if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
     }
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
     salesClass* sales;
 };
@@ -168,14 +168,14 @@ BENCHMARK(BM_GridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_OpenWindow(benchmark::State& state) {
     shop();
     double program = 0, bare = 0, listing = 0, emptyTable = 0;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     {
         // The same window over a bill_items without lines: what building the widgets costs alone.
         bench::WorkDir empty;
         for (int i = 0; i < 30; ++i) {
             auto t0 = Clock::now();
             auto window = std::make_unique<QWidget>();
-            new salesClass(window.get(), dialogs);
+            new salesClass(window.get(), seams.context());
             emptyTable += seconds(Clock::now() - t0);
         }
         emptyTable /= 30;
@@ -189,7 +189,7 @@ void BM_OpenWindow(benchmark::State& state) {
         }
         auto t1 = Clock::now();
         auto window = std::make_unique<QWidget>();
-        auto* sales = new salesClass(window.get(), dialogs);
+        auto* sales = new salesClass(window.get(), seams.context());
         auto t2 = Clock::now();
         sales->show();
         auto t3 = Clock::now();
@@ -299,14 +299,14 @@ void BM_ExportGrid(benchmark::State& state) {
         bareGrowth = std::max(bareGrowth, peakGrowth([&] { bareExport(cells, bare); }));
         auto t1 = Clock::now();
 
-        screen.dialogs.clear();
-        screen.dialogs.chooseFile(QString::fromStdString(ours));
+        screen.seams.dialogs.clear();
+        screen.seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
         growth = std::max(
             growth, peakGrowth([&] { screen.sales->save_treeview_to_excel(*screen.sales->salesTable); }));
         auto t3 = Clock::now();
-        if (screen.dialogs.boxes().size() != 1)
-            throw std::runtime_error(screen.dialogs.lastText().toStdString());
+        if (screen.seams.dialogs.boxes().size() != 1)
+            throw std::runtime_error(screen.seams.dialogs.lastText().toStdString());
         baseline += seconds(t1 - t0);
         program += seconds(t3 - t2);
         state.SetIterationTime(seconds(t3 - t2));

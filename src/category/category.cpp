@@ -27,13 +27,13 @@ QPushButton* formButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-categoryClass::categoryClass(QWidget* window, ui::Dialogs& dialogs)
+categoryClass::categoryClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       root(window),
       var_cat_id(this),
       var_name(this),
       var_status(this, QStringLiteral("Active")),
-      m_dialogs(dialogs) {
+      m_context(context) {
     look::recordWindow(root, QStringLiteral("Kestrova Point of Sales Systen"));
 
     auto* title = new QLabel(QStringLiteral("Manage Product Category"), root);
@@ -103,52 +103,55 @@ void categoryClass::setSelected(bool selected) {
 }
 
 void categoryClass::add() {
-    ui::connectedAction(root, m_dialogs, "Save", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Save", [&](db::Connection& connection) {
         if (var_cat_id.empty() || var_name.empty()) {
-            m_dialogs.error(root, QStringLiteral("All fields should be required"));
+            m_context.dialogs.error(root, QStringLiteral("All fields should be required"));
             return;
         }
         if (connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()})) {
-            m_dialogs.error(root, QStringLiteral("Category already present, try different"));
+            m_context.dialogs.error(root, QStringLiteral("Category already present, try different"));
             return;
         }
         connection.execute(category_sql::kInsert, {var_cat_id.str(), var_name.str(), var_status.str()});
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("Category Added Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"),
+                               QStringLiteral("Category Added Successfully"));
         show();
     });
 }
 
 void categoryClass::update() {
-    ui::connectedAction(root, m_dialogs, "Update", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Update", [&](db::Connection& connection) {
         if (var_cat_id.empty() || var_name.empty()) {
-            m_dialogs.error(root, QStringLiteral("All fields must be required"));
+            m_context.dialogs.error(root, QStringLiteral("All fields must be required"));
             return;
         }
         // A row deleted in another window since it was picked is refused rather than reported as
         // updated.
         if (!connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()})) {
-            m_dialogs.error(root, QStringLiteral("Error, please try again"));
+            m_context.dialogs.error(root, QStringLiteral("Error, please try again"));
             return;
         }
         connection.execute(category_sql::kUpdate, {var_name.str(), var_status.str(), var_cat_id.str()});
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("Category Updated Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"),
+                               QStringLiteral("Category Updated Successfully"));
         show();
     });
 }
 
 void categoryClass::delete_() {
-    ui::connectedAction(root, m_dialogs, "Delete", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Delete", [&](db::Connection& connection) {
         if (var_cat_id.empty()) {
-            m_dialogs.error(root, QStringLiteral("Please select category from the list"));
+            m_context.dialogs.error(root, QStringLiteral("Please select category from the list"));
             return;
         }
         if (!connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()})) {
-            m_dialogs.error(root, QStringLiteral("Error, please try again"));
+            m_context.dialogs.error(root, QStringLiteral("Error, please try again"));
             return;
         }
-        if (!m_dialogs.question(root, QStringLiteral("Do you really want to delete?"))) return;
+        if (!m_context.dialogs.question(root, QStringLiteral("Do you really want to delete?"))) return;
         connection.execute(category_sql::kDelete, {var_cat_id.str()});
-        m_dialogs.info(root, QStringLiteral("Delete"), QStringLiteral("Category Deleted Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Delete"),
+                               QStringLiteral("Category Deleted Successfully"));
         show();
         var_cat_id.set(QString());
         var_name.set(QString());
@@ -162,7 +165,7 @@ void categoryClass::clear() {
 }
 
 void categoryClass::show() {
-    ui::connectedAction(root, m_dialogs, "Show", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Show", [&](db::Connection& connection) {
         db::Query query(connection, category_sql::kAll);
         ui::TextTable rows(4);
         const int columns = std::min(query.columns(), 4);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -17,7 +17,7 @@
 class categoryClass : public QObject {
     Q_OBJECT
   public:
-    categoryClass(QWidget* window, ui::Dialogs& dialogs);
+    categoryClass(QWidget* window, const ui::Context& context);
 
     void add();
     void update();
@@ -49,5 +49,5 @@ class categoryClass : public QObject {
     // Entry state (false) or selected state (true) of the form.
     void setSelected(bool selected);
 
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
 };

@@ -46,8 +46,8 @@ QPushButton* menuButton(QWidget* parent, const char* name, const QString& text) 
 
 }  // namespace
 
-Kestrova::Kestrova(QWidget* window, ui::Dialogs& dialogs)
-    : QObject(window), root(window), m_dialogs(dialogs) {
+Kestrova::Kestrova(QWidget* window, const ui::Context& context)
+    : QObject(window), root(window), m_context(context) {
     root->setWindowTitle(kTitle);
     look::place(root, 0, 0, kWidth, kHeight);
     QPalette palette = root->palette();
@@ -143,8 +143,8 @@ bool Kestrova::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Kestrova::update_content() {
-    const bool ok = ui::guard(root, m_dialogs, [&] {
-        const platform::LocalTime time = platform::Clock::now();
+    const bool ok = ui::guard(root, m_context.dialogs, [&] {
+        const platform::LocalTime time = m_context.clock.now();
         lbl_clock->setText(kWelcome + QStringLiteral("\t\tVersion 10\t\t Date: ") +
                            QString::fromStdString(platform::format(time, "%d-%m-%Y")) +
                            QStringLiteral("\t\t Time: ") +

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "db/unguarded.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 
 // The administrator's dashboard, built in the top-level window it is given: banner, clock line,
 // the menu that opens the record screens, three pictures and a footer. It reads no table itself.
@@ -19,7 +19,7 @@ class Kestrova : public QObject {
   public:
     // Throws when one of the dashboard's images cannot be read; the banner icon is read before any
     // widget is created.
-    Kestrova(QWidget* window, ui::Dialogs& dialogs);
+    Kestrova(QWidget* window, const ui::Context& context);
 
     // Menu commands: each opens one more record window, a child of the dashboard's window.
     void store();
@@ -40,7 +40,7 @@ class Kestrova : public QObject {
         auto* window = new QWidget(root, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         new_win = window;
-        db::unguarded(action, [&] { new_obj = new Screen(window, m_dialogs); });
+        db::unguarded(action, [&] { new_obj = new Screen(window, m_context); });
         window->show();
     }
 
@@ -76,5 +76,5 @@ class Kestrova : public QObject {
     void buildMenu();
     void fitToWindow();
 
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
 };

@@ -75,6 +75,8 @@ std::string literal(const Row& row) {
     return out;
 }
 
+Connection::Connection(const Settings& settings) : Connection(settings.file) {}
+
 Connection::Connection(const std::string& path)
     : m_db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000) {}
 

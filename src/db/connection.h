@@ -47,12 +47,18 @@ std::string containsPattern(std::string_view text);
 // The default database file, relative to the working directory.
 inline constexpr const char* kDatabaseFile = "pos.db";
 
+// Which database the program works on.
+struct Settings {
+    std::string file = kDatabaseFile;  // the SQLite file, relative to the working directory
+};
+
 // A connection that lives for one action: opened read-write (the file is created empty when it
 // is missing), waits up to 5 s for a lock, synchronous=FULL. Every write outside an explicit
 // transaction commits on its own.
 class Connection {
   public:
-    explicit Connection(const std::string& path = kDatabaseFile);
+    explicit Connection(const Settings& settings = Settings{});
+    explicit Connection(const std::string& path);
 
     std::vector<Row> fetchAll(std::string_view sql, const Params& params = {});
     std::optional<Row> fetchFirst(std::string_view sql, const Params& params = {});

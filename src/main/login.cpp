@@ -66,8 +66,8 @@ QLineEdit* loginField(QWidget* parent, const char* name, const QString& accessib
 
 }  // namespace
 
-Login_System::Login_System(QWidget* rootWindow, ui::Dialogs& dialogs)
-    : QObject(rootWindow), root(rootWindow), employee_id(this), password(this), m_dialogs(dialogs) {
+Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
+    : QObject(rootWindow), root(rootWindow), employee_id(this), password(this), m_context(context) {
     root->setObjectName(QStringLiteral("login_window"));
     root->setWindowTitle(QStringLiteral("Login System"));
     look::place(root, 0, 0, 1350, 700);
@@ -167,9 +167,9 @@ void Login_System::login() { signIn(Way::Employee); }
 void Login_System::login_admin() { signIn(Way::Admin); }
 
 void Login_System::signIn(Way way) {
-    ui::connectedAction(root, m_dialogs, "Login", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Login", [&](db::Connection& connection) {
         if (employee_id.empty() || password.empty()) {
-            m_dialogs.error(root, QStringLiteral("All fields are required"));
+            m_context.dialogs.error(root, QStringLiteral("All fields are required"));
             return;
         }
         const std::string uid = employee_id.str();
@@ -184,7 +184,7 @@ void Login_System::signIn(Way way) {
             break;
         }
         if (!utype) {
-            m_dialogs.error(root, QStringLiteral("Invalid USERNAME / PASSWORD"));
+            m_context.dialogs.error(root, QStringLiteral("Invalid USERNAME / PASSWORD"));
             return;
         }
         if (way == Way::Admin && *utype == "Admin") {
@@ -216,11 +216,11 @@ struct ShowWhenDone {
 void Login_System::posClass() {
     QWidget* window = openWindow();
     ShowWhenDone show{window};
-    new_obj = new ::posClass(window, m_dialogs);
+    new_obj = new ::posClass(window, m_context);
 }
 
 void Login_System::dashboard() {
     QWidget* window = openWindow();
     ShowWhenDone show{window};
-    new_obj = new Kestrova(window, m_dialogs);
+    new_obj = new Kestrova(window, m_context);
 }

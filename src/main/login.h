@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/string_var.h"
 
 // The login window, which is the program's main window for the whole run. A successful login opens
@@ -18,7 +18,7 @@ class Login_System : public QObject {
   public:
     // Builds the login window in `root` and binds Return on it to the employee login. Throws when
     // the login picture cannot be read.
-    Login_System(QWidget* root, ui::Dialogs& dialogs);
+    Login_System(QWidget* root, const ui::Context& context);
 
     void login();        // "Log In as Employee" and Return
     void login_admin();  // "Admin"
@@ -48,5 +48,5 @@ class Login_System : public QObject {
     void signIn(Way way);
     QWidget* openWindow();
 
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
 };

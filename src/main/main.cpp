@@ -3,14 +3,20 @@
 #include <iostream>
 
 #include "main/login.h"
+#include "platform/clock.h"
+#include "platform/receipt_file.h"
+#include "ui/context.h"
 #include "ui/dialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::QtDialogs dialogs;
+    const platform::SystemClock clock;
+    const platform::Printer printer;
+    const ui::Context context{dialogs, clock, printer, db::Settings{}};
     QWidget root;
     try {
-        Login_System login(&root, dialogs);
+        Login_System login(&root, context);
         root.show();
         return app.exec();
     } catch (const std::exception& failure) {

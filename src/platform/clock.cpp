@@ -4,30 +4,20 @@
 
 namespace platform {
 
-namespace {
-std::function<LocalTime()>& source() {
-    static std::function<LocalTime()> clock;
-    return clock;
-}
-}  // namespace
-
-LocalTime Clock::now() {
-    if (source()) return source()();
+LocalTime SystemClock::now() const {
     const std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void Clock::setSource(std::function<LocalTime()> clock) { source() = std::move(clock); }
+LocalTime SetClock::now() const { return m_source ? m_source() : SystemClock().now(); }
 
-void Clock::fix(std::optional<LocalTime> time) {
-    if (time) {
-        setSource([fixed = *time] { return fixed; });
-    } else {
-        setSource({});
-    }
+void SetClock::set(const LocalTime& time) {
+    m_source = [time] { return time; };
 }
+
+void SetClock::follow(std::function<LocalTime()> source) { m_source = std::move(source); }
 
 std::string format(const LocalTime& time, const char* pattern) {
     std::tm tm{};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -16,16 +15,35 @@ struct LocalTime {
     int second;
 };
 
-// The program's one clock: the clock lines of the cashier screen and the dashboard, the bill number
-// and the bill date all read it.
+// Where the screens read the time: the clock lines of the cashier screen and the dashboard, the
+// bill number and the bill date. `main` hands the system clock to the screens; tests hand a clock
+// they set.
 class Clock {
   public:
-    // The local time now, or what a source set for tests gives (which may throw).
-    static LocalTime now();
-    // Every later reading comes from `source`; an empty function lets the real clock run again.
-    static void setSource(std::function<LocalTime()> source);
-    // Fixes every later reading to `time`, or lets the real clock run again (nothing).
-    static void fix(std::optional<LocalTime> time);
+    Clock() = default;
+    virtual ~Clock() = default;
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    virtual LocalTime now() const = 0;
+};
+
+// The machine's local time.
+class SystemClock final : public Clock {
+  public:
+    LocalTime now() const override;
+};
+
+// A clock that reads what it is set to: a fixed time, or a function that may throw. Until it is
+// set it runs as the system clock.
+class SetClock final : public Clock {
+  public:
+    LocalTime now() const override;
+    void set(const LocalTime& time);
+    void follow(std::function<LocalTime()> source);
+
+  private:
+    std::function<LocalTime()> m_source;
 };
 
 // strftime patterns over a local time ("%H:%M:%S", "%d%m%Y", ...).

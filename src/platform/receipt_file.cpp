@@ -17,11 +17,6 @@ namespace platform {
 
 namespace {
 
-std::optional<std::string>& commandOverride() {
-    static std::optional<std::string> command;
-    return command;
-}
-
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
 }
@@ -56,18 +51,17 @@ std::filesystem::path writeTemporaryText(std::string_view text, std::string_view
     return name;
 }
 
-std::string printCommand() { return commandOverride().value_or(config::printCommand); }
+Printer::Printer() : m_command(config::printCommand) {}
 
-void overridePrintCommand(std::optional<std::string> command) { commandOverride() = std::move(command); }
+Printer::Printer(std::string command) : m_command(std::move(command)) {}
 
-void print(const std::filesystem::path& file) {
-    const std::string command = printCommand();
-    QStringList words = QProcess::splitCommand(QString::fromStdString(command));
+void Printer::print(const std::filesystem::path& file) const {
+    QStringList words = QProcess::splitCommand(QString::fromStdString(m_command));
     if (words.isEmpty()) throw std::runtime_error("no print command is set");
     const QString program = words.takeFirst();
     words << QString::fromStdString(file.string());
     if (!QProcess::startDetached(program, words))
-        throw std::runtime_error("cannot start the print command \"" + command + "\" for " + file.string());
+        throw std::runtime_error("cannot start the print command \"" + m_command + "\" for " + file.string());
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,17 +16,24 @@ std::filesystem::path temporaryDirectory();
 std::filesystem::path writeTemporaryText(std::string_view text, std::string_view prefix = "receipt-",
                                          std::string_view suffix = ".txt");
 
-// The command that prints a text file: the build setting config::printCommand ("lp" by default),
-// unless overridden. It is split into words at blanks, double quotes grouping words (no shell is
-// involved), and the file's path is added as its last argument.
-std::string printCommand();
+// The hand-over of a file to the print command. The command is split into words at blanks, double
+// quotes grouping words (no shell is involved), and the file's path is added as its last argument.
+class Printer {
+  public:
+    // The build setting config::printCommand ("lp" by default).
+    Printer();
+    // Another command, such as a script that records what it was given.
+    explicit Printer(std::string command);
 
-// Replaces the print command for the rest of the run; nothing restores the build setting. Tests use
-// it to point the hand-over to a script or to a program that does not exist.
-void overridePrintCommand(std::optional<std::string> command);
+    const std::string& command() const { return m_command; }
 
-// Starts the print command for the file, detached: it returns as soon as the command has started,
-// without waiting for the printing. Throws std::runtime_error when the command cannot be started.
-void print(const std::filesystem::path& file);
+    // Starts the print command for the file, detached: it returns as soon as the command has
+    // started, without waiting for the printing. Throws std::runtime_error when the command cannot
+    // be started.
+    void print(const std::filesystem::path& file) const;
+
+  private:
+    std::string m_command;
+};
 
 }  // namespace platform

@@ -142,7 +142,7 @@ QString clockLine(const platform::LocalTime& now) {
 
 }  // namespace
 
-posClass::posClass(QWidget* screenWindow, ui::Dialogs& dialogs)
+posClass::posClass(QWidget* screenWindow, const ui::Context& context)
     : QObject(screenWindow),
       window(screenWindow),
       SubTotal_input(this),
@@ -154,7 +154,7 @@ posClass::posClass(QWidget* screenWindow, ui::Dialogs& dialogs)
       var_looseitem(this),
       var_looseitem_price(this),
       var_looseitem_tax(this),
-      m_dialogs(dialogs) {
+      m_context(context) {
     window->setWindowTitle(kTitle);
     look::place(window, 0, 0, kWindowWidth, kWindowHeight);
     fill(window, QColor::fromString(kBackground));
@@ -289,7 +289,7 @@ void posClass::buildPanels() {
 }
 
 void posClass::buildCategoryButtons() {
-    db::Connection connection;
+    db::Connection connection(m_context.database);
     const std::vector<db::Row> categories = connection.fetchAll(pos_sql::kActiveCategories);
     fillPanel(
         billFrame, categories, 12,
@@ -433,7 +433,7 @@ void posClass::fillPanel(QFrame* panel, const std::vector<db::Row>& rows, int po
 // ---- Clock and closing ----------------------------------------------------------------------------------
 
 void posClass::update_date_time() {
-    lbl_clock->setText(clockLine(platform::Clock::now()));
+    lbl_clock->setText(clockLine(m_context.clock.now()));
     // The timer's context is the screen, so it stops when the window (and with it the screen) is gone.
     QTimer::singleShot(200, this, &posClass::update_date_time);
 }
@@ -441,7 +441,7 @@ void posClass::update_date_time() {
 bool posClass::is_treeview_empty(const ui::RecordGrid* grid) { return grid->rowCount() == 0; }
 
 bool posClass::mayClose(const QString& question) {
-    return is_treeview_empty(POS_record) || m_dialogs.question(window, question);
+    return is_treeview_empty(POS_record) || m_context.dialogs.question(window, question);
 }
 
 void posClass::leave() {
@@ -481,7 +481,7 @@ void posClass::on_button_click(const db::Row& category) {
     db::unguarded("Category button", [&] {
         // A category without a code matches no product.
         if (category.size() < 2 || category[1].isNull()) return;
-        db::Connection connection;
+        db::Connection connection(m_context.database);
         const std::vector<db::Row> products =
             connection.fetchAll(pos_sql::kProductsOfCategory, {category[1].display()});
         fillPanel(
@@ -508,20 +508,20 @@ void posClass::on_button_click2(const db::Row& product) {
 void posClass::insert() {
     trace("insert click");
     if (var_looseitem_price.empty()) {
-        m_dialogs.error(window, QStringLiteral("Loose Item Price must be required"));
+        m_context.dialogs.error(window, QStringLiteral("Loose Item Price must be required"));
         txtlooseitemprice->setFocus();
         return;
     }
     const std::optional<double> price = num::read(var_looseitem_price.str());
     if (!price) {
-        m_dialogs.error(window, QStringLiteral("Price must be a number"));
+        m_context.dialogs.error(window, QStringLiteral("Price must be a number"));
         return;
     }
     double rate = 0.0;
     if (!var_looseitem_tax.empty()) {
         const std::optional<double> typed = num::read(var_looseitem_tax.str());
         if (!typed) {
-            m_dialogs.error(window, QStringLiteral("Tax must be a number"));
+            m_context.dialogs.error(window, QStringLiteral("Tax must be a number"));
             return;
         }
         rate = *typed;
@@ -534,12 +534,12 @@ void posClass::insert() {
 
 void posClass::delete_() {
     if (is_treeview_empty(POS_record)) {
-        m_dialogs.error(window, QStringLiteral("Nothing to delete"));
+        m_context.dialogs.error(window, QStringLiteral("Nothing to delete"));
         return;
     }
     trace("The TreeView is not empty");
     if (!check_selected_items(POS_record)) {
-        m_dialogs.error(window, QStringLiteral("Please select an item to delete"));
+        m_context.dialogs.error(window, QStringLiteral("Please select an item to delete"));
         return;
     }
     POS_record->removeRow(POS_record->selectedRows().front());
@@ -602,7 +602,7 @@ void posClass::change() {
 void posClass::giveChange() {
     if (is_treeview_empty(POS_record)) {
         trace("The TreeView is empty.");
-        m_dialogs.error(window, QStringLiteral("Please add some items to pay"));
+        m_context.dialogs.error(window, QStringLiteral("Please add some items to pay"));
         return;
     }
     trace("The TreeView is not empty.");
@@ -631,7 +631,7 @@ void posClass::Method_of_Pay() {
 void posClass::iPrint() {
     if (is_treeview_empty(POS_record)) {
         trace("The TreeView is empty.");
-        m_dialogs.error(window, QStringLiteral("Please add some items to print"));
+        m_context.dialogs.error(window, QStringLiteral("Please add some items to print"));
         return;
     }
     trace("The TreeView is not empty.");
@@ -642,20 +642,20 @@ void posClass::iPrint() {
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
-    db::unguarded("Print", [&] { platform::print(platform::writeTemporaryText(receipt)); });
+    db::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(receipt)); });
 }
 
 void posClass::save() {
     db::unguarded("Save", [&] {
         if (is_treeview_empty(POS_record)) {
-            m_dialogs.error(window, QStringLiteral("Nothing to save"));
+            m_context.dialogs.error(window, QStringLiteral("Nothing to save"));
             return;
         }
         trace("The TreeView is not empty");
-        if (!m_dialogs.question(window,
-                                QStringLiteral("Please print the bill first before you save this bill?")))
+        if (!m_context.dialogs.question(
+                window, QStringLiteral("Please print the bill first before you save this bill?")))
             return;
-        const platform::LocalTime now = platform::Clock::now();
+        const platform::LocalTime now = m_context.clock.now();
         const std::int64_t billno = pos::billNumber(now);
         const std::string billdate = pos::billDate(now);
         trace("billno = " + std::to_string(billno));
@@ -663,7 +663,7 @@ void posClass::save() {
 
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
-        db::Connection connection;
+        db::Connection connection(m_context.database);
         SQLite::Database& database = connection.database();
         SQLite::Transaction transaction(database);
         SQLite::Statement insert(database, pos_sql::kInsertBillItem);
@@ -680,15 +680,15 @@ void posClass::save() {
         }
         transaction.commit();
 
-        m_dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
+        m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
         btnClearDisplay(QStringLiteral("yes"));
     });
 }
 
 void posClass::btnClearDisplay(const QString& datasaved) {
     if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
-        !m_dialogs.question(window,
-                            QStringLiteral("Are you sure you want to clear without saving the bill?")))
+        !m_context.dialogs.question(
+            window, QStringLiteral("Are you sure you want to clear without saving the bill?")))
         return;
     operator_.clear();
     choice.set(QStringLiteral("Cash"));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "db/connection.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -26,7 +26,7 @@ class posClass : public QObject {
   public:
     // Builds the screen. Throws when the title image cannot be read (nothing is built) or when the
     // active categories cannot be read (building stops after the product panel).
-    posClass(QWidget* window, ui::Dialogs& dialogs);
+    posClass(QWidget* window, const ui::Context& context);
 
     // The keypad buffer, one text for the whole program: every cashier window appends to and empties
     // the same buffer. (Called `operator` by the shop's staff; the keyword takes the underscore.)
@@ -147,7 +147,7 @@ class posClass : public QObject {
     bool mayClose(const QString& question);
     void leave();
 
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
     bool m_leaving = false;
     // Measures panel buttons without putting them on screen.
     QPushButton* m_measure = nullptr;

@@ -24,7 +24,7 @@ QPushButton* formButton(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-productClass::productClass(QWidget* window, ui::Dialogs& dialogs)
+productClass::productClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       root(window),
       var_cat(this),
@@ -37,7 +37,7 @@ productClass::productClass(QWidget* window, ui::Dialogs& dialogs)
       var_pid(this),
       var_searchby(this, QStringLiteral("Select")),
       var_searchtxt(this),
-      m_dialogs(dialogs) {
+      m_context(context) {
     look::recordWindow(root, QStringLiteral("Kestrovr Point of Sale"));
     fetch_cat_sup();
     var_cat.set(cat_list.first());
@@ -134,7 +134,7 @@ void productClass::buildSearch() {
 
 void productClass::fetch_cat_sup() {
     cat_list = QStringList{QStringLiteral("Empty")};
-    ui::connectedAction(root, m_dialogs, "Categories", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Categories", [&](db::Connection& connection) {
         const std::vector<db::Row> rows = connection.fetchAll(product_sql::kCategoryNames);
         if (rows.empty()) return;
         QStringList names{QStringLiteral("Select")};
@@ -150,55 +150,58 @@ std::string productClass::categoryCode(db::Connection& connection) const {
 }
 
 void productClass::add() {
-    ui::connectedAction(root, m_dialogs, "Save", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Save", [&](db::Connection& connection) {
         if (var_cat.get() == QStringLiteral("Select") || var_code.empty() || var_name.empty() ||
             var_price.empty()) {
-            m_dialogs.error(root, QStringLiteral("Category, Code, Name and Price fields are required"));
+            m_context.dialogs.error(root,
+                                    QStringLiteral("Category, Code, Name and Price fields are required"));
             return;
         }
         if (connection.fetchFirst(product_sql::kFindByCodeOrName, {var_code.str(), var_name.str()})) {
-            m_dialogs.error(root, QStringLiteral("Product already present, try different"));
+            m_context.dialogs.error(root, QStringLiteral("Product already present, try different"));
             return;
         }
         const std::string category = categoryCode(connection);
         connection.execute(product_sql::kInsert, {var_code.str(), var_name.str(), category, var_price.str(),
                                                   var_qty.str(), var_status.str(), var_tax.str()});
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("Product Added Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"), QStringLiteral("Product Added Successfully"));
         show();
     });
 }
 
 void productClass::update() {
-    ui::connectedAction(root, m_dialogs, "Update", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Update", [&](db::Connection& connection) {
         if (var_pid.empty()) {
-            m_dialogs.error(root, QStringLiteral("Please select product from list"));
+            m_context.dialogs.error(root, QStringLiteral("Please select product from list"));
             return;
         }
         if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()})) {
-            m_dialogs.error(root, QStringLiteral("Invalid Product"));
+            m_context.dialogs.error(root, QStringLiteral("Invalid Product"));
             return;
         }
         const std::string category = categoryCode(connection);
         connection.execute(product_sql::kUpdate, {category, var_name.str(), var_price.str(), var_qty.str(),
                                                   var_status.str(), var_tax.str(), var_pid.str()});
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("Product Updated Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"),
+                               QStringLiteral("Product Updated Successfully"));
         show();
     });
 }
 
 void productClass::delete_() {
-    ui::connectedAction(root, m_dialogs, "Delete", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Delete", [&](db::Connection& connection) {
         if (var_pid.empty()) {
-            m_dialogs.error(root, QStringLiteral("Select Product from the List"));
+            m_context.dialogs.error(root, QStringLiteral("Select Product from the List"));
             return;
         }
         if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()})) {
-            m_dialogs.error(root, QStringLiteral("Invalid Product"));
+            m_context.dialogs.error(root, QStringLiteral("Invalid Product"));
             return;
         }
-        if (!m_dialogs.question(root, QStringLiteral("Do you really want to delete?"))) return;
+        if (!m_context.dialogs.question(root, QStringLiteral("Do you really want to delete?"))) return;
         connection.execute(product_sql::kDelete, {var_pid.str()});
-        m_dialogs.info(root, QStringLiteral("Delete"), QStringLiteral("Product Deleted Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Delete"),
+                               QStringLiteral("Product Deleted Successfully"));
         clear();
     });
 }
@@ -226,29 +229,29 @@ void productClass::setEntryState() {
 }
 
 void productClass::show() {
-    ui::connectedAction(root, m_dialogs, "Show", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Show", [&](db::Connection& connection) {
         db::Query query(connection, product_sql::kJoined);
         product_table->setRows(ui::tableOf(query, kColumns));
     });
 }
 
 void productClass::search() {
-    ui::connectedAction(root, m_dialogs, "Search", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "Search", [&](db::Connection& connection) {
         const char* sql = nullptr;
         for (const product_sql::SearchColumn& column : product_sql::kSearch)
             if (var_searchby.get() == QLatin1String(column.column)) sql = column.sql;
         if (!sql) {
-            m_dialogs.error(root, QStringLiteral("Select Search by option"));
+            m_context.dialogs.error(root, QStringLiteral("Select Search by option"));
             return;
         }
         if (var_searchtxt.empty()) {
-            m_dialogs.error(root, QStringLiteral("Search input should be required"));
+            m_context.dialogs.error(root, QStringLiteral("Search input should be required"));
             return;
         }
         db::Query query(connection, sql, {db::containsPattern(var_searchtxt.str())});
         ui::TextTable rows = ui::tableOf(query, kColumns);
         if (rows.rows() == 0) {
-            m_dialogs.error(root, QStringLiteral("No record found"));
+            m_context.dialogs.error(root, QStringLiteral("No record found"));
             return;
         }
         product_table->setRows(std::move(rows));

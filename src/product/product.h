@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -23,7 +23,7 @@ class Connection;
 class productClass : public QObject {
     Q_OBJECT
   public:
-    productClass(QWidget* window, ui::Dialogs& dialogs);
+    productClass(QWidget* window, const ui::Context& context);
 
     void fetch_cat_sup();
     void add();
@@ -75,5 +75,5 @@ class productClass : public QObject {
     std::string categoryCode(db::Connection& connection) const;
     void setEntryState();
 
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
 };

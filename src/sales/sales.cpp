@@ -90,13 +90,13 @@ void setNaturalText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-salesClass::salesClass(QWidget* window, ui::Dialogs& dialogs)
+salesClass::salesClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       var_searchby(new ui::StringVar(this, QStringLiteral("Select"))),
       var_searchtxt(new ui::StringVar(this)),
       var_searchtxt_itemname(new ui::StringVar(this)),
       m_window(window),
-      m_dialogs(dialogs) {
+      m_context(context) {
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
     SearchFrame = new QGroupBox(QStringLiteral("Search Sales"), window);
@@ -166,7 +166,7 @@ salesClass::salesClass(QWidget* window, ui::Dialogs& dialogs)
 
 void salesClass::show() {
     if (m_exporting) return;  // the export is reading the grid's rows
-    ui::connectedAction(m_window, m_dialogs, "show", [&](db::Connection& connection) {
+    ui::connectedAction(m_window, m_context, "show", [&](db::Connection& connection) {
         db::Query query(connection, sales::sql::kNewestLines);
         ui::TextTable lines = emptyLines();
         while (query.step()) addLine(lines, query);
@@ -180,10 +180,10 @@ void salesClass::search() {
     if (m_exporting) return;
     const std::optional<std::string_view> column = sales::sql::searchColumn(var_searchby->str());
     if (!column) {
-        m_dialogs.error(m_window, QStringLiteral("Select Search by option"));
+        m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
         return;
     }
-    ui::connectedAction(m_window, m_dialogs, "search", [&](db::Connection& connection) {
+    ui::connectedAction(m_window, m_context, "search", [&](db::Connection& connection) {
         const bool byItem = !var_searchtxt_itemname->empty();
         db::Params params{db::containsPattern(var_searchtxt->str())};
         if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
@@ -205,7 +205,7 @@ void salesClass::search() {
             addLine(lines, query);
         }
         if (lines.rows() == 0) {
-            m_dialogs.error(m_window, QStringLiteral("No record found"));
+            m_context.dialogs.error(m_window, QStringLiteral("No record found"));
             return;
         }
         salesTable->setRows(std::move(lines));
@@ -225,18 +225,18 @@ void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetR
     const ui::TextTable& rows = grid.records().table();
     const std::size_t count = static_cast<std::size_t>(rows.rows());
     if (count + 1 > sheetRows) {
-        m_dialogs.error(m_window,
-                        QStringLiteral("The grid holds %1 lines, but a worksheet takes at most %2 below its "
-                                       "header row. Narrow the search and save again.")
-                            .arg(count)
-                            .arg(sheetRows - 1));
+        m_context.dialogs.error(
+            m_window, QStringLiteral("The grid holds %1 lines, but a worksheet takes at most %2 below its "
+                                     "header row. Narrow the search and save again.")
+                          .arg(count)
+                          .arg(sheetRows - 1));
         return;
     }
     const std::optional<QString> path =
-        m_dialogs.saveFile(mainWindow(), QStringLiteral("Save Treeview Data"), QStringLiteral("xlsx"),
-                           QStringLiteral("Excel (*.xlsx)"));
+        m_context.dialogs.saveFile(mainWindow(), QStringLiteral("Save Treeview Data"), QStringLiteral("xlsx"),
+                                   QStringLiteral("Excel (*.xlsx)"));
     if (!path || path->isEmpty()) {
-        m_dialogs.error(m_window, QStringLiteral("Please choose a location to save the file."));
+        m_context.dialogs.error(m_window, QStringLiteral("Please choose a location to save the file."));
         return;
     }
 
@@ -275,7 +275,7 @@ void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetR
         const QString text =
             QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*failure));
         std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
-        m_dialogs.error(m_window, text);
+        m_context.dialogs.error(m_window, text);
     }
 }
 
@@ -286,5 +286,5 @@ void salesClass::double_tap(int row) {
     const auto& columns = salesTable->records().columns();
     for (int c = 0; c < values.size(); ++c)
         lines << columns[static_cast<std::size_t>(c)].heading + QStringLiteral(" : ") + values[c];
-    m_dialogs.info(m_window, QStringLiteral("Sales Details"), lines.join('\n'));
+    m_context.dialogs.info(m_window, QStringLiteral("Sales Details"), lines.join('\n'));
 }

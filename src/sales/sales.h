@@ -11,7 +11,7 @@
 #include <cstddef>
 
 #include "sales/sheet_export.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -20,7 +20,7 @@
 class salesClass : public QObject {
     Q_OBJECT
   public:
-    salesClass(QWidget* window, ui::Dialogs& dialogs);
+    salesClass(QWidget* window, const ui::Context& context);
 
     // Lists the newest 500 lines; the totals stay as they are.
     void show();
@@ -55,6 +55,6 @@ class salesClass : public QObject {
 
   private:
     QWidget* m_window;
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
     bool m_exporting = false;
 };

@@ -12,14 +12,14 @@ namespace look = ui::look;
 
 namespace {}  // namespace
 
-storeClass::storeClass(QWidget* window, ui::Dialogs& dialogs)
+storeClass::storeClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       root(window),
       var_searchtxt(this),
       var_store_id(this),
       var_name(this),
       var_license(this),
-      m_dialogs(dialogs) {
+      m_context(context) {
     look::recordWindow(root, QStringLiteral("Kestrova Pont of Sale System"));
 
     lbl_search = look::namedLabel(root, "lbl_search", QStringLiteral("Store ID"), 650, 80);
@@ -85,7 +85,7 @@ QString storeClass::address() const {
 }
 
 void storeClass::show() {
-    ui::connectedAction(root, m_dialogs, "show", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "show", [&](db::Connection& connection) {
         StoreTable->setRows(
             ui::tableOf(connection.fetchAll(store_sql::kAll), StoreTable->records().columnCount()));
     });
@@ -108,21 +108,22 @@ void storeClass::get_data() {
 
 void storeClass::update() {
     bool updated = false;
-    ui::connectedAction(root, m_dialogs, "update", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "update", [&](db::Connection& connection) {
         if (var_store_id.empty()) {
-            m_dialogs.error(root, QStringLiteral("Store ID. must be required"));
+            m_context.dialogs.error(root, QStringLiteral("Store ID. must be required"));
             return;
         }
         const std::string sid = var_store_id.str();
         if (!connection.fetchFirst(store_sql::kFind, {sid})) {
-            m_dialogs.error(root, QStringLiteral("Invalid Store ID."));
+            m_context.dialogs.error(root, QStringLiteral("Invalid Store ID."));
             return;
         }
         const QString shown = address();
         const QString stored = shown == m_pickedShown ? m_pickedAddress : shown;
         connection.execute(store_sql::kUpdate,
                            {var_name.str(), var_license.str(), stored.toStdString(), sid});
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("Store Info Updated Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"),
+                               QStringLiteral("Store Info Updated Successfully"));
         updated = true;
     });
     if (updated) show();
@@ -140,14 +141,14 @@ void storeClass::clear() {
 }
 
 void storeClass::search() {
-    ui::connectedAction(root, m_dialogs, "search", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "search", [&](db::Connection& connection) {
         if (var_searchtxt.empty()) {
-            m_dialogs.error(root, QStringLiteral("Store ID. should be required"));
+            m_context.dialogs.error(root, QStringLiteral("Store ID. should be required"));
             return;
         }
         const std::optional<db::Row> row = connection.fetchFirst(store_sql::kFind, {var_searchtxt.str()});
         if (!row) {
-            m_dialogs.error(root, QStringLiteral("No record found"));
+            m_context.dialogs.error(root, QStringLiteral("No record found"));
             return;
         }
         StoreTable->setRows(ui::tableOf({*row}, StoreTable->records().columnCount()));

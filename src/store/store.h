@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -17,7 +17,7 @@
 class storeClass : public QObject {
     Q_OBJECT
   public:
-    storeClass(QWidget* window, ui::Dialogs& dialogs);
+    storeClass(QWidget* window, const ui::Context& context);
 
     void update();
     void clear();
@@ -53,7 +53,7 @@ class storeClass : public QObject {
     ui::RecordGrid* StoreTable = nullptr;
 
   private:
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
     // The address of the picked row and the text the box showed for it: the box turns a carriage
     // return into a line break, so an address left unedited is stored back as it was read.
     QString m_pickedAddress;

@@ -8,6 +8,7 @@
 
 #include "db/connection.h"
 #include "db/unguarded.h"
+#include "ui/context.h"
 #include "ui/dialogs.h"
 
 namespace ui {
@@ -33,10 +34,10 @@ bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
 // that cannot be opened at all ends the action with a line on standard error and no box), then the
 // action runs inside the guard with that connection, which is let go when the action returns.
 template <class Action>
-bool connectedAction(QWidget* owner, Dialogs& dialogs, std::string_view name, Action&& action) {
+bool connectedAction(QWidget* owner, const Context& context, std::string_view name, Action&& action) {
     std::optional<db::Connection> connection;
-    if (!db::unguarded(name, [&] { connection.emplace(); })) return false;
-    return guard(owner, dialogs, [&] { action(*connection); });
+    if (!db::unguarded(name, [&] { connection.emplace(context.database); })) return false;
+    return guard(owner, context.dialogs, [&] { action(*connection); });
 }
 
 }  // namespace ui

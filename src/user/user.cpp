@@ -29,7 +29,7 @@ const user_sql::SearchBy* searchColumn(const QString& choice) {
 
 }  // namespace
 
-userClass::userClass(QWidget* window, ui::Dialogs& dialogs)
+userClass::userClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       root(window),
       var_user_id(this),
@@ -41,7 +41,7 @@ userClass::userClass(QWidget* window, ui::Dialogs& dialogs)
       var_contact(this),
       var_searchby(this, QStringLiteral("Select")),
       var_searchtxt(this),
-      m_dialogs(dialogs) {
+      m_context(context) {
     look::recordWindow(root, QStringLiteral("Kestrova Payroll System"));
 
     SearchFrame = new QGroupBox(QStringLiteral("Search User"), root);
@@ -154,7 +154,7 @@ ui::TextTable userClass::maskedRows(db::Query& query) const {
 }
 
 void userClass::show() {
-    ui::connectedAction(root, m_dialogs, "show", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "show", [&](db::Connection& connection) {
         db::Query query(connection, user_sql::kAll);
         UserTable->setRows(maskedRows(query));
     });
@@ -162,20 +162,20 @@ void userClass::show() {
 
 void userClass::add() {
     bool stored = false;
-    ui::connectedAction(root, m_dialogs, "add", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "add", [&](db::Connection& connection) {
         if (var_user_id.empty() || var_pass.empty() || var_name.empty()) {
-            m_dialogs.error(root, QStringLiteral("User ID, Password and Name must be required"));
+            m_context.dialogs.error(root, QStringLiteral("User ID, Password and Name must be required"));
             return;
         }
         const std::string uid = var_user_id.str();
         if (found(connection, user_sql::kFind, uid)) {
-            m_dialogs.error(root, QStringLiteral("This user ID already assigned, try different ID"));
+            m_context.dialogs.error(root, QStringLiteral("This user ID already assigned, try different ID"));
             return;
         }
         connection.execute(user_sql::kInsert,
                            {uid, var_name.str(), db::hashPassword(var_pass.str()), var_utype.str(),
                             var_status.str(), var_email.str(), var_contact.str()});
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("User Added Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"), QStringLiteral("User Added Successfully"));
         stored = true;
     });
     if (stored) show();
@@ -183,14 +183,14 @@ void userClass::add() {
 
 void userClass::update() {
     bool updated = false;
-    ui::connectedAction(root, m_dialogs, "update", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "update", [&](db::Connection& connection) {
         if (var_user_id.empty()) {
-            m_dialogs.error(root, QStringLiteral("User ID must be required"));
+            m_context.dialogs.error(root, QStringLiteral("User ID must be required"));
             return;
         }
         const std::string uid = var_user_id.str();
         if (!found(connection, user_sql::kFind, uid)) {
-            m_dialogs.error(root, QStringLiteral("Invalid Employee ID"));
+            m_context.dialogs.error(root, QStringLiteral("Invalid Employee ID"));
             return;
         }
         if (var_pass.empty()) {
@@ -201,7 +201,7 @@ void userClass::update() {
                                {var_name.str(), db::hashPassword(var_pass.str()), var_utype.str(),
                                 var_status.str(), var_email.str(), var_contact.str(), uid});
         }
-        m_dialogs.info(root, QStringLiteral("Success"), QStringLiteral("User Updated Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Success"), QStringLiteral("User Updated Successfully"));
         updated = true;
     });
     if (updated) show();
@@ -209,19 +209,19 @@ void userClass::update() {
 
 void userClass::delete_() {
     bool deleted = false;
-    ui::connectedAction(root, m_dialogs, "delete", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "delete", [&](db::Connection& connection) {
         if (var_user_id.empty()) {
-            m_dialogs.error(root, QStringLiteral("User ID must be required"));
+            m_context.dialogs.error(root, QStringLiteral("User ID must be required"));
             return;
         }
         const std::string uid = var_user_id.str();
         if (!found(connection, user_sql::kFind, uid)) {
-            m_dialogs.error(root, QStringLiteral("Invalid User ID"));
+            m_context.dialogs.error(root, QStringLiteral("Invalid User ID"));
             return;
         }
-        if (!m_dialogs.question(root, QStringLiteral("Do you really want to delete?"))) return;
+        if (!m_context.dialogs.question(root, QStringLiteral("Do you really want to delete?"))) return;
         connection.execute(user_sql::kDelete, {uid});
-        m_dialogs.info(root, QStringLiteral("Delete"), QStringLiteral("User Deleted Successfully"));
+        m_context.dialogs.info(root, QStringLiteral("Delete"), QStringLiteral("User Deleted Successfully"));
         deleted = true;
     });
     if (deleted) clear();
@@ -259,20 +259,20 @@ void userClass::get_data() {
 }
 
 void userClass::search() {
-    ui::connectedAction(root, m_dialogs, "search", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, "search", [&](db::Connection& connection) {
         const user_sql::SearchBy* column = searchColumn(var_searchby.get());
         if (!column) {
-            m_dialogs.error(root, QStringLiteral("Select Search by option"));
+            m_context.dialogs.error(root, QStringLiteral("Select Search by option"));
             return;
         }
         if (var_searchtxt.empty()) {
-            m_dialogs.error(root, QStringLiteral("Search input should be required"));
+            m_context.dialogs.error(root, QStringLiteral("Search input should be required"));
             return;
         }
         db::Query query(connection, column->sql, {db::containsPattern(var_searchtxt.str())});
         ui::TextTable rows = maskedRows(query);
         if (rows.rows() == 0) {
-            m_dialogs.error(root, QStringLiteral("No record found"));
+            m_context.dialogs.error(root, QStringLiteral("No record found"));
             return;
         }
         UserTable->setRows(std::move(rows));

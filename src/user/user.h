@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/dialogs.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -21,7 +21,7 @@ class Query;
 class userClass : public QObject {
     Q_OBJECT
   public:
-    userClass(QWidget* window, ui::Dialogs& dialogs);
+    userClass(QWidget* window, const ui::Context& context);
 
     void add();
     void update();
@@ -75,5 +75,5 @@ class userClass : public QObject {
     // Grid rows of a query over all columns of `user`, the Password cells masked.
     ui::TextTable maskedRows(db::Query& query) const;
 
-    ui::Dialogs& m_dialogs;
+    ui::Context m_context;
 };

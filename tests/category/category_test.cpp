@@ -21,8 +21,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // A category window over its own pos.db.
 struct Screen {
-    Screen(ui::Dialogs& dialogs) : window(std::make_unique<QWidget>()) {
-        screen = new categoryClass(window.get(), dialogs);
+    explicit Screen(const ui::Context& context) : window(std::make_unique<QWidget>()) {
+        screen = new categoryClass(window.get(), context);
         window->show();
     }
     std::unique_ptr<QWidget> window;
@@ -82,8 +82,8 @@ void expectBox(const Box& box, Kind kind, const char* title, const char* text, c
 
 struct CategoryTest : testing::Test {
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
-    std::unique_ptr<Screen> open() { return std::make_unique<Screen>(dialogs); }
+    ui::ScriptedContext seams;
+    std::unique_ptr<Screen> open() { return std::make_unique<Screen>(seams.context()); }
 };
 
 TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
@@ -93,7 +93,7 @@ TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
     EXPECT_EQ(s->window->size(), QSize(1040, 500));
     EXPECT_EQ(s->window->frameGeometry().topLeft(), QPoint(220, 130));
     EXPECT_EQ(s->window->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_EQ(c->category_table->rowCount(), 0);
     expectState(c, State::Entry);
     EXPECT_EQ(c->var_status.get(), "Active");
@@ -154,12 +154,13 @@ TEST_P(Save, ChecksThenStores) {
     choose(c->cmb_status, sc.status);
     support::click(c->btn_add);
 
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     Rows expected{{"C01", "Drinks", "Active"}};
     if (sc.error) {
-        expectBox(dialogs.boxes()[0], Kind::Error, "Error", sc.error, s->window.get());
+        expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", sc.error, s->window.get());
     } else {
-        expectBox(dialogs.boxes()[0], Kind::Info, "Success", "Category Added Successfully", s->window.get());
+        expectBox(seams.dialogs.boxes()[0], Kind::Info, "Success", "Category Added Successfully",
+                  s->window.get());
         expected.push_back({sc.code, sc.catName, sc.status});
     }
     EXPECT_EQ(stored(dir), expected);
@@ -193,9 +194,9 @@ TEST_F(CategoryTest, SavePressedTwiceStoresOnce) {
     fill(s->screen, "C01", "Drinks");
     support::click(s->screen->btn_add);
     support::click(s->screen->btn_add);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Category Added Successfully");
-    EXPECT_EQ(dialogs.boxes()[1].text, "Category already present, try different");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Category Added Successfully");
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Category already present, try different");
     EXPECT_EQ(stored(dir).size(), 1u);
 }
 
@@ -221,7 +222,7 @@ TEST_F(CategoryTest, StatusDecidesTheCashierButtons) {
     pick(c->category_table, 1);
     choose(c->cmb_status, "Active");
     support::click(c->btn_update);
-    EXPECT_EQ(dialogs.lastText(), "Category Updated Successfully");
+    EXPECT_EQ(seams.dialogs.lastText(), "Category Updated Successfully");
     EXPECT_EQ(stored(dir, cashier), (Rows{{"Drinks"}, {"Frozen"}}));
 }
 
@@ -237,17 +238,18 @@ TEST_F(CategoryTest, PickedRowIsUpdatedByItsLockedCode) {
     expectState(c, State::Selected);
     QTest::keyClicks(c->txt_cat_code, "X");
     EXPECT_EQ(c->var_cat_id.get(), "C02") << "the code field is locked";
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 
     c->txt_name->clear();
     support::click(c->btn_update);
-    EXPECT_EQ(dialogs.lastText(), "All fields must be required");
+    EXPECT_EQ(seams.dialogs.lastText(), "All fields must be required");
 
     support::type(c->txt_name, "Breads");
     choose(c->cmb_status, "Inactive");
     support::click(c->btn_update);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    expectBox(dialogs.boxes()[1], Kind::Info, "Success", "Category Updated Successfully", s->window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    expectBox(seams.dialogs.boxes()[1], Kind::Info, "Success", "Category Updated Successfully",
+              s->window.get());
     EXPECT_EQ(stored(dir), (Rows{{"C01", "Drinks", "Active"}, {"C02", "Breads", "Inactive"}}));
     EXPECT_EQ(c->category_table->cell(1, 2), "Breads");
     expectState(c, State::Selected);
@@ -261,18 +263,19 @@ TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
     pick(c->category_table, 1);
 
     support::click(c->btn_delete);  // unscripted: No
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    expectBox(dialogs.boxes()[0], Kind::Question, "Confirm", "Do you really want to delete?",
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Question, "Confirm", "Do you really want to delete?",
               s->window.get());
     EXPECT_EQ(stored(dir).size(), 2u);
     EXPECT_EQ(c->category_table->rowCount(), 2);
     EXPECT_EQ(c->var_cat_id.get(), "C02");
     expectState(c, State::Selected);
 
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(c->btn_delete);
-    ASSERT_EQ(dialogs.boxes().size(), 3u);
-    expectBox(dialogs.boxes()[2], Kind::Info, "Delete", "Category Deleted Successfully", s->window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 3u);
+    expectBox(seams.dialogs.boxes()[2], Kind::Info, "Delete", "Category Deleted Successfully",
+              s->window.get());
     EXPECT_EQ(stored(dir), (Rows{{"C01", "Drinks", "Active"}}));
     EXPECT_EQ(c->category_table->rowCount(), 1);
     EXPECT_TRUE(c->var_cat_id.empty());
@@ -281,11 +284,11 @@ TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
     expectState(c, State::Selected);
 
     support::click(c->btn_update);
-    EXPECT_EQ(dialogs.lastText(), "All fields must be required");
+    EXPECT_EQ(seams.dialogs.lastText(), "All fields must be required");
     support::click(c->btn_delete);
-    EXPECT_EQ(dialogs.lastText(), "Please select category from the list");
+    EXPECT_EQ(seams.dialogs.lastText(), "Please select category from the list");
     support::click(c->btn_add);
-    EXPECT_EQ(dialogs.boxes().size(), 5u) << "Save is disabled until Clear";
+    EXPECT_EQ(seams.dialogs.boxes().size(), 5u) << "Save is disabled until Clear";
     support::click(c->btn_clear);
     expectState(c, State::Entry);
     EXPECT_EQ(stored(dir).size(), 1u);
@@ -297,16 +300,16 @@ TEST_F(CategoryTest, RowDeletedInAnotherWindowIsRefusedByUpdateAndDelete) {
     auto b = open();
     pick(a->screen->category_table, 0);
     pick(b->screen->category_table, 0);
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(b->screen->btn_delete);
     ASSERT_TRUE(stored(dir).empty());
-    dialogs.clear();
+    seams.dialogs.clear();
 
     support::click(a->screen->btn_update);
     support::click(a->screen->btn_delete);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    expectBox(dialogs.boxes()[0], Kind::Error, "Error", "Error, please try again", a->window.get());
-    expectBox(dialogs.boxes()[1], Kind::Error, "Error", "Error, please try again", a->window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Error, please try again", a->window.get());
+    expectBox(seams.dialogs.boxes()[1], Kind::Error, "Error", "Error, please try again", a->window.get());
     EXPECT_TRUE(stored(dir).empty());
     EXPECT_EQ(a->screen->category_table->rowCount(), 1) << "a refused action leaves the grid";
 }
@@ -332,34 +335,34 @@ TEST_F(CategoryTest, ReleaseWithNoFocusedRowChangesNothing) {
 
 TEST(CategoryDatabase, MissingTableShowsTheGuardsBoxAndTheScreenIsBuilt) {
     WorkDir dir(WorkDir::Database::Empty);
-    ui::ScriptedDialogs dialogs;
-    Screen s(dialogs);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    expectBox(dialogs.boxes()[0], Kind::Error, "Error", "Error due to : no such table: category",
+    ui::ScriptedContext seams;
+    Screen s(seams.context());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Error due to : no such table: category",
               s.window.get());
     EXPECT_EQ(s.screen->category_table->rowCount(), 0);
     fill(s.screen, "C01", "Drinks");
     support::click(s.screen->btn_add);
-    EXPECT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.lastText(), "Error due to : no such table: category");
+    EXPECT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.lastText(), "Error due to : no such table: category");
 }
 
 TEST(CategoryPictures, MissingPictureLeavesAnEmptyFrameAndAWorkingScreen) {
     WorkDir dir;
     dir.removeImage("kitten2.jpg");
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     testing::internal::CaptureStderr();
-    Screen s(dialogs);
+    Screen s(seams.context());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("kitten2.jpg"), std::string::npos) << err;
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_FALSE(s.screen->lbl_im1->pixmap().isNull());
     EXPECT_FALSE(s.screen->lbl_im2->pixmap().isNull());
     EXPECT_TRUE(s.screen->lbl_im3->pixmap().isNull());
     EXPECT_EQ(s.screen->lbl_im3->geometry(), QRect(700, 250, 304, 204));
     fill(s.screen, "C01", "Drinks");
     support::click(s.screen->btn_add);
-    EXPECT_EQ(dialogs.lastText(), "Category Added Successfully");
+    EXPECT_EQ(seams.dialogs.lastText(), "Category Added Successfully");
     EXPECT_EQ(s.screen->category_table->rowCount(), 1);
 }
 

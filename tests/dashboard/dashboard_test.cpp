@@ -23,7 +23,7 @@ const QDateTime kMorning(QDate(2024, 3, 5), QTime(9, 7, 2));
 // A dashboard in its own top-level window, on a clock the test controls.
 struct DashboardTest : testing::Test {
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     QPointer<QWidget> window = new QWidget(nullptr, Qt::Window);
     Kestrova* dash = nullptr;
     QDateTime time = kMorning;
@@ -31,19 +31,16 @@ struct DashboardTest : testing::Test {
     int failOnRead = 0;  // 0: never
 
     DashboardTest() {
-        platform::Clock::setSource([this] {
+        seams.clock.follow([this] {
             if (++reads == failOnRead) throw std::runtime_error("the clock stopped");
             const QDate d = time.date();
             const QTime t = time.time();
             return platform::LocalTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
         });
     }
-    ~DashboardTest() override {
-        platform::Clock::setSource({});
-        delete window.data();
-    }
+    ~DashboardTest() override { delete window.data(); }
     void open() {
-        dash = new Kestrova(window, dialogs);
+        dash = new Kestrova(window, seams.context());
         window->show();
     }
     static void destroyClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -61,7 +58,7 @@ TEST_F(DashboardTest, LayoutEssentials) {
     EXPECT_EQ(window->size(), QSize(1350, 700));
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 
     EXPECT_EQ(dash->lbl_title->text(), "Kestrova Point of Sale System");
     EXPECT_EQ(dash->lbl_title->geometry(), QRect(0, 0, 1350, 70));
@@ -104,7 +101,7 @@ TEST_F(DashboardTest, ClockLineAtAFixedTimeAndItsRefresh) {
     EXPECT_EQ(dash->lbl_clock->text(), kWelcome + "\t\tVersion 10\t\t Date: 05-03-2024\t\t Time: 09:07:02");
     time = time.addSecs(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dash->lbl_clock->text().endsWith("Time: 09:07:03"); }, 5000));
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
 struct ClockFailure {
@@ -121,10 +118,10 @@ TEST_P(ClockFails, ShowsTheGuardsBoxOnceAndStops) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return reads >= failOnRead; }, 5000));
     QTest::qWait(600);
     EXPECT_EQ(reads, failOnRead) << "no call after the failure";
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].title, "Error");
-    EXPECT_EQ(dialogs.boxes()[0].text, "Error due to : the clock stopped");
-    EXPECT_EQ(dialogs.boxes()[0].owner, window.data());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].title, "Error");
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : the clock stopped");
+    EXPECT_EQ(seams.dialogs.boxes()[0].owner, window.data());
     if (GetParam().placeholder) {
         EXPECT_EQ(dash->lbl_clock->text(), kWelcome + "\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss");
     } else {
@@ -160,7 +157,7 @@ TEST_F(DashboardTest, EachPressOpensOneMoreIndependentWindow) {
     support::type(a->txt_cat_code, "C01");
     support::type(a->txt_name, "Drinks");
     support::click(a->btn_add);
-    EXPECT_EQ(dialogs.boxes().back().owner, first.data());
+    EXPECT_EQ(seams.dialogs.boxes().back().owner, first.data());
     EXPECT_EQ(a->category_table->rowCount(), 1);
     EXPECT_EQ(b->category_table->rowCount(), 0) << "the other window reads only in its own actions";
     EXPECT_TRUE(b->var_cat_id.empty());
@@ -245,7 +242,7 @@ TEST_P(Closes, TheDashboardWithItsRecordWindowsAndItsClock) {
     EXPECT_FALSE(window);
     EXPECT_FALSE(products);
     EXPECT_FALSE(categories);
-    EXPECT_TRUE(dialogs.boxes().empty()) << "no question";
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << "no question";
     const int before = reads;
     QTest::qWait(500);
     EXPECT_EQ(reads, before) << "the clock ends with its window";
@@ -267,7 +264,7 @@ TEST_P(WithoutImage, BuildingStopsThere) {
     const MissingImage& m = GetParam();
     dir.removeImage(m.file);
     try {
-        new Kestrova(window, dialogs);
+        new Kestrova(window, seams.context());
         FAIL() << "built without " << m.file;
     } catch (const std::runtime_error& failure) {
         EXPECT_NE(std::string(failure.what()).find(m.file), std::string::npos) << failure.what();
@@ -299,7 +296,7 @@ TEST_F(DashboardTest, CategoryWindowWithAMissingPictureStillWorks) {
     support::click(dash->btn_category);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("kitten.jpg"), std::string::npos) << err;
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     ASSERT_TRUE(dash->new_win);
     EXPECT_TRUE(dash->new_win->isVisible());
     auto* screen = qobject_cast<categoryClass*>(dash->new_obj.data());
@@ -312,7 +309,7 @@ TEST_F(DashboardTest, CategoryWindowWithAMissingPictureStillWorks) {
 // A screen whose building fails after its first widget.
 class BrokenScreen : public QObject {
   public:
-    BrokenScreen(QWidget* window, ui::Dialogs&) : QObject(window) {
+    BrokenScreen(QWidget* window, const ui::Context&) : QObject(window) {
         (new QLabel(QStringLiteral("half built"), window))->setObjectName(QStringLiteral("half"));
         throw std::runtime_error("picture missing");
     }
@@ -326,7 +323,7 @@ TEST_F(DashboardTest, ScreenThatFailsToBuildIsReportedOnStandardErrorAndItsWindo
     dash->openScreen<BrokenScreen>("Broken");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("picture missing"), std::string::npos) << err;
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     ASSERT_TRUE(dash->new_win);
     EXPECT_TRUE(dash->new_win->isVisible());
     EXPECT_TRUE(dash->new_win->findChild<QLabel*>("half"));

@@ -97,37 +97,38 @@ TEST(Connection, UnwritableDirectoryFailsAtOpening) {
 
 TEST(Guard, ShowsTheEnginesOwnMessage) {
     support::WorkDir dir(support::WorkDir::Database::Empty);
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     QWidget owner;
     bool reached = false;
-    EXPECT_FALSE(ui::connectedAction(&owner, dialogs, "Test", [&](db::Connection& connection) {
+    EXPECT_FALSE(ui::connectedAction(&owner, seams.context(), "Test", [&](db::Connection& connection) {
         connection.fetchAll("select * from user");
         reached = true;
     }));
     EXPECT_FALSE(reached);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].owner, &owner);
-    EXPECT_EQ(dialogs.boxes()[0].title, "Error");
-    EXPECT_EQ(dialogs.boxes()[0].text, "Error due to : no such table: user");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].owner, &owner);
+    EXPECT_EQ(seams.dialogs.boxes()[0].title, "Error");
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : no such table: user");
 }
 
 TEST(Guard, FileThatIsNotADatabase) {
     support::WorkDir dir(support::WorkDir::Database::None);
     { std::ofstream("pos.db") << "these are not the pages of a database, just some text of enough length\n"; }
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     QWidget owner;
-    ui::connectedAction(&owner, dialogs, "Test", [](db::Connection& c) { c.fetchAll("select * from user"); });
-    EXPECT_EQ(dialogs.lastText(), "Error due to : file is not a database");
+    ui::connectedAction(&owner, seams.context(), "Test",
+                        [](db::Connection& c) { c.fetchAll("select * from user"); });
+    EXPECT_EQ(seams.dialogs.lastText(), "Error due to : file is not a database");
 }
 
 TEST(Guard, OpeningFailureGoesToStandardErrorWithoutABox) {
     support::WorkDir dir(support::WorkDir::Database::None);
     std::filesystem::current_path("/proc");
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ui::connectedAction(nullptr, dialogs, "Login", [](db::Connection&) {}));
+    EXPECT_FALSE(ui::connectedAction(nullptr, seams.context(), "Login", [](db::Connection&) {}));
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_NE(err.find("Login failed: "), std::string::npos) << err;
 }
 

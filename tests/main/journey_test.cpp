@@ -26,9 +26,9 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     support::WorkDir dir;
     dir.addUser("boss", "boss pw", "Admin");
     dir.addUser("ann", "ann pw", "Employee");
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     auto root = std::make_unique<QWidget>();
-    auto* login = new Login_System(root.get(), dialogs);
+    auto* login = new Login_System(root.get(), seams.context());
     root->show();
 
     const auto signIn = [&](const char* id, const char* pass, QPushButton* button) {
@@ -56,9 +56,9 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     support::type(products->txt_price, "2.50");
     support::type(products->txt_tax, "5");
     support::click(products->btn_add);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Category Added Successfully");
-    EXPECT_EQ(dialogs.boxes()[1].text, "Product Added Successfully");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Category Added Successfully");
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Product Added Successfully");
 
     // The employee sells two colas and a loose item, pays and saves the bill.
     signIn("ann", "ann pw", login->btn_login);
@@ -78,9 +78,9 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     for (QPushButton* key : {cashier->btn1, cashier->btn0}) support::click(key);
     support::click(cashier->btnPay);
     EXPECT_EQ(cashier->txtChange->text(), "4.65");
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(cashier->btnSaveItem);
-    EXPECT_EQ(dialogs.lastText(), "Bill saved Successfully");
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
     EXPECT_EQ(cashier->POS_record->rowCount(), 0);
 
     // The sales report finds the three lines and totals them.

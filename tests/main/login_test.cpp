@@ -24,7 +24,7 @@ enum class Way { EmployeeButton, AdminButton, ReturnKey };
 struct LoginFixture {
     explicit LoginFixture(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {
         root = std::make_unique<QWidget>();
-        login = new Login_System(root.get(), dialogs);
+        login = new Login_System(root.get(), seams.context());
         root->show();
         activate();
     }
@@ -55,7 +55,7 @@ struct LoginFixture {
     bool openedDashboard() const { return qobject_cast<Kestrova*>(login->new_obj.data()) != nullptr; }
 
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> root;
     Login_System* login;
 };
@@ -87,9 +87,9 @@ TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
     const auto [way, id, pass] = GetParam();
     f.fill(id, pass);
     f.press(way);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "All fields are required");
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.root.get());
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "All fields are required");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.root.get());
     EXPECT_FALSE(f.login->new_win);
 }
 
@@ -122,14 +122,14 @@ TEST_P(Logins, ChooseTheScreenOrRefuse) {
     f.fill(a.id, a.pass);
     f.press(a.way);
     if (a.outcome == Attempt::Refused) {
-        ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-        EXPECT_EQ(f.dialogs.boxes()[0].text, "Invalid USERNAME / PASSWORD");
+        ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Invalid USERNAME / PASSWORD");
         EXPECT_EQ(f.login->employee_id.get(), a.id) << "fields keep their text";
         EXPECT_EQ(f.login->password.get(), a.pass);
         EXPECT_FALSE(f.login->new_win);
         return;
     }
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.openedCashier(), a.outcome == Attempt::Cashier);
     EXPECT_EQ(f.openedDashboard(), a.outcome == Attempt::Dashboard);
     EXPECT_TRUE(f.login->employee_id.empty());
@@ -161,7 +161,7 @@ TEST(Login, OlderPlainEntryLogsInOnceAndIsThenHashed) {
     f.dir.addUser("old", "plain pw", "Employee", "Active", true);
     f.fill("old", "plain");
     f.press(Way::EmployeeButton);
-    EXPECT_EQ(f.dialogs.lastText(), "Invalid USERNAME / PASSWORD");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Invalid USERNAME / PASSWORD");
     EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
 
     f.login->employee_id.set("old");
@@ -184,7 +184,7 @@ TEST(Login, PlainEntryThatCannotBeRehashedStillLogsIn) {
     f.press(Way::EmployeeButton);
     const std::string err = testing::internal::GetCapturedStderr();
     other.database().exec("ROLLBACK");
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(f.openedCashier());
     EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
     EXPECT_NE(err.find("older form"), std::string::npos) << err;
@@ -211,7 +211,7 @@ TEST(Login, EmptyDatabaseNamesTheMissingTable) {
         f.login->employee_id.set("a");
         f.login->password.set("b");
         f.press(way);
-        EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: user");
+        EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
     }
 }
 
@@ -220,7 +220,7 @@ TEST(Login, MissingDatabaseFileIsCreatedByTheFirstAction) {
     f.fill("a", "b");
     f.press(Way::EmployeeButton);
     EXPECT_TRUE(std::filesystem::exists("pos.db"));
-    EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
 }
 
 TEST(Login, UnwritableWorkingDirectoryEndsWithoutABox) {
@@ -230,7 +230,7 @@ TEST(Login, UnwritableWorkingDirectoryEndsWithoutABox) {
     testing::internal::CaptureStderr();
     f.press(Way::EmployeeButton);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     EXPECT_FALSE(err.empty());
 }
 
@@ -253,7 +253,7 @@ TEST(Login, WaitsForALockHeldTwoSeconds) {
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
     holder.join();
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(f.openedCashier());
 }
 
@@ -266,7 +266,7 @@ TEST(Login, GivesUpOnALockHeldSevenSeconds) {
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
     holder.join();
-    EXPECT_EQ(f.dialogs.lastText(), "Error due to : database is locked");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : database is locked");
     EXPECT_FALSE(f.login->new_win);
 }
 
@@ -282,9 +282,10 @@ TEST(Login, ScreenThatFailsToBuildIsReportedAndItsWindowStays) {
     f.dir.removeImage("kestrova.png");
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
-    EXPECT_TRUE(f.dialogs.lastText().startsWith("Error due to : ")) << f.dialogs.lastText().toStdString();
-    EXPECT_TRUE(f.dialogs.lastText().contains("images/kestrova.png"));
-    EXPECT_EQ(f.dialogs.boxes().back().owner, f.root.get());
+    EXPECT_TRUE(f.seams.dialogs.lastText().startsWith("Error due to : "))
+        << f.seams.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.lastText().contains("images/kestrova.png"));
+    EXPECT_EQ(f.seams.dialogs.boxes().back().owner, f.root.get());
     EXPECT_TRUE(f.login->employee_id.empty());
     ASSERT_TRUE(f.login->new_win);
     EXPECT_TRUE(f.login->new_win->isVisible());
@@ -301,7 +302,7 @@ TEST(Login, ReturnInAnotherWindowDoesNotReachTheLogin) {
     f.login->new_win->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.login->new_win.data()));
     QTest::keyClick(f.login->new_win.data(), Qt::Key_Return);
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.login->employee_id.get(), "emp");
 }
 

@@ -39,7 +39,6 @@ class Platform : public testing::Test {
         fs::permissions(root() / "printer.sh", fs::perms::owner_all);
     }
     void TearDown() override {
-        platform::overridePrintCommand(std::nullopt);
         if (previousTmp) {
             setenv("TMPDIR", previousTmp->c_str(), 1);
         } else {
@@ -97,13 +96,13 @@ TEST_F(Platform, UnwritableTemporaryDirectoryThrowsNamingTheFile) {
 }
 
 TEST_F(Platform, PrintHandsThePathOverAsTheLastArgument) {
-    EXPECT_EQ(platform::printCommand(), "lp") << "the build setting";
-    platform::overridePrintCommand("\"" + (root() / "printer.sh").string() + "\" -o \"media=A4 small\"");
+    EXPECT_EQ(platform::Printer().command(), "lp") << "the build setting";
+    const platform::Printer printer("\"" + (root() / "printer.sh").string() + "\" -o \"media=A4 small\"");
     fs::create_directory(root() / "with space");
     const fs::path file = root() / "with space" / "receipt.txt";
     std::ofstream(file) << "x";
     const auto started = std::chrono::steady_clock::now();
-    platform::print(file);
+    printer.print(file);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_EQ(recorded(), "-o\nmedia=A4 small\n" + file.string() + "\n");
 }
@@ -112,8 +111,7 @@ TEST_F(Platform, PrintCommandThatCannotStartThrows) {
     std::ofstream(root() / "not-executable.sh") << "#!/bin/sh\n";
     for (const std::string& command : {std::string("/nonexistent/print-command"),
                                        (root() / "not-executable.sh").string(), std::string()}) {
-        platform::overridePrintCommand(command);
-        EXPECT_THROW(platform::print(root() / "receipt.txt"), std::runtime_error) << command;
+        EXPECT_THROW(platform::Printer(command).print(root() / "receipt.txt"), std::runtime_error) << command;
     }
 }
 

@@ -24,7 +24,7 @@ TEST_F(Cashier, PrintWithoutTaxAppendsOnlyTheTotalWithoutALineBreak) {
     EXPECT_TRUE(file.filename().string().starts_with("receipt-"));
     EXPECT_EQ(file.extension(), ".txt");
     EXPECT_EQ(contents(file), expected);
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 
     looseItem("Bun", "1", "");
     EXPECT_EQ(receipt(), QString::fromStdString(expected) + "1 x Bun 1.0\n")
@@ -91,13 +91,13 @@ TEST_P(PrintFailures, EndPrintWithALineOnStandardError) {
     open();
     looseItem("Tea", "12", "5");
     if (GetParam() == PrintFault::MissingCommand) {
-        platform::overridePrintCommand((dir.path() / "no-such-printer").string());
+        seams.printer = platform::Printer((dir.path() / "no-such-printer").string());
     } else {
         setenv("TMPDIR", "/proc", 1);
     }
     const auto output = capture([&] { support::click(pos->btnPrint); });
     EXPECT_FALSE(output.err.empty());
-    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(receipt().endsWith("Total: 12.60\n")) << "the totals stay appended";
     // A file written before the failure stays in place.
     EXPECT_EQ(receiptFiles().size(), GetParam() == PrintFault::MissingCommand ? 1u : 0u);
@@ -125,7 +125,7 @@ class SavedBill : public Cashier {
         looseItem("Bag", "0.5", "");
         keys("50");
         pos->cboMoP->setCurrentIndex(1);
-        platform::Clock::fix(platform::LocalTime{2026, 12, 25, 14, 30, 5});
+        seams.clock.set(platform::LocalTime{2026, 12, 25, 14, 30, 5});
     }
     std::vector<db::Row> stored() {
         return dir.connect().fetchAll(
@@ -159,15 +159,15 @@ class SavedBill : public Cashier {
 };
 
 TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(pos->btnSaveItem); });
     EXPECT_EQ(output.out, "The TreeView is not empty\nbillno = 25265031\nbilldate = 20261225\n");
     expectStoredOnce();
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Please print the bill first before you save this bill?");
-    EXPECT_EQ(dialogs.boxes()[1].kind, ui::ScriptedDialogs::Kind::Info);
-    EXPECT_EQ(dialogs.boxes()[1].title, "Success");
-    EXPECT_EQ(dialogs.boxes()[1].text, "Bill saved Successfully");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Please print the bill first before you save this bill?");
+    EXPECT_EQ(seams.dialogs.boxes()[1].kind, ui::ScriptedDialogs::Kind::Info);
+    EXPECT_EQ(seams.dialogs.boxes()[1].title, "Success");
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
 
     EXPECT_TRUE(cart().empty());
     EXPECT_EQ(pos->txtChange->text(), "0");
@@ -186,12 +186,12 @@ TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
 }
 
 TEST_F(SavedBill, AfterASavedBillLogoutAsksNothing) {
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(pos->btnSaveItem);
-    dialogs.clear();
+    seams.dialogs.clear();
     const QPointer<QWidget> window = pos->window;
     support::click(pos->btn_logout);
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_TRUE(cashier::gone(window));
 }
 
@@ -207,7 +207,7 @@ TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
 TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
     sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= 2 "
         "BEGIN SELECT RAISE(ABORT,'disk full'); END");
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(pos->btnSaveItem); });
     EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
     EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
@@ -215,7 +215,7 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
     expectKept();
 
     sql("DROP TRIGGER full");
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(pos->btnSaveItem);
     expectStoredOnce();
     EXPECT_TRUE(cart().empty());
@@ -224,10 +224,10 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
 TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
     fs::remove(dir.path() / "pos.db");
     fs::create_directory(dir.path() / "pos.db");
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(pos->btnSaveItem); });
     EXPECT_FALSE(output.err.empty());
-    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(seams.dialogs.boxes().size(), 1u);
     expectKept();
 }
 
@@ -243,7 +243,7 @@ TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Are you sure you want to clear without saving the bill?"});
     expectKept();
 
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(pos->btnReset);
     EXPECT_TRUE(cart().empty());
     EXPECT_EQ(pos->txtChange->text(), "0");
@@ -254,9 +254,9 @@ TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
     EXPECT_TRUE(posClass::operator_.isEmpty());
     EXPECT_TRUE(stored().empty());
 
-    dialogs.clear();
+    seams.dialogs.clear();
     support::click(pos->btnReset);
-    EXPECT_TRUE(dialogs.boxes().empty()) << "an empty cart is reset without a question";
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << "an empty cart is reset without a question";
 }
 
 struct BillNumberCase {

@@ -28,7 +28,7 @@ TEST_F(Cashier, CategoryButtonsShowActiveCategoriesAndTheirProducts) {
     EXPECT_EQ(panelTexts(pos->billFrame2), QStringList({"Bread\n1.20"})) << "the previous buttons are gone";
     pressCategory("Empty");
     EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
 TEST_F(Cashier, PanelsCutOffWhatDoesNotFit) {
@@ -175,7 +175,7 @@ TEST_F(Cashier, ProductQueryThatFailsEmptiesThePanelAndTheScreenGoesOn) {
     EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
     EXPECT_NE(output.err.find("no such table: product"), std::string::npos) << output.err;
     EXPECT_EQ(output.out, "Button clicked for item: (2, 'C2', 'Bakery', 'Active')\n");
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     looseItem("Milk", "1", "");
     EXPECT_EQ(cart().size(), 1u);
 }
@@ -200,15 +200,15 @@ TEST_P(LooseItems, AreCheckedInOrder) {
     EXPECT_EQ(output.out, "insert click\n");
     EXPECT_EQ(pos->txtlooseitemprice->text(), c.price) << "the fields keep their text";
     if (c.error) {
-        ASSERT_EQ(dialogs.boxes().size(), 1u);
-        EXPECT_EQ(dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
-        EXPECT_EQ(dialogs.boxes()[0].text, c.error);
+        ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+        EXPECT_EQ(seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
+        EXPECT_EQ(seams.dialogs.boxes()[0].text, c.error);
         EXPECT_TRUE(cart().empty());
         EXPECT_EQ(receipt(), "Qty Item Amonut\n");
         EXPECT_EQ(totals(), QStringList({"", "", ""}));
         return;
     }
-    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     ASSERT_EQ(cart().size(), 1u);
     EXPECT_EQ(cart()[0], c.row);
     EXPECT_EQ(receipt(), "Qty Item Amonut\n1 x " + c.row[0] + " " + c.row[2] + "\n");
@@ -277,7 +277,7 @@ TEST_F(Cashier, RemoveItemTakesTheUpperSelectedRow) {
     // Pay's computation ran with the Cost "0": Change empty and the Cost field ready for cash.
     EXPECT_EQ(pos->txtChange->text(), "");
     EXPECT_EQ(pos->txtCost->text(), "");
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
 TEST_F(Cashier, RemovingTheLastRowLeavesNothingToPay) {
@@ -300,7 +300,7 @@ TEST_F(Cashier, RemoveItemRefusesAnEmptyCartAndNoSelection) {
     looseItem("A", "1", "5");
     const auto output = capture([&] { support::click(pos->btnRemoveItem); });
     EXPECT_EQ(output.out, "The TreeView is not empty\nNo items are selected.\n");
-    EXPECT_EQ(dialogs.lastText(), "Please select an item to delete");
+    EXPECT_EQ(seams.dialogs.lastText(), "Please select an item to delete");
     EXPECT_EQ(cart().size(), 1u);
 }
 

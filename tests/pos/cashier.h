@@ -19,7 +19,7 @@
 #include "pos/bill.h"
 #include "pos/pos.h"
 #include "support/workdir.h"
-#include "ui/dialogs.h"
+#include "ui/context.h"
 
 namespace cashier {
 
@@ -54,19 +54,14 @@ Output capture(Action&& action) {
 class Cashier : public testing::Test {
   protected:
     void SetUp() override {
-        platform::Clock::fix(std::nullopt);
         fs::create_directory(dir.path() / "tmp");
         setenv("TMPDIR", (dir.path() / "tmp").c_str(), 1);
         const fs::path script = dir.path() / "printer.sh";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << printLog().string() << "\"\n";
         fs::permissions(script, fs::perms::owner_all);
-        platform::overridePrintCommand(script.string());
+        seams.printer = platform::Printer(script.string());
     }
-    void TearDown() override {
-        platform::overridePrintCommand(std::nullopt);
-        platform::Clock::fix(std::nullopt);
-        unsetenv("TMPDIR");
-    }
+    void TearDown() override { unsetenv("TMPDIR"); }
 
     void sql(const std::string& statement, const db::Params& params = {}) {
         dir.connect().execute(statement, params);
@@ -87,7 +82,7 @@ class Cashier : public testing::Test {
         if (!root) root = std::make_unique<QWidget>();
         auto* window = new QWidget(root.get(), Qt::Window);
         windows.emplace_back(window);
-        auto* screen = new posClass(window, dialogs);
+        auto* screen = new posClass(window, seams.context());
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -160,7 +155,7 @@ class Cashier : public testing::Test {
     }
     std::vector<QString> boxTexts() const {
         std::vector<QString> texts;
-        for (const auto& box : dialogs.boxes()) texts.push_back(box.text);
+        for (const auto& box : seams.dialogs.boxes()) texts.push_back(box.text);
         return texts;
     }
 
@@ -184,7 +179,7 @@ class Cashier : public testing::Test {
     }
 
     support::WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> root;
     std::vector<QPointer<QWidget>> windows;
     posClass* pos = nullptr;

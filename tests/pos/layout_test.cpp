@@ -147,15 +147,15 @@ TEST_F(Cashier, WindowAndWidgetsAsTheShopSeesThem) {
     EXPECT_EQ(pos->btnReset->text(), "Clear");
     EXPECT_EQ(panelTexts(pos->billFrame), QStringList({"Drinks"}));
     EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
 TEST_F(Cashier, ClockLineFollowsTheClockEvery200Milliseconds) {
-    platform::Clock::fix(platform::LocalTime{2026, 3, 5, 9, 7, 2});
+    seams.clock.set(platform::LocalTime{2026, 3, 5, 9, 7, 2});
     open();
     EXPECT_EQ(pos->lbl_clock->text(),
               "Welcome to Kestrova Point of Sale System\t\t Date: 05-03-2026\t\t Time: 09:07:02");
-    platform::Clock::fix(platform::LocalTime{2026, 12, 31, 23, 59, 59});
+    seams.clock.set(platform::LocalTime{2026, 12, 31, 23, 59, 59});
     QTest::qWait(450);
     EXPECT_EQ(pos->lbl_clock->text(),
               "Welcome to Kestrova Point of Sale System\t\t Date: 31-12-2026\t\t Time: 23:59:59");
@@ -167,7 +167,7 @@ TEST_F(Cashier, MissingTitleImageBuildsNothing) {
     auto* window = new QWidget(root.get(), Qt::Window);
     posClass::operator_ = "12";
     try {
-        new posClass(window, dialogs);
+        new posClass(window, seams.context());
         FAIL() << "built without its image";
     } catch (const std::runtime_error& failure) {
         EXPECT_NE(std::string(failure.what()).find("images/kestrova.png"), std::string::npos)
@@ -182,7 +182,7 @@ TEST_F(Cashier, UnreadableCategoriesStopBuildingAfterTheProductPanel) {
     sql("drop table category");
     root = std::make_unique<QWidget>();
     auto* window = new QWidget(root.get(), Qt::Window);
-    EXPECT_THROW(new posClass(window, dialogs), std::exception);
+    EXPECT_THROW(new posClass(window, seams.context()), std::exception);
     EXPECT_TRUE(window->findChild<QWidget*>("billFrame2"));
     EXPECT_TRUE(window->findChild<QWidget*>("POS_record"));
     for (const char* missing : {"billMenuFrame", "btnPay", "footer"})
@@ -220,7 +220,7 @@ TEST_P(Closes, AskOnlyWhenTheCartHasRows) {
     const CloseCase& c = GetParam();
     open();
     if (c.withRow) looseItem("Tea", "3", "5");
-    dialogs.answer(c.answer);
+    seams.dialogs.answer(c.answer);
     const QPointer<QWidget> window = pos->window;
     if (c.how == Closing::CloseButton) {
         window->close();
@@ -228,12 +228,12 @@ TEST_P(Closes, AskOnlyWhenTheCartHasRows) {
         support::click(pos->btn_logout);
     }
     if (c.question) {
-        ASSERT_EQ(dialogs.boxes().size(), 1u);
-        EXPECT_EQ(dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Question);
-        EXPECT_EQ(dialogs.boxes()[0].text, c.question);
-        EXPECT_EQ(dialogs.boxes()[0].owner, window.data());
+        ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+        EXPECT_EQ(seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Question);
+        EXPECT_EQ(seams.dialogs.boxes()[0].text, c.question);
+        EXPECT_EQ(seams.dialogs.boxes()[0].owner, window.data());
     } else {
-        EXPECT_TRUE(dialogs.boxes().empty());
+        EXPECT_TRUE(seams.dialogs.boxes().empty());
     }
     EXPECT_EQ(cashier::gone(window), c.closes);
     if (!c.closes) {
@@ -270,7 +270,7 @@ TEST_F(Cashier, ClosedWindowStopsItsClock) {
 TEST_F(Cashier, ClosingTheLoginWindowEndsTheProgramAlsoWithAnUnsavedBill) {
     dir.addUser("emp", "pw1");
     root = std::make_unique<QWidget>();
-    auto* login = new Login_System(root.get(), dialogs);
+    auto* login = new Login_System(root.get(), seams.context());
     root->show();
     login->employee_id.set("emp");
     login->password.set("pw1");
@@ -282,7 +282,7 @@ TEST_F(Cashier, ClosingTheLoginWindowEndsTheProgramAlsoWithAnUnsavedBill) {
     QTimer::singleShot(0, root.get(), [&] { root->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     root.reset();
     EXPECT_FALSE(window);
 }

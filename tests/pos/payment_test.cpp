@@ -96,7 +96,7 @@ TEST_P(Pay, ShowsTheChangeForTheCart) {
     EXPECT_EQ(!output.err.empty(), c.failure) << output.err;
     EXPECT_EQ(pos->txtChange->text(), c.change);
     EXPECT_EQ(pos->txtCost->text(), c.costAfter);
-    EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Pay,

@@ -75,13 +75,13 @@ QString notFound(const char* name) {
 
 struct ProductTest : testing::Test {
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
     productClass* p = nullptr;
 
     void open() {
         window = std::make_unique<QWidget>();
-        p = new productClass(window.get(), dialogs);
+        p = new productClass(window.get(), seams.context());
         window->show();
     }
     // Category, code, name and price as a user types them.
@@ -106,7 +106,7 @@ TEST_F(ProductTest, OpensWithAllButtonsEnabledAndRefusesMissingSelection) {
     EXPECT_EQ(window->windowTitle(), "Kestrovr Point of Sale");
     EXPECT_EQ(window->size(), QSize(1040, 500));
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(220, 130));
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_EQ(p->cat_list, QStringList({"Select", "Drinks", "Bakery"}));
     EXPECT_EQ(p->cmb_cat->count(), 3);
     EXPECT_EQ(p->cmb_cat->currentText(), "Select");
@@ -139,9 +139,10 @@ TEST_F(ProductTest, OpensWithAllButtonsEnabledAndRefusesMissingSelection) {
 
     support::click(p->btn_update);
     support::click(p->btn_delete);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    expectBox(dialogs.boxes()[0], Kind::Error, "Error", "Please select product from list", window.get());
-    expectBox(dialogs.boxes()[1], Kind::Error, "Error", "Select Product from the List", window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Please select product from list",
+              window.get());
+    expectBox(seams.dialogs.boxes()[1], Kind::Error, "Error", "Select Product from the List", window.get());
     expectState(p, State::Opened);
 }
 
@@ -151,8 +152,8 @@ TEST_F(ProductTest, WithoutCategoriesTheChoiceHoldsEmpty) {
     EXPECT_EQ(p->cmb_cat->currentText(), "Empty");
     fill("Empty", "P01", "Cola", "1.50");
     support::click(p->btn_add);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    expectBox(dialogs.boxes()[0], Kind::Error, "Error", notFound("Empty"), window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", notFound("Empty"), window.get());
     EXPECT_TRUE(stored(dir).empty());
 
     support::click(p->btn_clear);
@@ -161,7 +162,7 @@ TEST_F(ProductTest, WithoutCategoriesTheChoiceHoldsEmpty) {
     retype(p->txt_name, "Cola");
     retype(p->txt_price, "1.50");
     support::click(p->btn_add);
-    EXPECT_EQ(dialogs.lastText(), "Category, Code, Name and Price fields are required");
+    EXPECT_EQ(seams.dialogs.lastText(), "Category, Code, Name and Price fields are required");
     EXPECT_TRUE(stored(dir).empty());
 }
 
@@ -190,13 +191,14 @@ TEST_P(Save, ChecksThenStoresTheTypedTexts) {
     choose(p->cmb_status, "Inactive");
     support::click(p->btn_add);
 
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     Rows expected = {{"P01", "Cola", "C01", "1.00", "Active", "5", "10"}};
     if (sc.error) {
-        expectBox(dialogs.boxes()[0], Kind::Error, "Error", sc.error, window.get());
+        expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", sc.error, window.get());
         EXPECT_EQ(p->product_table->rowCount(), 1);
     } else {
-        expectBox(dialogs.boxes()[0], Kind::Info, "Success", "Product Added Successfully", window.get());
+        expectBox(seams.dialogs.boxes()[0], Kind::Info, "Success", "Product Added Successfully",
+                  window.get());
         const std::string code = std::string(sc.category) == "Drinks" ? "C01" : "C02";
         expected.push_back({sc.code, sc.productName, code, sc.price, "Inactive", sc.qty, sc.tax});
         ASSERT_EQ(p->product_table->rowCount(), 2);
@@ -236,9 +238,9 @@ TEST_F(ProductTest, SavePressedTwiceStoresOnce) {
     fill("Drinks", "P01", "Cola", "1.50");
     support::click(p->btn_add);
     support::click(p->btn_add);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Product Added Successfully");
-    EXPECT_EQ(dialogs.boxes()[1].text, kPresent);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Product Added Successfully");
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, kPresent);
     EXPECT_EQ(stored(dir).size(), 1u);
 }
 
@@ -269,8 +271,8 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
 
     choose(p->cmb_cat, "Select");
     support::click(p->btn_update);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    expectBox(dialogs.boxes()[0], Kind::Error, "Error", notFound("Select"), window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", notFound("Select"), window.get());
 
     // Update checks no field and no duplicate name, and leaves the code alone.
     choose(p->cmb_cat, "Bakery");
@@ -278,23 +280,24 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
     retype(p->txt_price, "");
     p->var_code.set("P99");
     support::click(p->btn_update);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    expectBox(dialogs.boxes()[1], Kind::Info, "Success", "Product Updated Successfully", window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    expectBox(seams.dialogs.boxes()[1], Kind::Info, "Success", "Product Updated Successfully", window.get());
     EXPECT_EQ(stored(dir), (Rows{{"P01", "Bun", "C02", "", "Active", "5", "10"},
                                  {"P02", "Bun", "C02", "0.50", "Active", "5", "10"}}));
     EXPECT_EQ(column(p->product_table, 3), (std::vector<std::string>{"Bakery", "Bakery"}));
     expectState(p, State::Selected);
 
     support::click(p->btn_delete);  // unscripted: No
-    EXPECT_EQ(dialogs.boxes().back().kind, Kind::Question);
-    EXPECT_EQ(dialogs.lastText(), "Do you really want to delete?");
+    EXPECT_EQ(seams.dialogs.boxes().back().kind, Kind::Question);
+    EXPECT_EQ(seams.dialogs.lastText(), "Do you really want to delete?");
     EXPECT_EQ(stored(dir).size(), 2u);
     EXPECT_EQ(p->var_pid.get(), "1");
     expectState(p, State::Selected);
 
-    dialogs.answer(true);
+    seams.dialogs.answer(true);
     support::click(p->btn_delete);
-    expectBox(dialogs.boxes().back(), Kind::Info, "Delete", "Product Deleted Successfully", window.get());
+    expectBox(seams.dialogs.boxes().back(), Kind::Info, "Delete", "Product Deleted Successfully",
+              window.get());
     EXPECT_EQ(stored(dir), (Rows{{"P02", "Bun", "C02", "0.50", "Active", "5", "10"}}));
     EXPECT_EQ(p->product_table->rowCount(), 1);
     for (const ui::StringVar* v :
@@ -313,9 +316,9 @@ TEST_F(ProductTest, ProductRemovedElsewhereIsAnInvalidProduct) {
     dir.connect().execute("delete from product");
     support::click(p->btn_update);
     support::click(p->btn_delete);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Invalid Product");
-    EXPECT_EQ(dialogs.boxes()[1].text, "Invalid Product");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Invalid Product");
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Invalid Product");
     EXPECT_TRUE(stored(dir).empty());
 }
 
@@ -330,13 +333,13 @@ TEST_F(ProductTest, ProductOfADeletedCategoryKeepsItsRowWithAnEmptyCategory) {
     pick(p->product_table, 0);
     EXPECT_EQ(p->cmb_cat->currentText(), "");
     support::click(p->btn_update);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    expectBox(dialogs.boxes()[0], Kind::Error, "Error", notFound(""), window.get());
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", notFound(""), window.get());
     EXPECT_EQ(stored(dir, "select pd_category from product"), (Rows{{"C01"}}));
 
     choose(p->cmb_cat, "Bakery");
     support::click(p->btn_update);
-    EXPECT_EQ(dialogs.lastText(), "Product Updated Successfully");
+    EXPECT_EQ(seams.dialogs.lastText(), "Product Updated Successfully");
     EXPECT_EQ(stored(dir, "select pd_category from product"), (Rows{{"C02"}}));
     EXPECT_EQ(p->product_table->cell(0, 3), "Bakery");
 }
@@ -352,7 +355,7 @@ TEST_F(ProductTest, PickAfterASearchCarriesTheCategoryCode) {
     EXPECT_EQ(p->cmb_cat->currentText(), "C01");
     retype(p->txt_name, "Cola Zero");
     support::click(p->btn_update);
-    EXPECT_EQ(dialogs.lastText(), notFound("C01"));
+    EXPECT_EQ(seams.dialogs.lastText(), notFound("C01"));
     EXPECT_EQ(stored(dir, "select pd_name from product"), (Rows{{"Cola"}}));
 
     support::click(p->btn_clear);
@@ -362,7 +365,7 @@ TEST_F(ProductTest, PickAfterASearchCarriesTheCategoryCode) {
     pick(p->product_table, 0);
     retype(p->txt_name, "Cola Zero");
     support::click(p->btn_update);
-    EXPECT_EQ(dialogs.lastText(), "Product Updated Successfully");
+    EXPECT_EQ(seams.dialogs.lastText(), "Product Updated Successfully");
     EXPECT_EQ(stored(dir, "select pd_name, pd_category from product"), (Rows{{"Cola Zero", "C01"}}));
 }
 
@@ -389,12 +392,12 @@ TEST_P(Search, MatchesTheTextAsALikePattern) {
     const SearchCase& sc = GetParam();
     searchFor(sc.by, sc.text);
     if (sc.codes.empty()) {
-        ASSERT_EQ(dialogs.boxes().size(), 1u);
-        expectBox(dialogs.boxes()[0], Kind::Error, "Error", "No record found", window.get());
+        ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+        expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "No record found", window.get());
         EXPECT_EQ(column(p->product_table, 3)[1], "Bakery") << "the grid keeps the joined view";
         EXPECT_EQ(p->product_table->rowCount(), 6);
     } else {
-        EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+        EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
         EXPECT_EQ(column(p->product_table, 1), sc.codes);
         EXPECT_EQ(p->product_table->rowValues(0).size(), 8);
     }
@@ -428,9 +431,9 @@ TEST_F(ProductTest, SearchNeedsAColumnAndAText) {
     retype(p->txt_search, "Cola");
     support::click(p->btn_search);
     searchFor("pd_name", "");
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[0].text, "Select Search by option");
-    EXPECT_EQ(dialogs.boxes()[1].text, "Search input should be required");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Select Search by option");
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Search input should be required");
     EXPECT_EQ(p->product_table->cell(0, 3), "Drinks");
 }
 
@@ -453,11 +456,11 @@ TEST_P(WithoutTable, ShowsTheGuardsBoxAndBuildsTheScreen) {
     WorkDir dir;
     addCategory(dir, "C01", "Drinks");
     dir.connect().execute(std::string("drop table ") + GetParam().table);
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     QWidget window;
-    auto* p = new productClass(&window, dialogs);
+    auto* p = new productClass(&window, seams.context());
     std::vector<std::string> texts;
-    for (const Box& box : dialogs.boxes()) {
+    for (const Box& box : seams.dialogs.boxes()) {
         EXPECT_EQ(box.owner, &window);
         texts.push_back(box.text.toStdString());
     }

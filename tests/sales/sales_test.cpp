@@ -44,7 +44,7 @@ struct SalesFixture {
     void open() {
         root = std::make_unique<QWidget>();
         window = new QWidget(root.get(), Qt::Window);
-        sales = new salesClass(window, dialogs);
+        sales = new salesClass(window, seams.context());
         window->show();
     }
     void chooseDate() { sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date")); }
@@ -54,7 +54,7 @@ struct SalesFixture {
         sales->txt_search_itemname->clear();
         support::type(sales->txt_search, date);
         support::type(sales->txt_search_itemname, item);
-        dialogs.clear();
+        seams.dialogs.clear();
         support::click(sales->btn_search);
     }
     std::vector<int> ids() const {
@@ -67,7 +67,7 @@ struct SalesFixture {
     QString amountTotal() const { return sales->lbl_tol_billamount->text(); }
 
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> root;
     QWidget* window = nullptr;
     salesClass* sales = nullptr;
@@ -108,7 +108,7 @@ TEST(SalesWindow, LayoutNamesAndStartingTexts) {
                            "txt_search_itemname", "btn_search", "btn_export",  "title",
                            "emp_frame",           "salesTable", "lbl_tol_qty", "lbl_tol_billamount"};
     for (const char* name : names) EXPECT_TRUE(support::find<QWidget>(f.window, name)) << name;
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
 }
 
 TEST(SalesWindow, OpensOnTheNewest500AndSearchListsAllBeyondThem) {
@@ -127,7 +127,7 @@ TEST(SalesWindow, OpensOnTheNewest500AndSearchListsAllBeyondThem) {
     EXPECT_EQ(f.amountTotal(), kAmountStart);
 
     f.search("", "");
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.sales->salesTable->rowCount(), 600);
     EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 600.0 ]");
     EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 1500.0 ]");
@@ -136,9 +136,9 @@ TEST(SalesWindow, OpensOnTheNewest500AndSearchListsAllBeyondThem) {
 TEST(SalesWindow, MissingTableLeavesTheGridEmpty) {
     SalesFixture f(WorkDir::Database::Empty);
     f.open();
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Error due to : no such table: bill_items");
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window);
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : no such table: bill_items");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window);
     EXPECT_EQ(f.sales->salesTable->rowCount(), 0);
 }
 
@@ -179,7 +179,7 @@ TEST_P(Searches, FindTheMatchingLinesAndTotalThem) {
     f.open();
     const SearchCase& c = GetParam();
     f.search(QString::fromUtf8(c.date), QString::fromUtf8(c.item));
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.ids(), c.ids);
     EXPECT_EQ(f.qtyTotal(), QString("Total Qty\n[ %1 ]").arg(c.qty));
     EXPECT_EQ(f.amountTotal(), QString("Total Amount\n[ %1 ]").arg(c.amount));
@@ -222,7 +222,7 @@ TEST_P(Totals, AreReadAsNumbersRoundedAndWrittenShortest) {
     insertLines(f.dir, lines);
     f.open();
     f.search("2026", "");
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.qtyTotal(), QString("Total Qty\n[ %1 ]").arg(c.qtyTotal));
     EXPECT_EQ(f.amountTotal(), QString("Total Amount\n[ %1 ]").arg(c.amountTotal));
 }
@@ -255,7 +255,7 @@ TEST(SalesWindow, NumbersStoredAsNumbersAreUsedUnchanged) {
     EXPECT_EQ(f.sales->salesTable->cell(1, 4), "2");
     EXPECT_EQ(f.sales->salesTable->cell(1, 6), "5.0");
     f.search("2026", "");
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 3.0 ]");
     EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 0.31 ]");
 }
@@ -265,10 +265,10 @@ TEST(SalesWindow, SelectIsRefusedAndChangesNothing) {
     insertLines(f.dir, kShop);
     f.open();
     f.search("2026", "Cola", false);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Select Search by option");
-    EXPECT_EQ(f.dialogs.boxes()[0].title, "Error");
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window);
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Select Search by option");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].title, "Error");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window);
     EXPECT_EQ(f.ids(), std::vector<int>({7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(f.qtyTotal(), kQtyStart);
 }
@@ -282,16 +282,16 @@ TEST(SalesWindow, NothingFoundKeepsGridTotalsAndFields) {
     // Text meant to change the statement is only ever a pattern.
     for (const char* item : {"zzz", "' or '1'='1", "%' --", "\"; delete from bill_items; --"}) {
         f.search("2026", item);
-        ASSERT_EQ(f.dialogs.boxes().size(), 1u) << item;
-        EXPECT_EQ(f.dialogs.boxes()[0].text, "No record found");
-        EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window);
+        ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u) << item;
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "No record found");
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window);
         EXPECT_EQ(f.ids(), std::vector<int>({1, 2}));
         EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 2.0 ]");
         EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 17.5 ]");
         EXPECT_EQ(f.sales->txt_search_itemname->text(), item);
     }
     f.search("' or 1=1 --", "");
-    EXPECT_EQ(f.dialogs.lastText(), "No record found");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "No record found");
     EXPECT_EQ((*f.dir.connect().fetchFirst("select count(*) from bill_items"))[0].integer, 7);
 }
 
@@ -327,12 +327,12 @@ TEST_P(BadNumbers, StopTheSearchWithTheLinesBeforeInTheGrid) {
     ASSERT_EQ(f.qtyTotal(), "Total Qty\n[ 1.0 ]");
 
     f.search("2026", "Cola");
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    const QString text = f.dialogs.boxes()[0].text;
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    const QString text = f.seams.dialogs.boxes()[0].text;
     EXPECT_TRUE(text.startsWith("Error due to : ")) << text.toStdString();
     EXPECT_TRUE(text.contains(c.column)) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.toStdString();
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window);
     EXPECT_EQ(f.ids(), std::vector<int>({1, 2}));
     EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 1.0 ]");
     EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 1.0 ]");
@@ -353,8 +353,8 @@ TEST(SalesWindow, DoubleClickShowsTheLineAndDeletesNothing) {
     ui::RecordGrid* grid = f.sales->salesTable;
     const QRect second = grid->visualRect(grid->model()->index(1, 2));
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    const auto& box = f.dialogs.boxes()[0];
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    const auto& box = f.seams.dialogs.boxes()[0];
     EXPECT_EQ(box.kind, ui::ScriptedDialogs::Kind::Info);
     EXPECT_EQ(box.title, "Sales Details");
     EXPECT_EQ(box.owner, f.window);
@@ -362,9 +362,9 @@ TEST(SalesWindow, DoubleClickShowsTheLineAndDeletesNothing) {
               "ID : 6\nbill_no : 20261201090005\nbill_date : \nitem_name : Loose Item\nbill_qty : 1\n"
               "bill_amount : 1.0\nbill_tax % : 5.0");
 
-    f.dialogs.clear();
+    f.seams.dialogs.clear();
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, grid->viewport()->height() - 5));
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     EXPECT_EQ((*f.dir.connect().fetchFirst("select count(*) from bill_items"))[0].integer, 7);
     EXPECT_EQ(grid->rowCount(), 7);
 }
@@ -443,16 +443,16 @@ TEST(SalesExport, CellTypesFollowTheWholeNumberRule) {
     insertLines(f.dir, lines);
     f.open();
     const QString path = QString::fromStdString((f.dir.path() / "sales.xlsx").string());
-    f.dialogs.chooseFile(path);
+    f.seams.dialogs.chooseFile(path);
     support::click(f.sales->btn_export);
 
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u) << f.dialogs.lastText().toStdString();
-    const auto& request = f.dialogs.boxes()[0];
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
+    const auto& request = f.seams.dialogs.boxes()[0];
     EXPECT_EQ(request.kind, ui::ScriptedDialogs::Kind::SaveFile);
     EXPECT_EQ(request.title, "Save Treeview Data");
     EXPECT_EQ(request.owner, f.root.get()) << "the main window owns the save dialog";
-    EXPECT_EQ(f.dialogs.lastSuffix, "xlsx");
-    EXPECT_EQ(f.dialogs.lastFilter, "Excel (*.xlsx)");
+    EXPECT_EQ(f.seams.dialogs.lastSuffix, "xlsx");
+    EXPECT_EQ(f.seams.dialogs.lastFilter, "Excel (*.xlsx)");
 
     const Sheet sheet = readSheet(path);
     EXPECT_EQ(sheet.sheetNames, QStringList({"Sheet1"}));
@@ -484,10 +484,10 @@ TEST(SalesExport, WritesTheGridAsShownAfterASearchAndReplacesAFile) {
         std::ofstream old(path);
         old << "an older file";
     }
-    f.dialogs.clear();
-    f.dialogs.chooseFile(QString::fromStdString(path.string()));
+    f.seams.dialogs.clear();
+    f.seams.dialogs.chooseFile(QString::fromStdString(path.string()));
     support::click(f.sales->btn_export);
-    EXPECT_EQ(f.dialogs.boxes().size(), 1u) << "no message after the save";
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << "no message after the save";
     const Sheet sheet = readSheet(QString::fromStdString(path.string()));
     ASSERT_EQ(sheet.rows.size(), 3u);
     EXPECT_EQ(sheet.rows[1], QStringList({"n:1", "n:20261201090000", "n:20261201", "s:'Cola'", "n:1",
@@ -500,9 +500,9 @@ TEST(SalesExport, EmptyGridWritesTheHeaderRowOnly) {
     SalesFixture f;
     f.open();
     const QString path = QString::fromStdString((f.dir.path() / "empty.xlsx").string());
-    f.dialogs.chooseFile(path);
+    f.seams.dialogs.chooseFile(path);
     support::click(f.sales->btn_export);
-    EXPECT_EQ(f.dialogs.boxes().size(), 1u) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     const Sheet sheet = readSheet(path);
     ASSERT_EQ(sheet.rows.size(), 1u);
     EXPECT_EQ(sheet.rows[0], kHeaderCells);
@@ -513,9 +513,9 @@ TEST(SalesExport, CancelledDialogWritesNothing) {
     insertLines(f.dir, kShop);
     f.open();
     support::click(f.sales->btn_export);
-    ASSERT_EQ(f.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(f.dialogs.boxes()[1].text, "Please choose a location to save the file.");
-    EXPECT_EQ(f.dialogs.boxes()[1].owner, f.window);
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].text, "Please choose a location to save the file.");
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].owner, f.window);
     EXPECT_TRUE(filesIn(f.dir.path()).empty());
 }
 
@@ -528,10 +528,10 @@ TEST_P(FailedExports, ShowTheReasonLeaveNoFileAndTheWindowWorks) {
     f.open();
     const std::string where = GetParam();
     const fs::path target = where.front() == '/' ? fs::path(where) : f.dir.path() / where;
-    f.dialogs.chooseFile(QString::fromStdString(target.string()));
+    f.seams.dialogs.chooseFile(QString::fromStdString(target.string()));
     support::click(f.sales->btn_export);
-    ASSERT_EQ(f.dialogs.boxes().size(), 2u);
-    const auto& box = f.dialogs.boxes()[1];
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
+    const auto& box = f.seams.dialogs.boxes()[1];
     EXPECT_EQ(box.kind, ui::ScriptedDialogs::Kind::Error);
     EXPECT_EQ(box.owner, f.window);
     EXPECT_TRUE(
@@ -540,11 +540,11 @@ TEST_P(FailedExports, ShowTheReasonLeaveNoFileAndTheWindowWorks) {
     EXPECT_FALSE(fs::is_regular_file(target));
     EXPECT_EQ(filesIn(f.dir.path()).size(), 1u) << "only the folder taken.xlsx";
 
-    f.dialogs.clear();
+    f.seams.dialogs.clear();
     const fs::path good = f.dir.path() / "good.xlsx";
-    f.dialogs.chooseFile(QString::fromStdString(good.string()));
+    f.seams.dialogs.chooseFile(QString::fromStdString(good.string()));
     support::click(f.sales->btn_export);
-    EXPECT_EQ(f.dialogs.boxes().size(), 1u) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(good.string())).rows.size(), kShop.size() + 1);
 }
 
@@ -560,9 +560,9 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     f.open();
     const fs::path path = f.dir.path() / "limit.xlsx";
     f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
-    EXPECT_EQ(f.dialogs.boxes()[0].text,
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text,
               "The grid holds 4 lines, but a worksheet takes at most 3 below its header "
               "row. Narrow the search and save again.");
     EXPECT_TRUE(filesIn(f.dir.path()).empty());
@@ -570,10 +570,10 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     // Exactly full: header and the three lines of a narrower search.
     f.search("", "cola");
     ASSERT_EQ(f.sales->salesTable->rowCount(), 3);
-    f.dialogs.clear();
-    f.dialogs.chooseFile(QString::fromStdString(path.string()));
+    f.seams.dialogs.clear();
+    f.seams.dialogs.chooseFile(QString::fromStdString(path.string()));
     f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
-    EXPECT_EQ(f.dialogs.boxes().size(), 1u) << f.dialogs.lastText().toStdString();
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(path.string())).rows.size(), 4u);
 }
 
@@ -586,8 +586,8 @@ TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
     f.search("", "");
     ASSERT_EQ(f.sales->salesTable->rowCount(), 20001);
     const QString path = QString::fromStdString((f.dir.path() / "busy.xlsx").string());
-    f.dialogs.clear();
-    f.dialogs.chooseFile(path);
+    f.seams.dialogs.clear();
+    f.seams.dialogs.chooseFile(path);
     // A click on Search that the export's event processing reaches while rows are being written.
     QTimer::singleShot(0, f.sales, [&] {
         f.sales->txt_search_itemname->setText("Bread");

@@ -23,7 +23,7 @@ struct StoreScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        screen = new storeClass(window.get(), dialogs);
+        screen = new storeClass(window.get(), seams.context());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -72,7 +72,7 @@ struct StoreScreen {
     }
 
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
     storeClass* screen = nullptr;
 };
@@ -113,7 +113,7 @@ TEST(StoreScreen, WindowWidgetsAndGrid) {
     EXPECT_EQ(s.StoreTable->rowValues(0),
               QStringList({"1", "Kestrova Corner Shop", "TL-0001", "1 Market Street\nOld Town"}));
     EXPECT_EQ(f.form(), QStringList({"", "", "", "", ""}));
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
 }
 
 TEST(StoreScreen, StoreIdIsFilledOnlyByPickingAndEmptiedByClear) {
@@ -126,7 +126,7 @@ TEST(StoreScreen, StoreIdIsFilledOnlyByPickingAndEmptiedByClear) {
               QStringList({"1", "Kestrova Corner Shop", "TL-0001", "1 Market Street\nOld Town", ""}));
     support::click(f.screen->btn_clear);
     EXPECT_EQ(f.form(), QStringList({"", "", "", "", ""}));
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
 }
 
 struct AddressCase {
@@ -148,9 +148,9 @@ TEST_P(AddressRoundTrip, StoresWhatTheBoxShows) {
     f.pick("1");
     if (!c.typed.isNull()) f.typeAddress(c.typed);
     support::click(f.screen->btn_update);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].title, "Success");
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Store Info Updated Successfully");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].title, "Success");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Store Info Updated Successfully");
     EXPECT_EQ(QString::fromStdString(f.addressOf("1")), c.expected);
     EXPECT_EQ(f.addressOf("2"), "Other\nplace");
 
@@ -188,7 +188,7 @@ TEST(StoreScreen, UpdateStoresNameAndLicenseEvenEmpty) {
     support::retype(f.screen->txt_license, "");
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_update);
-    EXPECT_EQ(f.dialogs.lastText(), "Store Info Updated Successfully");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Store Info Updated Successfully");
     const auto stores = f.stored();
     ASSERT_EQ(stores.size(), 1u);
     EXPECT_EQ(stores[0].name, "");
@@ -215,7 +215,7 @@ TEST_P(RefusedUpdate, WritesNothing) {
     f.insert({"2", "Second", "TL-2", "Other"});
     if (c.before == Before::EmptyTable) f.dir.connect().execute("delete from storeinfo");
     f.open();
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     if (c.before == Before::EmptyTable) {
         EXPECT_EQ(f.screen->StoreTable->rowCount(), 0);
     }
@@ -231,10 +231,10 @@ TEST_P(RefusedUpdate, WritesNothing) {
     const QStringList gridBefore = f.gridIds();
 
     support::click(f.screen->btn_update);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].kind, Kind::Error);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, c.box);
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window.get());
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, Kind::Error);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, c.box);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window.get());
     const auto after = f.stored();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].name, before[i].name);
@@ -273,12 +273,12 @@ TEST_P(Search, FindsTheWholeIdOnly) {
     support::click(f.screen->btn_search);
     EXPECT_EQ(f.form(), formBefore);
     if (!c.found) {
-        ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-        EXPECT_EQ(f.dialogs.boxes()[0].text, c.box);
+        ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].text, c.box);
         EXPECT_EQ(f.gridIds(), QStringList({"1", "2", "A7", "%"}));
         return;
     }
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.gridIds(), QStringList({c.found}));
     f.pick(c.found);
     EXPECT_EQ(f.screen->var_store_id.get(), c.found);
@@ -309,24 +309,24 @@ TEST(StoreScreen, NumericStoreIdFoundByItsText) {
     f.open();
     support::type(f.screen->txt_search, "1");
     support::click(f.screen->btn_search);
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     f.pick("1");
     support::retype(f.screen->txt_name, "Shop Two");
     support::click(f.screen->btn_update);
-    EXPECT_EQ(f.dialogs.lastText(), "Store Info Updated Successfully");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Store Info Updated Successfully");
     EXPECT_EQ(f.stored()[0].name, "Shop Two");
 }
 
 TEST(StoreScreen, MissingStoreTableShowsTheGuardBoxAndTheScreenIsBuilt) {
     StoreScreen f(WorkDir::Database::Empty);
     f.open();
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Error due to : no such table: storeinfo");
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window.get());
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : no such table: storeinfo");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window.get());
     EXPECT_EQ(f.screen->StoreTable->rowCount(), 0);
     support::type(f.screen->txt_search, "1");
     support::click(f.screen->btn_search);
-    EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: storeinfo");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: storeinfo");
 }
 
 TEST(StoreScreen, FailedReloadKeepsTheGrid) {
@@ -334,7 +334,7 @@ TEST(StoreScreen, FailedReloadKeepsTheGrid) {
     f.open();
     f.dir.connect().execute("alter table storeinfo rename to gone");
     support::click(f.screen->btn_clear);
-    EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: storeinfo");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: storeinfo");
     EXPECT_EQ(f.gridIds(), QStringList({"1"}));
 }
 
@@ -349,7 +349,7 @@ TEST(StoreScreen, ReleaseWithNoFocusedRowChangesNothing) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, grid->viewport()->height() - 5));
         EXPECT_FALSE(grid->focusedRow().has_value());
         EXPECT_EQ(f.form(), formBefore) << withRows;
-        EXPECT_TRUE(f.dialogs.boxes().empty());
+        EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     }
 }
 

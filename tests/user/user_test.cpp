@@ -29,7 +29,7 @@ struct UserScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        screen = new userClass(window.get(), dialogs);
+        screen = new userClass(window.get(), seams.context());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -88,7 +88,7 @@ struct UserScreen {
     }
 
     WorkDir dir;
-    ui::ScriptedDialogs dialogs;
+    ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
     userClass* screen = nullptr;
 };
@@ -103,8 +103,8 @@ Stored user(const std::string& uid, const std::string& name, const std::string& 
 // Logs in through the real login window, as the person would after the screen's change.
 bool logsIn(const QString& uid, const QString& password) {
     QWidget root;
-    ui::ScriptedDialogs dialogs;
-    auto* login = new Login_System(&root, dialogs);
+    ui::ScriptedContext seams;
+    auto* login = new Login_System(&root, seams.context());
     login->employee_id.set(uid);
     login->password.set(password);
     login->login();
@@ -165,7 +165,7 @@ TEST(UserScreen, WindowWidgetsAndStartingForm) {
     EXPECT_EQ(s.txt_pass->echoMode(), QLineEdit::Password);
     EXPECT_EQ(s.txt_pass->displayText(), "*****");
     EXPECT_EQ(s.var_pass.get(), "abc d");
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
 }
 
 struct SaveCase {
@@ -190,8 +190,8 @@ TEST_P(Save, ChecksInOrderThenStoresHashed) {
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_add);
 
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    const auto& box = f.dialogs.boxes()[0];
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    const auto& box = f.seams.dialogs.boxes()[0];
     EXPECT_EQ(box.text, c.box);
     EXPECT_EQ(box.owner, f.window.get());
     EXPECT_EQ(f.form(), formBefore) << "the form keeps its values, the Password included";
@@ -240,9 +240,9 @@ TEST(UserScreen, SavePressedTwiceStoresOnceAndEachPasswordGetsItsOwnSalt) {
     support::choose(f.screen->cmb_utype, "Admin");
     support::click(f.screen->btn_add);
     support::click(f.screen->btn_add);
-    ASSERT_EQ(f.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "User Added Successfully");
-    EXPECT_EQ(f.dialogs.boxes()[1].text, "This user ID already assigned, try different ID");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "User Added Successfully");
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].text, "This user ID already assigned, try different ID");
     ASSERT_EQ(f.stored().size(), 1u);
     EXPECT_EQ(f.stored()[0].utype, "Admin");
 
@@ -282,9 +282,9 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_update);
 
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].title, "Success");
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "User Updated Successfully");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].title, "Success");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "User Updated Successfully");
     EXPECT_EQ(f.form(), formBefore);
     EXPECT_TRUE(f.selectedState());
     const auto users = f.stored();
@@ -341,11 +341,11 @@ TEST_P(MissingUser, UpdateAndDeleteWriteNothing) {
     support::retype(f.screen->txt_userid, c.typedId);
     const auto before = f.stored();
     const QStringList formBefore = f.form();
-    f.dialogs.answer(true);  // would delete, were the check not first
+    f.seams.dialogs.answer(true);  // would delete, were the check not first
     support::click(c.del ? f.screen->btn_delete : f.screen->btn_update);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].kind, Kind::Error);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, c.box);
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, Kind::Error);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, c.box);
     ASSERT_EQ(f.stored().size(), before.size());
     EXPECT_EQ(f.stored()[0].name, "Ann");
     EXPECT_EQ(f.form(), formBefore);
@@ -368,9 +368,9 @@ TEST(UserScreen, UserDeletedElsewhereIsInvalidHere) {
     f.dir.connect().execute("delete from user");
     support::click(f.screen->btn_update);
     support::click(f.screen->btn_delete);
-    ASSERT_EQ(f.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Invalid Employee ID");
-    EXPECT_EQ(f.dialogs.boxes()[1].text, "Invalid User ID");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Invalid Employee ID");
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].text, "Invalid User ID");
     EXPECT_TRUE(f.stored().empty());
 }
 
@@ -382,10 +382,10 @@ TEST(UserScreen, DeleteAnsweredNoChangesNothing) {
     f.pick("b");
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_delete);
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].kind, Kind::Question);
-    EXPECT_EQ(f.dialogs.boxes()[0].title, "Confirm");
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Do you really want to delete?");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, Kind::Question);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].title, "Confirm");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Do you really want to delete?");
     EXPECT_EQ(f.stored().size(), 2u);
     EXPECT_EQ(f.form(), formBefore);
     EXPECT_TRUE(f.selectedState());
@@ -401,12 +401,12 @@ TEST(UserScreen, DeleteAnsweredYesEndsWithAClearForm) {
     f.open();
     f.pick("b");
     EXPECT_EQ(f.screen->cmb_utype->currentText(), "Admin");
-    f.dialogs.answer(true);
+    f.seams.dialogs.answer(true);
     support::click(f.screen->btn_delete);
-    ASSERT_EQ(f.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(f.dialogs.boxes()[1].kind, Kind::Info);
-    EXPECT_EQ(f.dialogs.boxes()[1].title, "Delete");
-    EXPECT_EQ(f.dialogs.boxes()[1].text, "User Deleted Successfully");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].kind, Kind::Info);
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].title, "Delete");
+    EXPECT_EQ(f.seams.dialogs.boxes()[1].text, "User Deleted Successfully");
     ASSERT_EQ(f.stored().size(), 1u);
     EXPECT_EQ(f.stored()[0].uid, "a");
     EXPECT_EQ(f.gridIds(), QStringList({"a"}));
@@ -427,7 +427,7 @@ TEST(UserScreen, ClearGivesAFreshFormAndReloads) {
     support::type(f.screen->txt_search, "Bo");
     f.insert(user("c", "Cy", "pw"));  // written by another window meanwhile
     support::click(f.screen->btn_clear);
-    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     EXPECT_EQ(f.form(), QStringList({"", "", "", "Employee", "Active", "", "", "Select", ""}));
     EXPECT_EQ(f.screen->cmb_utype->currentText(), "Employee");
     EXPECT_EQ(f.screen->cmb_search->currentText(), "Select");
@@ -478,12 +478,12 @@ TEST_P(Search, MatchesAnywhereWithBoundText) {
     EXPECT_EQ(f.form(), formBefore);
     EXPECT_TRUE(f.selectedState());
     if (c.found.isEmpty()) {
-        ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-        EXPECT_EQ(f.dialogs.boxes()[0].text, c.box);
+        ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].text, c.box);
         EXPECT_EQ(f.gridIds(), QStringList({"u7"}));
         return;
     }
-    EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastText().toStdString();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.gridIds(), c.found);
     for (int r = 0; r < f.screen->UserTable->rowCount(); ++r)
         EXPECT_EQ(f.screen->UserTable->cell(r, 2), "********");
@@ -569,10 +569,10 @@ TEST(UserScreen, StoredPasswordIsNeverShownOrWritten) {
     std::vector<std::string> secrets{"plain-secret-text", "typed secret", "second secret", "first secret"};
     for (const Stored& u : f.stored()) secrets.push_back(u.pass);
     ASSERT_EQ(f.stored().size(), 3u);
-    EXPECT_EQ(f.dialogs.boxes().size(), 6u);
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 6u);
 
     QStringList shown;
-    for (const auto& box : f.dialogs.boxes()) shown << box.title << box.text;
+    for (const auto& box : f.seams.dialogs.boxes()) shown << box.title << box.text;
     for (QLineEdit* field : f.window->findChildren<QLineEdit*>())
         shown << field->text() << field->displayText();
     for (QLabel* label : f.window->findChildren<QLabel*>()) shown << label->text();
@@ -588,14 +588,14 @@ TEST(UserScreen, StoredPasswordIsNeverShownOrWritten) {
 TEST(UserScreen, MissingUserTableShowsTheGuardBoxAndTheScreenIsBuilt) {
     UserScreen f(WorkDir::Database::Empty);
     f.open();
-    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.dialogs.boxes()[0].text, "Error due to : no such table: user");
-    EXPECT_EQ(f.dialogs.boxes()[0].owner, f.window.get());
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window.get());
     EXPECT_EQ(f.screen->UserTable->rowCount(), 0);
     EXPECT_TRUE(f.entryState());
     f.fill("a", "Ann", "pw");
     support::click(f.screen->btn_add);
-    EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
 }
 
 TEST(UserScreen, FailedReloadKeepsTheGrid) {
@@ -604,7 +604,7 @@ TEST(UserScreen, FailedReloadKeepsTheGrid) {
     f.open();
     f.dir.connect().execute("alter table user rename to user_gone");
     support::click(f.screen->btn_clear);
-    EXPECT_EQ(f.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
     EXPECT_EQ(f.gridIds(), QStringList({"a"}));
 }
 
@@ -621,7 +621,7 @@ TEST(UserScreen, ReleaseWithNoFocusedRowChangesNothing) {
         EXPECT_FALSE(grid->focusedRow().has_value());
         EXPECT_EQ(f.form(), formBefore) << withRows;
         EXPECT_TRUE(f.entryState());
-        EXPECT_TRUE(f.dialogs.boxes().empty());
+        EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     }
 }
 
