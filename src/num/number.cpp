@@ -159,7 +159,8 @@ std::optional<char32_t> decodeUtf8(std::string_view s, std::size_t& pos) {
 }  // namespace
 
 bool isAsciiSpace(unsigned char c) {
-    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F) || c == ' ';
+    // The information separators U+001C-U+001F are not white space to a number.
+    return (c >= 0x09 && c <= 0x0D) || c == ' ';
 }
 
 std::optional<std::string> asciiForm(std::string_view s) {

@@ -19,7 +19,7 @@ std::optional<double> read(std::string_view text);
 // number-like texts go through it so they all accept the same spaces and digits.
 std::optional<std::string> asciiForm(std::string_view text);
 
-// White space in ASCII: tab, line feed, vertical tab, form feed, carriage return, U+001C-U+001F, blank.
+// White space in ASCII: tab, line feed, vertical tab, form feed, carriage return, blank.
 bool isAsciiSpace(unsigned char c);
 
 // True exactly when read() gives a number.

@@ -72,9 +72,6 @@ const std::vector<Accepted> kAccepted = {
     // White space around the number.
     {" 12.5 ", 12.5},
     {"\t\n\v\f\r 7 \r\n", 7.0},
-    {"\x1c\x1d\x1e\x1f"
-     "8\x1f",
-     8.0},
     {"  -inf\n", -kInf},
     {"\u00a01\u00a0", 1.0},
     {"\u00852\u0085", 2.0},
@@ -120,16 +117,64 @@ const std::vector<Accepted> kAccepted = {
 
 // Texts that are not numbers.
 const std::string_view kRefused[] = {
-    ""sv, " "sv, "\t\n"sv, "\u00a0"sv, "+"sv, "-"sv, "."sv, "+."sv, "-.e1"sv, "e5"sv, "1e"sv, "1e+"sv,
-    "1e-"sv, "1.5e"sv, "12,5"sv, "1,000"sv, "0x10"sv, "0x1p3"sv, "1..2"sv, "1.2.3"sv, "1 2"sv, "1\u00a02"sv,
-    "- 1"sv, "+-1"sv, "--1"sv, "1e5.5"sv, "1e1e1"sv, "12a"sv, "a12"sv, "1d5"sv, "1f"sv, "\u200b1"sv,
-    "1\ufeff"sv, "1\0"sv,
+    ""sv,
+    " "sv,
+    "\t\n"sv,
+    "\u00a0"sv,
+    "+"sv,
+    "-"sv,
+    "."sv,
+    "+."sv,
+    "-.e1"sv,
+    "e5"sv,
+    "1e"sv,
+    "1e+"sv,
+    "1e-"sv,
+    "1.5e"sv,
+    "12,5"sv,
+    "1,000"sv,
+    "0x10"sv,
+    "0x1p3"sv,
+    "1..2"sv,
+    "1.2.3"sv,
+    "1 2"sv,
+    "1\u00a02"sv,
+    "- 1"sv,
+    "+-1"sv,
+    "--1"sv,
+    "1e5.5"sv,
+    "1e1e1"sv,
+    "12a"sv,
+    "a12"sv,
+    "1d5"sv,
+    "1f"sv,
+    "\u200b1"sv,
+    "1\ufeff"sv,
+    "1\0"sv,
     "\0"
     "1"sv,
     // Misplaced underscores.
-    "_1"sv, "1_"sv, "1__0"sv, "1_.5"sv, "1._5"sv, "1e_1"sv, "1_e1"sv, "1e1_"sv, "_"sv, "-_1"sv, "inf_"sv,
+    "_1"sv,
+    "1_"sv,
+    "1__0"sv,
+    "1_.5"sv,
+    "1._5"sv,
+    "1e_1"sv,
+    "1_e1"sv,
+    "1e1_"sv,
+    "_"sv,
+    "-_1"sv,
+    "inf_"sv,
     // Words that are not inf/infinity/nan.
-    "in"sv, "infin"sv, "infinit"sv, "infinityy"sv, "nan(1)"sv, "nana"sv, "na"sv, "+-inf"sv, "1inf"sv,
+    "in"sv,
+    "infin"sv,
+    "infinit"sv,
+    "infinityy"sv,
+    "nan(1)"sv,
+    "nana"sv,
+    "na"sv,
+    "+-inf"sv,
+    "1inf"sv,
     "inf1"sv,
     "\uff49nf"sv,  // fullwidth letter i
     "\u0131nf"sv,  // dotless i
@@ -155,6 +200,14 @@ const std::string_view kRefused[] = {
     "1"sv,  // beyond U+10FFFF
     "\xd9"
     "3"sv,  // lead byte followed by ASCII
+    // The information separators are not white space.
+    "\x1c"
+    "1"sv,
+    "1\x1d"sv,
+    " \x1e"
+    "1 "sv,
+    "\x1f"
+    "1\x1f"sv,
 };
 
 void expectSameDouble(double actual, double expected) {
