@@ -33,7 +33,7 @@ class PrintQueue : public Cashier {
   protected:
     void SetUp() override {
         Cashier::SetUp();
-        platform::overridePrintCommand(std::nullopt);  // the build setting, "lp" by default
+        seams.printer = platform::Printer();  // the build setting, "lp" by default
         const std::string server = environment("CUPS_SERVER");
         std::string missing;
         if (server.empty() || pdfFolder.empty())
@@ -71,7 +71,7 @@ TEST_F(PrintQueue, PrintedReceiptReachesTheDefaultDestination) {
     pressCategory("Drinks");
     pressProduct(name + "\n2.50");
     support::click(pos->btnPrint);
-    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.lastText().toStdString();
+    ASSERT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     ASSERT_EQ(receiptFiles().size(), 1u);
 
     const QString printed = printedWith(marker);
