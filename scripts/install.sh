@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev libvips-dev
   cups-client fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
+  libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils
 )
 
 missing=()

@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Names the installed desktop entry, whose icon the desktop shows for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
     ui::QtDialogs dialogs;
     QWidget root;
     try {
