@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -57,8 +58,13 @@ class Temporary {
 // left it: a bill saved meanwhile is in it whole or not at all. In WAL mode the tills' writes go
 // on while it reads.
 void copyPages(SQLite::Database& source, const fs::path& from, const fs::path& into) {
-    SQLite::Database copy(into.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    sqlite3* handle = copy.getHandle();
+    std::optional<SQLite::Database> copy;
+    try {
+        copy.emplace(into.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    } catch (const SQLite::Exception& engine) {
+        throw Failure("cannot write in " + directoryOf(into).string() + ": " + engine.what());
+    }
+    sqlite3* handle = copy->getHandle();
     sqlite3_backup* backup = sqlite3_backup_init(handle, "main", source.getHandle(), "main");
     if (!backup) throw Failure("cannot copy " + from.string() + ": " + sqlite3_errmsg(handle));
     const int stepped = sqlite3_backup_step(backup, -1);
@@ -70,7 +76,7 @@ void copyPages(SQLite::Database& source, const fs::path& from, const fs::path& i
 
 const char* const kTables[] = {"user", "category", "product", "bill_items", "storeinfo"};
 
-// Reopens the copy as written, sets its journal mode and runs the engine's integrity check.
+// Reopens the copy as written, runs the engine's integrity check on it and sets its journal mode.
 void checkCopy(const fs::path& copy, const std::string& journalMode, const fs::path& from,
                const fs::path& target, bool needTables) {
     const std::string failed = "the copy of " + from.string() + " failed the integrity check";
