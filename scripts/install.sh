@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev libvips-dev
+<<<<<<< HEAD
   cups-client
   # The tests' private print server: cupsd, the PDF queue, pdftocairo and pdftotext, unshare and mount.
   cups printer-driver-cups-pdf poppler-utils util-linux mount
@@ -12,6 +13,10 @@ packages=(
   # may be written in (Devanagari, Thai, Chinese, Japanese, Korean, colour emoji...).
   fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
+=======
+  cups-client fonts-liberation2
+  libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils
+>>>>>>> tools
 )
 
 missing=()
