@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev libvips-dev
   cups-client fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
+  clang-format clang-tidy
 )
 
 missing=()
