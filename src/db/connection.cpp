@@ -90,44 +90,40 @@ SQLite::Database& Connection::database() {
     return m_db;
 }
 
+void Query::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 Query::Query(Connection& connection, std::string_view sql, const Params& params)
     : m_handle(connection.database().getHandle()) {
-    if (sqlite3_prepare_v2(m_handle, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) !=
-        SQLITE_OK)
-        throw SQLite::Exception(m_handle);
+    sqlite3_stmt* prepared = nullptr;
+    int rc = sqlite3_prepare_v2(m_handle, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
+    m_statement.reset(prepared);  // owned from here on, also when a failure below ends the constructor
+    if (rc != SQLITE_OK) throw SQLite::Exception(m_handle);
     int index = 1;
     for (const Param& param : params) {
-        int rc = SQLITE_OK;
         if (const auto* text = std::get_if<std::string>(&param)) {
-            rc = sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()),
+            rc = sqlite3_bind_text(m_statement.get(), index, text->data(), static_cast<int>(text->size()),
                                    SQLITE_TRANSIENT);
         } else {
-            rc = sqlite3_bind_int64(m_statement, index, std::get<std::int64_t>(param));
+            rc = sqlite3_bind_int64(m_statement.get(), index, std::get<std::int64_t>(param));
         }
-        if (rc != SQLITE_OK) {
-            SQLite::Exception failure(m_handle, rc);
-            sqlite3_finalize(m_statement);
-            throw failure;
-        }
+        if (rc != SQLITE_OK) throw SQLite::Exception(m_handle, rc);
         ++index;
     }
 }
 
-Query::~Query() { sqlite3_finalize(m_statement); }
-
 bool Query::step() {
-    const int rc = sqlite3_step(m_statement);
+    const int rc = sqlite3_step(m_statement.get());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     throw SQLite::Exception(m_handle, rc);
 }
 
-int Query::columns() const { return sqlite3_column_count(m_statement); }
+int Query::columns() const { return sqlite3_column_count(m_statement.get()); }
 
-bool Query::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+bool Query::isNull(int column) const { return sqlite3_column_type(m_statement.get(), column) == SQLITE_NULL; }
 
 Value::Kind Query::kind(int column) const {
-    switch (sqlite3_column_type(m_statement, column)) {
+    switch (sqlite3_column_type(m_statement.get(), column)) {
         case SQLITE_INTEGER:
             return Value::Kind::Integer;
         case SQLITE_FLOAT:
@@ -139,12 +135,12 @@ Value::Kind Query::kind(int column) const {
     }
 }
 
-double Query::real(int column) const { return sqlite3_column_double(m_statement, column); }
+double Query::real(int column) const { return sqlite3_column_double(m_statement.get(), column); }
 
 std::string_view Query::text(int column) const {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column));
     if (!bytes) return {};
-    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))};
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement.get(), column))};
 }
 
 Row Query::row() const {
@@ -152,14 +148,14 @@ Row Query::row() const {
     Row row(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Value& value = row[static_cast<std::size_t>(i)];
-        switch (sqlite3_column_type(m_statement, i)) {
+        switch (sqlite3_column_type(m_statement.get(), i)) {
             case SQLITE_INTEGER:
                 value.kind = Value::Kind::Integer;
-                value.integer = sqlite3_column_int64(m_statement, i);
+                value.integer = sqlite3_column_int64(m_statement.get(), i);
                 break;
             case SQLITE_FLOAT:
                 value.kind = Value::Kind::Real;
-                value.real = sqlite3_column_double(m_statement, i);
+                value.real = sqlite3_column_double(m_statement.get(), i);
                 break;
             case SQLITE_NULL:
                 break;

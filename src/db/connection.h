@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class Connection {
   public:
     explicit Connection(const Settings& settings = Settings{});
     explicit Connection(const std::string& path);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     std::vector<Row> fetchAll(std::string_view sql, const Params& params = {});
     std::optional<Row> fetchFirst(std::string_view sql, const Params& params = {});
@@ -78,7 +81,6 @@ class Connection {
 class Query {
   public:
     Query(Connection& connection, std::string_view sql, const Params& params = {});
-    ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
@@ -92,8 +94,12 @@ class Query {
     Row row() const;
 
   private:
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     sqlite3* m_handle;
-    sqlite3_stmt* m_statement = nullptr;
+    std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
 };
 
 }  // namespace db

@@ -44,7 +44,7 @@ class posClass : public QObject {
     void insert();
     void delete_();  // Remove Item (`delete` is a keyword)
     static bool check_selected_items(const ui::RecordGrid* grid);
-    static bool is_valid_float(const QString& text);
+    static bool is_valid_float(const QString& candidate);
 
     // Keypad and payment.
     void btnClick(const QString& key);
@@ -139,10 +139,10 @@ class posClass : public QObject {
 
     // Fills a category or product panel with one button per row.
     void fillPanel(QFrame* panel, const std::vector<db::Row>& rows, int pointSize,
-                   const std::function<QString(const db::Row&)>& text,
+                   const std::function<QString(const db::Row&)>& caption,
                    void (posClass::*handler)(const db::Row&));
     void addToCart(const std::vector<std::string>& cells);
-    void appendReceipt(const std::string& text);
+    void appendReceipt(const std::string& line);
     void recomputeTotals();
     bool mayClose(const QString& question);
     void leave();

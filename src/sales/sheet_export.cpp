@@ -118,7 +118,7 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
         static_cast<double>(count) * columns * 48.0 + 6.0 * static_cast<double>(rows.bytesUsed());
     lxw_workbook_options options{.constant_memory = LXW_TRUE,
                                  .tmpdir = scratchFolder.data(),
-                                 .use_zip64 = xmlEstimate > 3.5e9 ? LXW_TRUE : LXW_FALSE};
+                                 .use_zip64 = xmlEstimate > 3.5e9 ? uint8_t{LXW_TRUE} : uint8_t{LXW_FALSE}};
     std::unique_ptr<lxw_workbook, WorkbookFree> workbook(workbook_new_opt(temporary.path.c_str(), &options));
     if (!workbook) throw std::runtime_error("the workbook could not be created");
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);

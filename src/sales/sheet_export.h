@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/record_grid.h"
+#include "ui/text_table.h"
 
 // Writing the sales grid to an .xlsx workbook, without widgets.
 namespace sales {

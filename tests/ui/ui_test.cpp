@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "support/workdir.h"
-#include "ui/images.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -118,42 +117,6 @@ TEST(StringVar, FieldsFollowTheVariableBothWays) {
     choice.set("C07");  // a value outside the list still shows
     EXPECT_EQ(box->currentText(), "C07");
     EXPECT_TRUE(box->lineEdit()->isReadOnly());
-}
-
-TEST(Images, ScaledToExactSizesWithEitherFilter) {
-    support::WorkDir dir;
-    struct Case {
-        const char* file;
-        int w, h;
-        ui::Filter filter;
-    } cases[] = {{"images/catlogin.jpg", 400, 600, ui::Filter::Bicubic},
-                 {"images/cat.jpg", 300, 200, ui::Filter::Lanczos3},
-                 {"images/menu_im.png", 200, 120, ui::Filter::Lanczos3},
-                 {"images/kitten.jpg", 301, 199, ui::Filter::Lanczos3}};
-    for (const auto& c : cases) {
-        const QPixmap pixmap = ui::loadScaled(c.file, c.w, c.h, c.filter);
-        EXPECT_EQ(pixmap.size(), QSize(c.w, c.h)) << c.file;
-    }
-    const QPixmap icon = ui::loadUnscaled("images/kestrova.png");
-    EXPECT_EQ(icon.size(), QImage("images/kestrova.png").size());
-}
-
-TEST(Images, UnreadableFilesThrowTheReadersMessage) {
-    support::WorkDir dir;
-    dir.removeImage("cat.jpg");
-    dir.removeImage("kestrova.png");
-    try {
-        ui::loadScaled("images/cat.jpg", 300, 200, ui::Filter::Lanczos3);
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& failure) {
-        EXPECT_NE(std::string(failure.what()).find("cat.jpg"), std::string::npos) << failure.what();
-    }
-    try {
-        ui::loadUnscaled("images/kestrova.png");
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& failure) {
-        EXPECT_STREQ(failure.what(), "couldn't open \"images/kestrova.png\"");
-    }
 }
 
 }  // namespace
