@@ -29,9 +29,10 @@ std::optional<double> wholeNumber(std::string_view text);
 // kept as it is.
 std::string cellText(std::string_view text);
 
-// Told the number of grid rows written so far, every few thousand rows, and then once more with
-// `complete` set when the workbook is finished in its temporary file, just before it takes the
-// target's name. False stops the export and leaves no file.
+// Told the number of grid rows written so far, every few thousand rows and once all are written
+// (the workbook is then closed, which compresses the whole sheet), then once more with `complete`
+// set when the workbook is finished in its temporary file, just before it takes the target's name.
+// False stops the export and leaves no file.
 using ExportProgress = std::function<bool(std::size_t rowsWritten, bool complete)>;
 
 // Writes `header` as text cells, then every row of `rows` (number cells per wholeNumber, text cells
@@ -68,9 +69,8 @@ class BackgroundExport {
     bool saved() const;
     const std::optional<std::string>& failure() const;
 
-    struct State;
-
   private:
+    struct State;
     std::shared_ptr<State> m_state;
 };
 
