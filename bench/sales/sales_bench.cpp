@@ -7,7 +7,8 @@
 //  - opening the window (the constructor with its list of the newest 500) against a bare fetch of
 //    those 500 lines;
 //  - the export of the grid through the Save to Excel handler, the dialog answered, against bare
-//    constant-memory libxlsxwriter writing the same cells; peak resident growth at 100k and 1M rows.
+//    constant-memory libxlsxwriter writing the same cells; peak resident growth at 100k and 1M rows,
+//    and the longest stall of the GUI thread's event loop meanwhile (target: none over 250 ms).
 
 #include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include <xlsxwriter.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -272,6 +275,26 @@ std::size_t peakGrowth(Work&& work) {
     return peak - base;
 }
 
+// The longest time the GUI thread's event loop went without running a 5 ms timer while `work` ran
+// on that thread: what a user feels as a frozen window.
+template <class Work>
+double longestStall(Work&& work) {
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(5);
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    work();
+    longest = std::max(longest, Clock::now() - last);
+    return seconds(longest);
+}
+
 ui::TextTable firstRows(const ui::TextTable& table, int rows) {
     ui::TextTable part(7);
     for (int r = 0; r < rows; ++r)
@@ -294,6 +317,7 @@ void BM_ExportGrid(benchmark::State& state) {
     const std::string bare = (shop().path() / "bare.xlsx").string();
     double program = 0, baseline = 0;
     std::size_t growth = 0, bareGrowth = 0;
+    double stall = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         bareGrowth = std::max(bareGrowth, peakGrowth([&] { bareExport(cells, bare); }));
@@ -302,8 +326,12 @@ void BM_ExportGrid(benchmark::State& state) {
         screen.seams.dialogs.clear();
         screen.seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
-        growth = std::max(
-            growth, peakGrowth([&] { screen.sales->save_treeview_to_excel(*screen.sales->salesTable); }));
+        growth =
+            std::max(growth, peakGrowth([&] {
+                         stall = std::max(stall, longestStall([&] {
+                                              screen.sales->save_treeview_to_excel(*screen.sales->salesTable);
+                                          }));
+                     }));
         auto t3 = Clock::now();
         if (screen.seams.dialogs.boxes().size() != 1)
             throw std::runtime_error(screen.seams.dialogs.lastText().toStdString());
@@ -315,6 +343,7 @@ void BM_ExportGrid(benchmark::State& state) {
     state.counters["ratio"] = program / baseline;
     state.counters["peak_rss_growth_MB"] = static_cast<double>(growth) / 1e6;
     state.counters["bare_peak_MB"] = static_cast<double>(bareGrowth) / 1e6;
+    state.counters["longest_stall_ms"] = stall * 1e3;
 }
 BENCHMARK(BM_ExportGrid)
     ->Arg(100'000)

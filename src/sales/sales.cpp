@@ -1,11 +1,13 @@
 #include "sales/sales.h"
 
-#include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -222,8 +224,8 @@ QWidget* salesClass::mainWindow() const {
 
 void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetRows) {
     if (m_exporting) return;
-    const ui::TextTable& rows = grid.records().table();
-    const std::size_t count = static_cast<std::size_t>(rows.rows());
+    std::shared_ptr<const ui::TextTable> rows = grid.records().sharedTable();
+    const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(
             m_window, QStringLiteral("The grid holds %1 lines, but a worksheet takes at most %2 below its "
@@ -243,40 +245,50 @@ void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetR
     std::vector<std::string> header;
     for (const QString& id : grid.columnIds()) header.push_back(id.toStdString());
 
-    // A long export keeps the windows painted; the window-modal progress keeps the user from
-    // changing the grid or closing its window meanwhile, and the pointers notice it if that
-    // happens anyway.
+    // The workbook is written and compressed on a worker thread, while this loop keeps the windows
+    // responsive. The window-modal progress keeps the user from changing the grid or closing its
+    // window meanwhile; Search and the opening list wait for the export's end all the same, so the
+    // grid goes on showing the rows being written. The call returns once the workbook is in place
+    // or gone, unless the window or the application goes first: the export then stops and removes
+    // its file by itself.
     m_exporting = true;
-    QPointer<salesClass> self(this);
-    QPointer<QProgressDialog> progress;
-    const auto onProgress = [&](std::size_t written) {
-        if (!self) return false;
-        if (!progress) {
-            progress = new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
-                                           static_cast<int>(count), m_window);
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(300);
-        }
-        progress->setValue(static_cast<int>(written));
-        QCoreApplication::processEvents();
-        return self && progress && !progress->wasCanceled();
-    };
     const QString target = *path;
-    std::optional<std::string> failure;
-    try {
-        sales::writeWorkbook(target.toStdString(), header, rows, onProgress, sheetRows);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    sales::BackgroundExport job(target.toStdString(), std::move(header), std::move(rows), sheetRows);
+    QPointer<salesClass> self(this);
+    QPointer<QProgressDialog> progress =
+        new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
+                            static_cast<int>(count) + 1, m_window);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    progress->setValue(0);
+    bool stopped = false;
+    QEventLoop loop;
+    connect(progress, &QProgressDialog::canceled, &loop, [&] {
+        stopped = true;
+        job.cancel();  // too late only when the workbook is already taking its name
+    });
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!self || job.finished()) {
+            loop.quit();
+        } else if (progress && !stopped) {
+            // The last step, closing the workbook, is the compression of the whole sheet.
+            progress->setValue(static_cast<int>(job.closing() ? count : job.rowsWritten()));
+        }
+    });
+    poll.start(20);
+    loop.exec();
+    poll.stop();
+    if (!job.finished()) job.cancel();
     if (!self) return;
     delete progress.data();
     m_exporting = false;
-    if (failure) {
-        const QString text =
-            QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*failure));
-        std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
-        m_context.dialogs.error(m_window, text);
-    }
+    if (stopped || !job.failure()) return;
+    const QString text =
+        QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*job.failure()));
+    std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
+    m_context.dialogs.error(m_window, text);
 }
 
 void salesClass::double_tap(int row) {

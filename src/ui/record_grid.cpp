@@ -9,10 +9,10 @@ namespace ui {
 TextTableModel::TextTableModel(std::vector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent),
       m_columns(std::move(columns)),
-      m_table(static_cast<int>(m_columns.size())) {}
+      m_table(std::make_shared<TextTable>(static_cast<int>(m_columns.size()))) {}
 
 int TextTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table.rows();
+    return parent.isValid() ? 0 : m_table->rows();
 }
 
 int TextTableModel::columnCount(const QModelIndex& parent) const {
@@ -21,7 +21,7 @@ int TextTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TextTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    const std::string_view text = m_table.cell(index.row(), index.column());
+    const std::string_view text = m_table->cell(index.row(), index.column());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -32,22 +32,27 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     return m_columns[static_cast<std::size_t>(section)].heading;
 }
 
+TextTable& TextTableModel::ownTable() {
+    if (m_table.use_count() > 1) m_table = std::make_shared<TextTable>(*m_table);
+    return *m_table;
+}
+
 void TextTableModel::setTable(TextTable table) {
     beginResetModel();
-    m_table = std::move(table);
+    m_table = std::make_shared<TextTable>(std::move(table));
     endResetModel();
 }
 
 void TextTableModel::appendRow(const std::vector<std::string>& cells) {
-    const int row = m_table.rows();
+    const int row = m_table->rows();
     beginInsertRows(QModelIndex(), row, row);
-    m_table.addRow(cells);
+    ownTable().addRow(cells);
     endInsertRows();
 }
 
 void TextTableModel::removeRow(int row) {
     beginRemoveRows(QModelIndex(), row, row);
-    m_table.removeRow(row);
+    ownTable().removeRow(row);
     endRemoveRows();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeView>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,15 +30,20 @@ class TextTableModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const std::vector<Column>& columns() const { return m_columns; }
-    const TextTable& table() const { return m_table; }
+    const TextTable& table() const { return *m_table; }
+    // The rows as they are now, for a reader on another thread: a later change to the grid's rows
+    // works on a copy of its own, so they stay unchanged for the reader as long as it holds them.
+    std::shared_ptr<const TextTable> sharedTable() const { return m_table; }
     void setTable(TextTable table);  // one model reset
     void appendRow(const std::vector<std::string>& cells);
     void removeRow(int row);
     void clear();
 
   private:
+    TextTable& ownTable();
+
     std::vector<Column> m_columns;
-    TextTable m_table;
+    std::shared_ptr<TextTable> m_table;
 };
 
 // The record grid: a flat list with a heading per column and no tree lines. A release of mouse

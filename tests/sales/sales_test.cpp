@@ -3,16 +3,25 @@
 #include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "sheet_reader.h"
 #include "support/workdir.h"
 
 namespace {
@@ -598,6 +607,137 @@ TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
     const Sheet sheet = readSheet(path);
     ASSERT_EQ(sheet.rows.size(), 20002u);
     EXPECT_EQ(sheet.rows.back()[3], "s:'Bread'");
+}
+
+TEST(SalesExport, TextsWithBrokenBytesControlsAndEscapeFormsOpenAndKeepTheirText) {
+    using namespace std::string_literals;
+    SalesFixture f;
+    // Lines as another program may have written them, through SQLite directly.
+    insertLines(f.dir, {{"20261201", "Caf\xE9", "1", "2.5"},
+                        {"20261201", "a\0b"s, "1", "1.0"},
+                        {"20261201", "one\r\ntwo\x01", "1", "1.0", "5\xFF"},
+                        {"20261201", "_x0041_", "1", "1.0"},
+                        {"20250101", "Not found", "1", "1.0"}});
+    f.open();
+    f.search("2026", "");
+    ASSERT_EQ(f.sales->salesTable->rowCount(), 4) << f.seams.dialogs.lastText().toStdString();
+    const QString path = QString::fromStdString((f.dir.path() / "odd.xlsx").string());
+    f.seams.dialogs.clear();
+    f.seams.dialogs.chooseFile(path);
+    support::click(f.sales->btn_export);
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
+
+    const auto cells = sheet::readCells(path);
+    ASSERT_EQ(cells.size(), 5u);
+    const std::string texts[] = {"Caf\xEF\xBF\xBD", "a\0b"s, "one\r\ntwo\x01", "_x0041_"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        ASSERT_EQ(cells[i + 1].size(), 7u);
+        EXPECT_EQ(cells[i + 1][3].type, "s");
+        EXPECT_EQ(cells[i + 1][3].decoded, texts[i]) << "item_name of line " << i + 1;
+    }
+    EXPECT_EQ(cells[2][3].shown, "a_x0000_b") << "openpyxl shows the escape itself";
+    EXPECT_EQ(cells[3][6].type, "s");
+    EXPECT_EQ(cells[3][6].decoded, "5\xEF\xBF\xBD");
+}
+
+// Grid rows made in memory, enough for an export that lasts well beyond the progress dialog's
+// 300 ms before it shows.
+ui::TextTable manyRows(int count) {
+    ui::TextTable table(7);
+    for (int i = 0; i < count; ++i)
+        table.addRow({std::to_string(i + 1), "20261201090000", "20261201", "Cola", "1", "12.5", "5.0"});
+    return table;
+}
+
+TEST(SalesExport, CancelInTheProgressDialogLeavesNoFileAndNoMessage) {
+    SalesFixture f;
+    insertLines(f.dir, kShop);
+    f.open();
+    f.sales->salesTable->setRows(manyRows(600000));
+    const QString path = QString::fromStdString((f.dir.path() / "cancelled.xlsx").string());
+    f.seams.dialogs.chooseFile(path);
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    int rowsWhileShown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = f.window->findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible() || owner) return;
+        owner = progress->parentWidget();
+        modality = progress->windowModality();
+        rowsWhileShown = f.sales->salesTable->rowCount();
+        support::click(progress->findChild<QPushButton*>());
+    });
+    watch.start(5);
+    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    watch.stop();
+
+    EXPECT_EQ(owner, f.window) << "the sales window owns the progress dialog";
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(rowsWhileShown, 600000);
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
+    EXPECT_TRUE(filesIn(f.dir.path()).empty()) << "neither the workbook nor its temporary file";
+    EXPECT_FALSE(f.window->findChild<QProgressDialog*>());
+    f.search("2026", "cola");
+    EXPECT_EQ(f.ids(), std::vector<int>({1, 2})) << "the window works again";
+}
+
+TEST(SalesExport, ClosingTheWindowDuringTheExportStopsItAndLeavesNoFile) {
+    SalesFixture f;
+    f.open();
+    f.window->setAttribute(Qt::WA_DeleteOnClose);  // as the dashboard opens it
+    f.sales->salesTable->setRows(manyRows(600000));
+    f.seams.dialogs.chooseFile(QString::fromStdString((f.dir.path() / "closed.xlsx").string()));
+    QPointer<QWidget> window(f.window);
+    QTimer::singleShot(100, f.window, [&] { f.window->close(); });
+    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    EXPECT_FALSE(window) << "the window went while the export ran";
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(filesIn(f.dir.path()).empty());
+}
+
+TEST(SalesExport, QuittingDuringTheExportLeavesNoFile) {
+    // The program quits in a child process: this test's executable, run for this test alone.
+    const QString outFolder = qEnvironmentVariable("POS_TEST_QUIT_FOLDER");
+    if (!outFolder.isEmpty()) {
+        SalesFixture f;
+        f.open();
+        f.sales->salesTable->setRows(manyRows(600000));
+        f.seams.dialogs.chooseFile(outFolder + "/quit.xlsx");
+        // Quits once the workbook is being closed, which cannot be interrupted: its temporary file,
+        // empty while the rows are written, then fills with the compressed sheet.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            bool closing = false;
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(outFolder.toStdString())) {
+                const std::uintmax_t size = entry.file_size(error);
+                closing = closing || (!error && size > 0);
+            }
+            if (!closing) return;
+            std::cout << "quit while closing" << std::endl;
+            QCoreApplication::quit();
+            watch.stop();
+        });
+        watch.start(1);
+        // From the application's event loop, as the Save to Excel button runs it.
+        QTimer::singleShot(0, f.sales, [&] { f.sales->save_treeview_to_excel(*f.sales->salesTable); });
+        QCoreApplication::exec();
+        return;  // the application waits for the export's thread as it ends
+    }
+    QTemporaryDir out;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("POS_TEST_QUIT_FOLDER", out.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString() << child.readAllStandardError().toStdString();
+    EXPECT_TRUE(output.contains("quit while closing")) << output.toStdString();
+    EXPECT_TRUE(fs::is_empty(out.path().toStdString()));
 }
 
 }  // namespace

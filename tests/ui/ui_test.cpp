@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "support/workdir.h"
 #include "ui/record_grid.h"
@@ -86,6 +87,28 @@ TEST(RecordGrid, SelectedRowsComeInGridOrder) {
     grid.removeRow(1);
     EXPECT_EQ(grid.rowCount(), 3);
     EXPECT_EQ(grid.cell(1, 0), "2");
+}
+
+TEST(RecordGrid, SharedRowsStayAsTheyWereWhileTheGridChanges) {
+    QWidget window;
+    ui::RecordGrid grid(&window, threeColumns());
+    for (int i = 0; i < 3; ++i) grid.appendRow({std::to_string(i), "x", ""});
+    const std::shared_ptr<const ui::TextTable> shared = grid.records().sharedTable();
+    const std::vector<std::string> second = shared->row(1);
+
+    grid.removeRow(0);
+    grid.appendRow({"9", "new", ""});
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.cell(0, 0), "1");
+    EXPECT_EQ(grid.cell(2, 1), "new");
+    ASSERT_EQ(shared->rows(), 3);
+    EXPECT_EQ(shared->cell(0, 0), "0");
+    EXPECT_EQ(shared->row(1), second);
+
+    grid.clearRows();
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(shared->rows(), 3);
+    EXPECT_NE(grid.records().sharedTable(), shared);
 }
 
 TEST(StringVar, FieldsFollowTheVariableBothWays) {
