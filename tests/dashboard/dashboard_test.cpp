@@ -122,6 +122,7 @@ struct ClockFailure {
     const char* name;
     int failOnRead;
     bool placeholder;  // the failure came before any line was written
+    friend void PrintTo(const ClockFailure& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClockFails : public DashboardTest, public testing::WithParamInterface<ClockFailure> {};
@@ -185,6 +186,7 @@ TEST_F(DashboardTest, EachPressOpensOneMoreIndependentWindow) {
 struct MenuEntry {
     const char* button;
     const char* title;
+    friend void PrintTo(const MenuEntry& m, std::ostream* os) { *os << m.button; }
 };
 
 class MenuOpens : public DashboardTest, public testing::WithParamInterface<MenuEntry> {};
@@ -229,6 +231,7 @@ std::string closingName(Closing way) {
     }
     return "Exit";
 }
+void PrintTo(Closing way, std::ostream* os) { *os << closingName(way); }
 
 class Closes : public DashboardTest, public testing::WithParamInterface<Closing> {};
 
@@ -270,6 +273,7 @@ struct MissingImage {
     const char* file;
     const char* builtBefore;  // a widget that exists when building stops; nullptr: none at all
     const char* notBuilt;
+    friend void PrintTo(const MissingImage& m, std::ostream* os) { *os << m.file; }
 };
 
 class WithoutImage : public DashboardTest, public testing::WithParamInterface<MissingImage> {};

@@ -26,6 +26,19 @@ using support::WorkDir;
 
 enum class Way { EmployeeButton, AdminButton, ReturnKey };
 
+std::string wayName(Way way) {
+    switch (way) {
+        case Way::EmployeeButton:
+            return "EmployeeButton";
+        case Way::AdminButton:
+            return "AdminButton";
+        case Way::ReturnKey:
+            break;
+    }
+    return "ReturnKey";
+}
+void PrintTo(Way way, std::ostream* os) { *os << wayName(way); }
+
 struct LoginFixture {
     explicit LoginFixture(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {
         root = std::make_unique<QWidget>();
@@ -95,13 +108,21 @@ TEST(LoginWindow, LayoutAndNames) {
     EXPECT_FALSE(f.find<QLabel>("lbl_reg")->text().isEmpty());
 }
 
-class EmptyFields : public testing::TestWithParam<std::tuple<Way, const char*, const char*>> {};
+// What is typed into the two fields before the login is asked for.
+struct Typed {
+    const char* name;
+    const char* id;
+    const char* pass;
+    friend void PrintTo(const Typed& t, std::ostream* os) { *os << t.name; }
+};
+
+class EmptyFields : public testing::TestWithParam<std::tuple<Way, Typed>> {};
 
 TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
     // No tables: reading `user` would fail with the engine's message instead.
     LoginFixture f(WorkDir::Database::Empty);
-    const auto [way, id, pass] = GetParam();
-    f.fill(id, pass);
+    const auto [way, typed] = GetParam();
+    f.fill(typed.id, typed.pass);
     f.press(way);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "All fields are required");
@@ -109,14 +130,12 @@ TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
     EXPECT_FALSE(f.login->new_win);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWays, EmptyFields,
-                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton,
-                                                          Way::ReturnKey),
-                                          testing::Values("", "u1"), testing::Values("")));
-INSTANTIATE_TEST_SUITE_P(NoId, EmptyFields,
-                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton,
-                                                          Way::ReturnKey),
-                                          testing::Values(""), testing::Values("pw")));
+INSTANTIATE_TEST_SUITE_P(
+    AllWays, EmptyFields,
+    testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton, Way::ReturnKey),
+                     testing::Values(Typed{"BothEmpty", "", ""}, Typed{"NoPassword", "u1", ""},
+                                     Typed{"NoId", "", "pw"})),
+    [](const auto& info) { return wayName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 struct Attempt {
     const char* name;
@@ -124,6 +143,7 @@ struct Attempt {
     const char* pass;
     Way way;
     enum Outcome { Refused, Cashier, Dashboard } outcome;
+    friend void PrintTo(const Attempt& a, std::ostream* os) { *os << a.name; }
 };
 
 class Logins : public testing::TestWithParam<Attempt> {};

@@ -107,7 +107,8 @@ TEST_P(PrintFailures, EndPrintWithALineOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintFailures,
                          testing::Values(PrintFault::MissingCommand,
-                                         PrintFault::UnwritableTemporaryDirectory));
+                                         PrintFault::UnwritableTemporaryDirectory),
+                         testing::PrintToStringParamName());
 
 // A bill of four rows: a product twice, a product without a valid tax rate, a loose item without tax.
 class SavedBill : public Cashier {
