@@ -105,8 +105,8 @@ bool logsIn(const QString& uid, const QString& password) {
     QWidget root;
     ui::ScriptedContext seams;
     auto* login = new Login_System(&root, seams.context());
-    login->employee_id.set(uid);
-    login->password.set(password);
+    support::find<ui::StringVar>(&root, "employee_id")->set(uid);
+    support::find<ui::StringVar>(&root, "password")->set(password);
     login->login();
     return login->new_obj != nullptr;
 }
