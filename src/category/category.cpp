@@ -23,8 +23,6 @@ void picture(QWidget* parent, const char* name, const QString& file, QPixmap& im
 
 categoryClass::categoryClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      m_window(window),
-      m_context(context),
       m_form(window, context),
       var_cat_id("var_cat_id", this),
       var_name("var_name", this),
@@ -54,18 +52,18 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
     connect(buttons.remove, &QPushButton::clicked, this, &categoryClass::delete_);
     connect(buttons.clear, &QPushButton::clicked, this, &categoryClass::clear);
 
-    category_table = ui::framedGrid(window, "cat_frame", {600, 90, 360, 120}, "category_table",
-                                    {{QStringLiteral("id"), QStringLiteral("id"), 10},
-                                     {QStringLiteral("cat_id"), QStringLiteral("Cat Code"), 90},
-                                     {QStringLiteral("cat_name"), QStringLiteral("Name"), 100},
-                                     {QStringLiteral("status"), QStringLiteral("Status"), 100}});
-    connect(category_table, &ui::RecordGrid::released, this, &categoryClass::get_data);
+    ui::RecordGrid* grid = ui::framedGrid(window, "cat_frame", {600, 90, 360, 120}, "category_table",
+                                          {{QStringLiteral("id"), QStringLiteral("id"), 10},
+                                           {QStringLiteral("cat_id"), QStringLiteral("Cat Code"), 90},
+                                           {QStringLiteral("cat_name"), QStringLiteral("Name"), 100},
+                                           {QStringLiteral("status"), QStringLiteral("Status"), 100}});
+    connect(grid, &ui::RecordGrid::released, this, &categoryClass::get_data);
 
     picture(window, "lbl_im1", QStringLiteral("images/cat.jpg"), im1, 50, 250);
     picture(window, "lbl_im2", QStringLiteral("images/kitten.jpg"), im2, 380, 250);
     picture(window, "lbl_im3", QStringLiteral("images/kitten2.jpg"), im3, 700, 250);
 
-    m_form.setGrid(category_table, category_sql::kAll);
+    m_form.setGrid(grid, category_sql::kAll);
     m_form.setButtons(buttons, code);
     m_form.setState(ui::FormState::Entry);
     show();
@@ -73,58 +71,35 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
 
 void categoryClass::add() {
     m_form.write("Save", [&](db::Connection& connection) {
-        if (var_cat_id.empty() || var_name.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("All fields should be required"));
-            return false;
-        }
-        if (connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Category already present, try different"));
-            return false;
-        }
+        if (var_cat_id.empty() || var_name.empty())
+            return m_form.refuse(QStringLiteral("All fields should be required"));
+        if (connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()}))
+            return m_form.refuse(QStringLiteral("Category already present, try different"));
         connection.execute(category_sql::kInsert, {var_cat_id.str(), var_name.str(), var_status.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("Category Added Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("Category Added Successfully"));
     });
 }
 
 void categoryClass::update() {
     m_form.write("Update", [&](db::Connection& connection) {
-        if (var_cat_id.empty() || var_name.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("All fields must be required"));
-            return false;
-        }
+        if (var_cat_id.empty() || var_name.empty())
+            return m_form.refuse(QStringLiteral("All fields must be required"));
         // A row deleted in another window since it was picked is refused rather than reported as
         // updated.
-        if (!connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Error, please try again"));
-            return false;
-        }
+        if (!connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()}))
+            return m_form.refuse(QStringLiteral("Error, please try again"));
         connection.execute(category_sql::kUpdate, {var_name.str(), var_status.str(), var_cat_id.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("Category Updated Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("Category Updated Successfully"));
     });
 }
 
 void categoryClass::delete_() {
-    const bool deleted = m_form.write("Delete", [&](db::Connection& connection) {
-        if (var_cat_id.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("Please select category from the list"));
-            return false;
-        }
-        if (!connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Error, please try again"));
-            return false;
-        }
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
-            return false;
-        connection.execute(category_sql::kDelete, {var_cat_id.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Delete"),
-                               QStringLiteral("Category Deleted Successfully"));
-        return true;
-    });
-    // After the reload; the status, the lock and the buttons stay as they were.
+    const bool deleted = m_form.remove(var_cat_id, category_sql::kFindByCode, category_sql::kDelete,
+                                       {.noKey = QStringLiteral("Please select category from the list"),
+                                        .notFound = QStringLiteral("Error, please try again"),
+                                        .deleted = QStringLiteral("Category Deleted Successfully")});
+    // After the reload the code and the name are emptied; the status, the lock on the code field and
+    // the buttons stay as they were.
     if (deleted) {
         var_cat_id.set(QString());
         var_name.set(QString());
@@ -140,11 +115,6 @@ void categoryClass::clear() {
 void categoryClass::show() { m_form.reload(); }
 
 void categoryClass::get_data() {
-    const std::optional<int> row = category_table->focusedRow();
-    if (!row) return;
-    const QStringList values = category_table->rowValues(*row);
-    var_cat_id.set(values[1]);
-    var_name.set(values[2]);
-    var_status.set(values[3]);
+    if (!m_form.copyFocusedRow({nullptr, &var_cat_id, &var_name, &var_status})) return;
     m_form.setState(ui::FormState::Selected);
 }

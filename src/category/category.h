@@ -6,7 +6,6 @@
 
 #include "ui/context.h"
 #include "ui/record_form.h"
-#include "ui/record_grid.h"
 #include "ui/string_var.h"
 
 // The category screen: code, name and status of each product category, kept in `category`.
@@ -23,13 +22,10 @@ class categoryClass : public QObject {
     void get_data();
 
   private:
-    QWidget* m_window;
-    ui::Context m_context;
     ui::RecordForm m_form;
     ui::StringVar var_cat_id;
     ui::StringVar var_name;
     ui::StringVar var_status;
-    ui::RecordGrid* category_table = nullptr;
     // The three pictures, read and scaled once and held while the screen lives.
     QPixmap im1, im2, im3;
 };

@@ -14,8 +14,6 @@ namespace look = ui::look;
 
 productClass::productClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      m_window(window),
-      m_context(context),
       m_form(window, context),
       var_cat("var_cat", this),
       var_code("var_code", this),
@@ -30,26 +28,26 @@ productClass::productClass(QWidget* window, const ui::Context& context)
     look::recordWindow(window, QStringLiteral("Kestrovr Point of Sale"));
     fetch_cat_sup();
     var_cat.set(cat_list.first());
-    buildForm();
-    buildSearch();
+    buildForm(window);
+    buildSearch(window);
 
-    product_table = ui::framedGrid(window, "p_frame", {460, 100, 570, 390}, "product_table",
-                                   {{QStringLiteral("id"), QStringLiteral("ID"), 10},
-                                    {QStringLiteral("pd_id"), QStringLiteral("P ID"), 90},
-                                    {QStringLiteral("pd_name"), QStringLiteral("Name"), 100},
-                                    {QStringLiteral("pd_category"), QStringLiteral("Category"), 40},
-                                    {QStringLiteral("price"), QStringLiteral("Price"), 50},
-                                    {QStringLiteral("status"), QStringLiteral("Status"), 50},
-                                    {QStringLiteral("qty"), QStringLiteral("Qty"), 50},
-                                    {QStringLiteral("tax"), QStringLiteral("Tax"), 50}});
-    connect(product_table, &ui::RecordGrid::released, this, &productClass::get_data);
-    m_form.setGrid(product_table, product_sql::kJoined);
+    ui::RecordGrid* grid = ui::framedGrid(window, "p_frame", {460, 100, 570, 390}, "product_table",
+                                          {{QStringLiteral("id"), QStringLiteral("ID"), 10},
+                                           {QStringLiteral("pd_id"), QStringLiteral("P ID"), 90},
+                                           {QStringLiteral("pd_name"), QStringLiteral("Name"), 100},
+                                           {QStringLiteral("pd_category"), QStringLiteral("Category"), 40},
+                                           {QStringLiteral("price"), QStringLiteral("Price"), 50},
+                                           {QStringLiteral("status"), QStringLiteral("Status"), 50},
+                                           {QStringLiteral("qty"), QStringLiteral("Qty"), 50},
+                                           {QStringLiteral("tax"), QStringLiteral("Tax"), 50}});
+    connect(grid, &ui::RecordGrid::released, this, &productClass::get_data);
+    m_form.setGrid(grid, product_sql::kJoined);
 
     show();
 }
 
-void productClass::buildForm() {
-    auto* frame = new QFrame(m_window);
+void productClass::buildForm(QWidget* window) {
+    auto* frame = new QFrame(window);
     frame->setObjectName(QStringLiteral("product_Frame"));
     look::ridge(frame, 3);
     frame->setStyleSheet(QStringLiteral("QFrame#product_Frame { background-color: white; }"));
@@ -85,15 +83,15 @@ void productClass::buildForm() {
     m_form.setState(ui::FormState::Opened);
 }
 
-void productClass::buildSearch() {
-    QGroupBox* group = ui::searchGroup(m_window, QStringLiteral("Search Product"), {460, 10, 570, 80});
+void productClass::buildSearch(QWidget* window) {
+    QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Product"), {460, 10, 570, 80});
     QPushButton* button = ui::searchRow(group, product_sql::kSearchBy, var_searchby, var_searchtxt);
     connect(button, &QPushButton::clicked, this, &productClass::search);
 }
 
 void productClass::fetch_cat_sup() {
     cat_list = QStringList{QStringLiteral("Empty")};
-    ui::connectedAction(m_window, m_context, "Categories", [&](db::Connection& connection) {
+    m_form.read("Categories", [&](db::Connection& connection) {
         const std::vector<db::Row> rows = connection.fetchAll(product_sql::kCategoryNames);
         if (rows.empty()) return;
         QStringList names{QStringLiteral("Select")};
@@ -111,61 +109,35 @@ std::string productClass::categoryCode(db::Connection& connection) const {
 void productClass::add() {
     m_form.write("Save", [&](db::Connection& connection) {
         if (var_cat.get() == QStringLiteral("Select") || var_code.empty() || var_name.empty() ||
-            var_price.empty()) {
-            m_context.dialogs.error(m_window,
-                                    QStringLiteral("Category, Code, Name and Price fields are required"));
-            return false;
-        }
-        if (connection.fetchFirst(product_sql::kFindByCodeOrName, {var_code.str(), var_name.str()})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Product already present, try different"));
-            return false;
-        }
+            var_price.empty())
+            return m_form.refuse(QStringLiteral("Category, Code, Name and Price fields are required"));
+        if (connection.fetchFirst(product_sql::kFindByCodeOrName, {var_code.str(), var_name.str()}))
+            return m_form.refuse(QStringLiteral("Product already present, try different"));
         const std::string category = categoryCode(connection);
         connection.execute(product_sql::kInsert, {var_code.str(), var_name.str(), category, var_price.str(),
                                                   var_qty.str(), var_status.str(), var_tax.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("Product Added Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("Product Added Successfully"));
     });
 }
 
 void productClass::update() {
     m_form.write("Update", [&](db::Connection& connection) {
-        if (var_pid.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("Please select product from list"));
-            return false;
-        }
-        if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Invalid Product"));
-            return false;
-        }
+        if (var_pid.empty()) return m_form.refuse(QStringLiteral("Please select product from list"));
+        if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()}))
+            return m_form.refuse(QStringLiteral("Invalid Product"));
         const std::string category = categoryCode(connection);
         connection.execute(product_sql::kUpdate, {category, var_name.str(), var_price.str(), var_qty.str(),
                                                   var_status.str(), var_tax.str(), var_pid.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("Product Updated Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("Product Updated Successfully"));
     });
 }
 
 void productClass::delete_() {
-    const bool deleted = m_form.write("Delete", [&](db::Connection& connection) {
-        if (var_pid.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("Select Product from the List"));
-            return false;
-        }
-        if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Invalid Product"));
-            return false;
-        }
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
-            return false;
-        connection.execute(product_sql::kDelete, {var_pid.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Delete"),
-                               QStringLiteral("Product Deleted Successfully"));
-        return true;
-    });
-    // The rest of Clear: the grid is already reloaded.
+    const bool deleted = m_form.remove(var_pid, product_sql::kFindById, product_sql::kDelete,
+                                       {.noKey = QStringLiteral("Select Product from the List"),
+                                        .notFound = QStringLiteral("Invalid Product"),
+                                        .deleted = QStringLiteral("Product Deleted Successfully")});
+    // Then Clear, but for the reload, which the delete has done.
     if (deleted) {
         resetFields();
         m_form.setState(ui::FormState::Entry);
@@ -198,11 +170,8 @@ void productClass::search() {
 }
 
 void productClass::get_data() {
-    const std::optional<int> row = product_table->focusedRow();
-    if (!row) return;
-    const QStringList values = product_table->rowValues(*row);
-    ui::StringVar* targets[] = {&var_pid,   &var_code,   &var_name, &var_cat,
-                                &var_price, &var_status, &var_qty,  &var_tax};
-    for (int c = 0; c < 8; ++c) targets[c]->set(values[c]);
+    if (!m_form.copyFocusedRow(
+            {&var_pid, &var_code, &var_name, &var_cat, &var_price, &var_status, &var_qty, &var_tax}))
+        return;
     m_form.setState(ui::FormState::Selected);
 }

@@ -7,7 +7,6 @@
 
 #include "ui/context.h"
 #include "ui/record_form.h"
-#include "ui/record_grid.h"
 #include "ui/string_var.h"
 
 namespace db {
@@ -33,16 +32,14 @@ class productClass : public QObject {
     void get_data();
 
   private:
-    void buildForm();
-    void buildSearch();
+    void buildForm(QWidget* window);
+    void buildSearch(QWidget* window);
     // The code of the first category with the chosen name; a name no category has ends the
     // action with a failure.
     std::string categoryCode(db::Connection& connection) const;
     // The fields as Clear leaves them.
     void resetFields();
 
-    QWidget* m_window;
-    ui::Context m_context;
     ui::RecordForm m_form;
     ui::StringVar var_cat;
     ui::StringVar var_code;
@@ -55,5 +52,4 @@ class productClass : public QObject {
     ui::StringVar var_searchby;
     ui::StringVar var_searchtxt;
     QStringList cat_list;
-    ui::RecordGrid* product_table = nullptr;
 };

@@ -12,8 +12,6 @@ namespace look = ui::look;
 
 storeClass::storeClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      m_window(window),
-      m_context(context),
       m_form(window, context),
       var_searchtxt("var_searchtxt", this),
       var_store_id("var_store_id", this),
@@ -81,15 +79,11 @@ QString storeClass::address() const {
 void storeClass::show() { m_form.reload(); }
 
 void storeClass::get_data() {
-    const std::optional<int> row = StoreTable->focusedRow();
-    if (!row) return;
-    const QStringList values = StoreTable->rowValues(*row);
-    var_store_id.set(values[0]);
-    var_name.set(values[1]);
-    var_license.set(values[2]);
+    const std::optional<QStringList> values = m_form.copyFocusedRow({&var_store_id, &var_name, &var_license});
+    if (!values) return;
     txt_store_address->clear();
-    txt_store_address->setPlainText(values[3]);
-    m_pickedAddress = values[3];
+    txt_store_address->setPlainText((*values)[3]);
+    m_pickedAddress = (*values)[3];
     m_pickedShown = address();
     // Long texts show from their beginning, as typed text would be read.
     for (QLineEdit* field : m_filled) field->setCursorPosition(0);
@@ -97,22 +91,15 @@ void storeClass::get_data() {
 
 void storeClass::update() {
     m_form.write("update", [&](db::Connection& connection) {
-        if (var_store_id.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("Store ID. must be required"));
-            return false;
-        }
+        if (var_store_id.empty()) return m_form.refuse(QStringLiteral("Store ID. must be required"));
         const std::string sid = var_store_id.str();
-        if (!connection.fetchFirst(store_sql::kFind, {sid})) {
-            m_context.dialogs.error(m_window, QStringLiteral("Invalid Store ID."));
-            return false;
-        }
+        if (!connection.fetchFirst(store_sql::kFind, {sid}))
+            return m_form.refuse(QStringLiteral("Invalid Store ID."));
         const QString shown = address();
         const QString stored = shown == m_pickedShown ? m_pickedAddress : shown;
         connection.execute(store_sql::kUpdate,
                            {var_name.str(), var_license.str(), stored.toStdString(), sid});
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("Store Info Updated Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
     });
 }
 
@@ -128,14 +115,14 @@ void storeClass::clear() {
 }
 
 void storeClass::search() {
-    ui::connectedAction(m_window, m_context, "search", [&](db::Connection& connection) {
+    m_form.read("search", [&](db::Connection& connection) {
         if (var_searchtxt.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("Store ID. should be required"));
+            m_form.refuse(QStringLiteral("Store ID. should be required"));
             return;
         }
         const std::optional<db::Row> row = connection.fetchFirst(store_sql::kFind, {var_searchtxt.str()});
         if (!row) {
-            m_context.dialogs.error(m_window, QStringLiteral("No record found"));
+            m_form.refuse(QStringLiteral("No record found"));
             return;
         }
         StoreTable->setRows(ui::tableOf({*row}, StoreTable->records().columnCount()));

@@ -27,8 +27,6 @@ class storeClass : public QObject {
     // The address as the box shows it, line breaks between its lines and nothing after the last.
     QString address() const;
 
-    QWidget* m_window;
-    ui::Context m_context;
     ui::RecordForm m_form;
     ui::StringVar var_searchtxt;
     ui::StringVar var_store_id;

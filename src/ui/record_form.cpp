@@ -30,6 +30,42 @@ void RecordForm::reload() {
     });
 }
 
+bool RecordForm::refuse(const QString& text) const {
+    m_context.dialogs.error(m_window, text);
+    return false;
+}
+
+bool RecordForm::succeed(const QString& text) const {
+    m_context.dialogs.info(m_window, QStringLiteral("Success"), text);
+    return true;
+}
+
+bool RecordForm::remove(const StringVar& key, const char* findStatement, const char* deleteStatement,
+                        const DeleteTexts& texts) {
+    return write("Delete", [&](db::Connection& connection) {
+        if (key.empty()) return refuse(texts.noKey);
+        // Only whether a row has the key: none of its values is read out.
+        if (!db::Query(connection, findStatement, {key.str()}).step()) return refuse(texts.notFound);
+        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
+            return false;
+        connection.execute(deleteStatement, {key.str()});
+        m_context.dialogs.info(m_window, QStringLiteral("Delete"), texts.deleted);
+        return true;
+    });
+}
+
+std::optional<QStringList> RecordForm::copyFocusedRow(std::initializer_list<StringVar*> cells) const {
+    const std::optional<int> row = m_grid->focusedRow();
+    if (!row) return std::nullopt;
+    const QStringList values = m_grid->rowValues(*row);
+    int column = 0;
+    for (StringVar* cell : cells) {
+        if (cell) cell->set(values[column]);
+        ++column;
+    }
+    return values;
+}
+
 void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text,
                         const std::function<std::string(std::string_view column)>& statement) {
     connectedAction(m_window, m_context, "search", [&](db::Connection& connection) {

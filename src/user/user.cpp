@@ -20,8 +20,6 @@ bool found(db::Connection& connection, const std::string& uid) {
 
 userClass::userClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      m_window(window),
-      m_context(context),
       m_form(window, context),
       var_user_id("var_user_id", this),
       var_name("var_name", this),
@@ -67,17 +65,17 @@ userClass::userClass(QWidget* window, const ui::Context& context)
     connect(buttons.remove, &QPushButton::clicked, this, &userClass::delete_);
     connect(buttons.clear, &QPushButton::clicked, this, &userClass::clear);
 
-    UserTable = ui::framedGrid(window, "emp_frame", {0, 350, window->width(), 150}, "UserTable",
-                               {{QStringLiteral("uid"), QStringLiteral("User ID"), 90},
-                                {QStringLiteral("name"), QStringLiteral("Name"), 100},
-                                {QStringLiteral("pass"), QStringLiteral("Password"), 100},
-                                {QStringLiteral("utype"), QStringLiteral("User Type"), 100},
-                                {QStringLiteral("status"), QStringLiteral("Status"), 100},
-                                {QStringLiteral("email"), QStringLiteral("Email"), 100},
-                                {QStringLiteral("contact"), QStringLiteral("Contact"), 100}});
-    connect(UserTable, &ui::RecordGrid::released, this, &userClass::get_data);
+    ui::RecordGrid* grid = ui::framedGrid(window, "emp_frame", {0, 350, window->width(), 150}, "UserTable",
+                                          {{QStringLiteral("uid"), QStringLiteral("User ID"), 90},
+                                           {QStringLiteral("name"), QStringLiteral("Name"), 100},
+                                           {QStringLiteral("pass"), QStringLiteral("Password"), 100},
+                                           {QStringLiteral("utype"), QStringLiteral("User Type"), 100},
+                                           {QStringLiteral("status"), QStringLiteral("Status"), 100},
+                                           {QStringLiteral("email"), QStringLiteral("Email"), 100},
+                                           {QStringLiteral("contact"), QStringLiteral("Contact"), 100}});
+    connect(grid, &ui::RecordGrid::released, this, &userClass::get_data);
 
-    m_form.setGrid(UserTable, user_sql::kAll);
+    m_form.setGrid(grid, user_sql::kAll);
     // The User ID stays editable in both states: Update and Delete act on the ID the field holds.
     m_form.setButtons(buttons, nullptr);
     m_form.setState(ui::FormState::Entry);
@@ -88,36 +86,23 @@ void userClass::show() { m_form.reload(); }
 
 void userClass::add() {
     m_form.write("add", [&](db::Connection& connection) {
-        if (var_user_id.empty() || var_pass.empty() || var_name.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("User ID, Password and Name must be required"));
-            return false;
-        }
+        if (var_user_id.empty() || var_pass.empty() || var_name.empty())
+            return m_form.refuse(QStringLiteral("User ID, Password and Name must be required"));
         const std::string uid = var_user_id.str();
-        if (found(connection, uid)) {
-            m_context.dialogs.error(m_window,
-                                    QStringLiteral("This user ID already assigned, try different ID"));
-            return false;
-        }
+        if (found(connection, uid))
+            return m_form.refuse(QStringLiteral("This user ID already assigned, try different ID"));
         connection.execute(user_sql::kInsert,
                            {uid, var_name.str(), db::hashPassword(var_pass.str()), var_utype.str(),
                             var_status.str(), var_email.str(), var_contact.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("User Added Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("User Added Successfully"));
     });
 }
 
 void userClass::update() {
     m_form.write("update", [&](db::Connection& connection) {
-        if (var_user_id.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("User ID must be required"));
-            return false;
-        }
+        if (var_user_id.empty()) return m_form.refuse(QStringLiteral("User ID must be required"));
         const std::string uid = var_user_id.str();
-        if (!found(connection, uid)) {
-            m_context.dialogs.error(m_window, QStringLiteral("Invalid Employee ID"));
-            return false;
-        }
+        if (!found(connection, uid)) return m_form.refuse(QStringLiteral("Invalid Employee ID"));
         if (var_pass.empty()) {
             connection.execute(user_sql::kUpdateKeepPass, {var_name.str(), var_utype.str(), var_status.str(),
                                                            var_email.str(), var_contact.str(), uid});
@@ -126,31 +111,16 @@ void userClass::update() {
                                {var_name.str(), db::hashPassword(var_pass.str()), var_utype.str(),
                                 var_status.str(), var_email.str(), var_contact.str(), uid});
         }
-        m_context.dialogs.info(m_window, QStringLiteral("Success"),
-                               QStringLiteral("User Updated Successfully"));
-        return true;
+        return m_form.succeed(QStringLiteral("User Updated Successfully"));
     });
 }
 
 void userClass::delete_() {
-    const bool deleted = m_form.write("delete", [&](db::Connection& connection) {
-        if (var_user_id.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("User ID must be required"));
-            return false;
-        }
-        const std::string uid = var_user_id.str();
-        if (!found(connection, uid)) {
-            m_context.dialogs.error(m_window, QStringLiteral("Invalid User ID"));
-            return false;
-        }
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
-            return false;
-        connection.execute(user_sql::kDelete, {uid});
-        m_context.dialogs.info(m_window, QStringLiteral("Delete"),
-                               QStringLiteral("User Deleted Successfully"));
-        return true;
-    });
-    // The rest of Clear: the grid is already reloaded.
+    const bool deleted = m_form.remove(var_user_id, user_sql::kFind, user_sql::kDelete,
+                                       {.noKey = QStringLiteral("User ID must be required"),
+                                        .notFound = QStringLiteral("Invalid User ID"),
+                                        .deleted = QStringLiteral("User Deleted Successfully")});
+    // Then Clear, but for the reload, which the delete has done.
     if (deleted) {
         resetFields();
         m_form.setState(ui::FormState::Entry);
@@ -177,15 +147,10 @@ void userClass::resetFields() {
 }
 
 void userClass::get_data() {
-    const std::optional<int> row = UserTable->focusedRow();
-    if (!row) return;
-    const QStringList values = UserTable->rowValues(*row);
-    var_user_id.set(values[0]);
-    var_name.set(values[1]);
-    var_utype.set(values[3]);
-    var_status.set(values[4]);
-    var_email.set(values[5]);
-    var_contact.set(values[6]);
+    // The Password cell is the mask: the field is emptied instead.
+    if (!m_form.copyFocusedRow(
+            {&var_user_id, &var_name, nullptr, &var_utype, &var_status, &var_email, &var_contact}))
+        return;
     var_pass.set(QString());
     // Long texts show from their beginning, as typed text would be read.
     for (QLineEdit* field : m_filled) field->setCursorPosition(0);

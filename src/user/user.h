@@ -6,7 +6,6 @@
 
 #include "ui/context.h"
 #include "ui/record_form.h"
-#include "ui/record_grid.h"
 #include "ui/string_var.h"
 
 // The user screen: the people who may log in, with their hashed passwords, which it never shows.
@@ -27,8 +26,6 @@ class userClass : public QObject {
     // The fields as Clear leaves them.
     void resetFields();
 
-    QWidget* m_window;
-    ui::Context m_context;
     ui::RecordForm m_form;
     ui::StringVar var_user_id;
     ui::StringVar var_name;
@@ -41,5 +38,4 @@ class userClass : public QObject {
     ui::StringVar var_searchtxt;
     // The fields a picked row fills with texts that may be longer than they show.
     QLineEdit* m_filled[4] = {};
-    ui::RecordGrid* UserTable = nullptr;
 };
