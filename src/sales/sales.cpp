@@ -18,6 +18,8 @@
 #include "sales/sales_sql.h"
 #include "ui/guard.h"
 #include "ui/look.h"
+#include "ui/record_widgets.h"
+#include "ui/search_column.h"
 
 namespace look = ui::look;
 
@@ -40,7 +42,7 @@ std::vector<ui::Column> gridColumns() {
             {"bill_tax", "bill_tax %", 100}};
 }
 
-// Room for a first screenful of lines; the buffers grow by doubling beyond it.
+// Room for a first screenful of found lines; the buffers grow by doubling beyond it.
 ui::TextTable emptyLines() {
     ui::TextTable table(kColumns);
     table.reserve(4096, 4096 * 48);
@@ -52,17 +54,6 @@ std::string join(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view part : parts) out.append(part);
     return out;
-}
-
-void addLine(ui::TextTable& table, const db::Query& query) {
-    for (int c = 0; c < kColumns; ++c) {
-        // A real number stored as such shows in its shortest round-trip form, as grids show reals.
-        if (query.kind(c) == db::Value::Kind::Real) {
-            table.addCell(num::shortest(query.real(c)));
-        } else {
-            table.addCell(query.text(c));
-        }
-    }
 }
 
 // The value of `column` read as a number, or nothing; `query` stands on the line. A value the
@@ -94,73 +85,41 @@ void setNaturalText(QLabel* label, const QString& text) {
 
 salesClass::salesClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      var_searchby(new ui::StringVar(this, QStringLiteral("Select"))),
-      var_searchtxt(new ui::StringVar(this)),
-      var_searchtxt_itemname(new ui::StringVar(this)),
+      var_searchby(new ui::StringVar("var_searchby", this, QStringLiteral("Select"))),
+      var_searchtxt(new ui::StringVar("var_searchtxt", this)),
+      var_searchtxt_itemname(new ui::StringVar("var_searchtxt_itemname", this)),
       m_window(window),
       m_context(context) {
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
-    SearchFrame = new QGroupBox(QStringLiteral("Search Sales"), window);
-    SearchFrame->setObjectName(QStringLiteral("SearchFrame"));
-    SearchFrame->setFont(look::recordFont(12, true));
-    SearchFrame->setStyleSheet(QStringLiteral(
-        "QGroupBox#SearchFrame { background: white; border: 2px ridge #b0b0b0; margin-top: 0.6em; }"
-        "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
-    SearchFrame->setGeometry(50, 20, 980, 70);
-    // Places inside the group count from below its caption.
-    const int top = SearchFrame->fontMetrics().height();
+    QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Sales"), {50, 20, 980, 70});
+    const int top = ui::searchRowTop(group);
+    look::choice(group, "cmb_search", QStringLiteral("Search Sales"),
+                 ui::searchChoices(sales::sql::kSearchBy), *var_searchby, 10, top, 120);
+    look::field(group, "txt_search", QStringLiteral("bill_date"), *var_searchtxt, 150, top, 120);
+    look::namedLabel(group, "lbl_search_itemname", QStringLiteral("Item Name"), 300, top);
+    QLineEdit* item = look::field(group, "txt_search_itemname", QStringLiteral("Item Name"),
+                                  *var_searchtxt_itemname, 420, top, 0);
+    item->resize(look::charsWide(item, 20), item->height());
+    QPushButton* search =
+        look::namedButton(group, "btn_search", QStringLiteral("Search"), look::kUpdate, 650, top, 150, 30);
+    QPushButton* exportButton = look::namedButton(group, "btn_export", QStringLiteral("Save to Excel"),
+                                                  look::kSave, 830, top, 130, 30);
 
-    cmb_search = new QComboBox(SearchFrame);
-    cmb_search->setObjectName(QStringLiteral("cmb_search"));
-    cmb_search->setFont(look::recordFont(15));
-    cmb_search->addItems({QStringLiteral("Select"), QStringLiteral("bill_date")});
-    var_searchby->bind(cmb_search);
-    cmb_search->lineEdit()->setAlignment(Qt::AlignCenter);
-    cmb_search->lineEdit()->setFont(look::recordFont(15));
-    cmb_search->setAccessibleName(QStringLiteral("Search Sales"));
-    cmb_search->setGeometry(10, top + 10, 120, cmb_search->sizeHint().height());
-
-    txt_search = look::entry(SearchFrame, QStringLiteral("bill_date"), 150, top + 10, 120);
-    txt_search->setObjectName(QStringLiteral("txt_search"));
-    var_searchtxt->bind(txt_search);
-
-    lbl_search_itemname = look::label(SearchFrame, QStringLiteral("Item Name"), 300, top + 10);
-    lbl_search_itemname->setObjectName(QStringLiteral("lbl_search_itemname"));
-
-    txt_search_itemname = look::entry(SearchFrame, QStringLiteral("Item Name"), 420, top + 10, 0);
-    txt_search_itemname->setObjectName(QStringLiteral("txt_search_itemname"));
-    txt_search_itemname->resize(look::charsWide(txt_search_itemname, 20), txt_search_itemname->height());
-    var_searchtxt_itemname->bind(txt_search_itemname);
-
-    btn_search = look::button(SearchFrame, QStringLiteral("Search"), look::kUpdate, 650, top + 10, 150, 30);
-    btn_search->setObjectName(QStringLiteral("btn_search"));
-    btn_export =
-        look::button(SearchFrame, QStringLiteral("Save to Excel"), look::kSave, 830, top + 10, 130, 30);
-    btn_export->setObjectName(QStringLiteral("btn_export"));
-
-    title = look::titleBar(window, QStringLiteral("Sales Details"), 50, 100, 980, 0);
+    QLabel* title = look::titleBar(window, QStringLiteral("Sales Details"), 50, 100, 980, 0);
     title->setObjectName(QStringLiteral("title"));
     title->resize(980, title->sizeHint().height());
 
-    emp_frame = new QFrame(window);
-    emp_frame->setObjectName(QStringLiteral("emp_frame"));
-    look::ridge(emp_frame, 3);
-    emp_frame->setGeometry(0, 130, window->width(), 280);
-    auto* layout = new QVBoxLayout(emp_frame);
-    const int border = emp_frame->frameWidth();
-    layout->setContentsMargins(border, border, border, border);
-    salesTable = new ui::RecordGrid(emp_frame, gridColumns(), ui::RecordGrid::ScrollBars::Both);
-    salesTable->setObjectName(QStringLiteral("salesTable"));
-    layout->addWidget(salesTable);
+    salesTable =
+        ui::framedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable", gridColumns());
 
     lbl_tol_qty = look::label(window, kQtyStart, 10, 420, 12);
     lbl_tol_qty->setObjectName(QStringLiteral("lbl_tol_qty"));
     lbl_tol_billamount = look::label(window, kAmountStart, 130, 420, 12);
     lbl_tol_billamount->setObjectName(QStringLiteral("lbl_tol_billamount"));
 
-    connect(btn_search, &QPushButton::clicked, this, &salesClass::search);
-    connect(btn_export, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
+    connect(search, &QPushButton::clicked, this, &salesClass::search);
+    connect(exportButton, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
     connect(salesTable, &ui::RecordGrid::doubleClickedRow, this, &salesClass::double_tap);
 
     show();
@@ -170,9 +129,7 @@ void salesClass::show() {
     if (m_exporting) return;  // the export is reading the grid's rows
     ui::connectedAction(m_window, m_context, "show", [&](db::Connection& connection) {
         db::Query query(connection, sales::sql::kNewestLines);
-        ui::TextTable lines = emptyLines();
-        while (query.step()) addLine(lines, query);
-        salesTable->setRows(std::move(lines));
+        salesTable->setRows(ui::tableOf(query, kColumns));
     });
 }
 
@@ -180,7 +137,8 @@ void salesClass::search() {
     // A search clicked while an export runs would replace the rows the export is reading; the
     // export's window-modal progress normally holds such clicks back.
     if (m_exporting) return;
-    const std::optional<std::string_view> column = sales::sql::searchColumn(var_searchby->str());
+    const std::optional<std::string_view> column =
+        ui::searchColumn(sales::sql::kSearchBy, var_searchby->str());
     if (!column) {
         m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
         return;
@@ -204,7 +162,7 @@ void salesClass::search() {
             }
             qty += *lineQty;
             amount += *lineAmount;
-            addLine(lines, query);
+            ui::addRow(lines, query);
         }
         if (lines.rows() == 0) {
             m_context.dialogs.error(m_window, QStringLiteral("No record found"));

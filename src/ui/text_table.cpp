@@ -46,19 +46,21 @@ TextTable tableOf(const std::vector<db::Row>& rows, int columns) {
 
 TextTable tableOf(db::Query& query, int columns) {
     TextTable table(columns);
-    const int available = std::min(query.columns(), columns);
-    while (query.step()) {
-        for (int c = 0; c < available; ++c) {
-            // A real number stored as such shows in its shortest round-trip form.
-            if (query.kind(c) == db::Value::Kind::Real) {
-                table.addCell(num::shortest(query.real(c)));
-            } else {
-                table.addCell(query.text(c));
-            }
-        }
-        for (int c = available; c < columns; ++c) table.addCell({});
-    }
+    while (query.step()) addRow(table, query);
     return table;
+}
+
+void addRow(TextTable& table, const db::Query& query) {
+    const int available = std::min(query.columns(), table.columns());
+    for (int c = 0; c < available; ++c) {
+        // A real number stored as such shows in its shortest round-trip form.
+        if (query.kind(c) == db::Value::Kind::Real) {
+            table.addCell(num::shortest(query.real(c)));
+        } else {
+            table.addCell(query.text(c));
+        }
+    }
+    for (int c = available; c < table.columns(); ++c) table.addCell({});
 }
 
 }  // namespace ui

@@ -52,5 +52,7 @@ class TextTable {
 // Grid rows of `columns` cells from result rows (null shown empty) or from a stepped query.
 TextTable tableOf(const std::vector<db::Row>& rows, int columns);
 TextTable tableOf(db::Query& query, int columns);
+// Adds the row `query` stands on as `tableOf` shows it, for a fill that looks at each row it reads.
+void addRow(TextTable& table, const db::Query& query);
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
@@ -168,18 +169,20 @@ TEST_F(DashboardTest, EachPressOpensOneMoreIndependentWindow) {
     auto* a = qobject_cast<categoryClass*>(firstScreen.data());
     auto* b = qobject_cast<categoryClass*>(dash->new_obj.data());
     ASSERT_TRUE(a && b && a != b);
+    QWidget* second = dash->new_win.data();
 
-    support::type(a->txt_cat_code, "C01");
-    support::type(a->txt_name, "Drinks");
-    support::click(a->btn_add);
+    support::type(support::child<QLineEdit>(first.data(), "txt_cat_code"), "C01");
+    support::type(support::child<QLineEdit>(first.data(), "txt_name"), "Drinks");
+    support::click(support::child<QPushButton>(first.data(), "btn_add"));
     EXPECT_EQ(seams.dialogs.boxes().back().owner, first.data());
-    EXPECT_EQ(a->category_table->rowCount(), 1);
-    EXPECT_EQ(b->category_table->rowCount(), 0) << "the other window reads only in its own actions";
-    EXPECT_TRUE(b->var_cat_id.empty());
+    EXPECT_EQ(support::child<ui::RecordGrid>(first.data(), "category_table")->rowCount(), 1);
+    EXPECT_EQ(support::child<ui::RecordGrid>(second, "category_table")->rowCount(), 0)
+        << "the other window reads only in its own actions";
+    EXPECT_TRUE(support::child<ui::StringVar>(second, "var_cat_id")->empty());
 
     support::click(named<QPushButton>("btn_product"));
     EXPECT_TRUE(qobject_cast<productClass*>(dash->new_obj.data()));
-    EXPECT_EQ(qobject_cast<productClass*>(dash->new_obj.data())->cat_list, QStringList({"Select", "Drinks"}));
+    EXPECT_EQ(dash->new_obj->property("cat_list").toStringList(), QStringList({"Select", "Drinks"}));
     EXPECT_EQ(recordWindows().size(), 3);
 }
 
@@ -241,7 +244,7 @@ TEST_P(Closes, TheDashboardWithItsRecordWindowsAndItsClock) {
     QPointer<QWidget> products = dash->new_win;
     support::click(named<QPushButton>("btn_category"));
     QPointer<QWidget> categories = dash->new_win;
-    support::type(qobject_cast<categoryClass*>(dash->new_obj.data())->txt_cat_code, "unsaved");
+    support::type(support::child<QLineEdit>(categories.data(), "txt_cat_code"), "unsaved");
     ASSERT_TRUE(products && categories);
 
     switch (GetParam()) {
@@ -317,11 +320,10 @@ TEST_F(DashboardTest, CategoryWindowWithAMissingPictureStillWorks) {
     EXPECT_TRUE(seams.dialogs.boxes().empty());
     ASSERT_TRUE(dash->new_win);
     EXPECT_TRUE(dash->new_win->isVisible());
-    auto* screen = qobject_cast<categoryClass*>(dash->new_obj.data());
-    ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->lbl_im2->pixmap().isNull());
-    EXPECT_FALSE(screen->lbl_im3->pixmap().isNull());
-    EXPECT_EQ(screen->category_table->rowCount(), 1);
+    ASSERT_TRUE(qobject_cast<categoryClass*>(dash->new_obj.data()));
+    EXPECT_TRUE(support::child<QLabel>(dash->new_win.data(), "lbl_im2")->pixmap().isNull());
+    EXPECT_FALSE(support::child<QLabel>(dash->new_win.data(), "lbl_im3")->pixmap().isNull());
+    EXPECT_EQ(support::child<ui::RecordGrid>(dash->new_win.data(), "category_table")->rowCount(), 1);
 }
 
 // A screen whose building fails after its first widget.

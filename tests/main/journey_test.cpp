@@ -5,7 +5,9 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <stdexcept>
 #include <string>
@@ -55,20 +57,21 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     ASSERT_TRUE(dashboard);
     QWidget* dashboardWindow = login->new_win;
     support::click(named<QPushButton>(dashboardWindow, "btn_category"));
-    auto* categories = qobject_cast<categoryClass*>(dashboard->new_obj.data());
-    ASSERT_TRUE(categories);
-    support::type(categories->txt_cat_code, "C01");
-    categories->var_name.set("Drinks");
-    support::click(categories->btn_add);
+    ASSERT_TRUE(qobject_cast<categoryClass*>(dashboard->new_obj.data()));
+    QWidget* categories = dashboard->new_win.data();
+    support::type(support::child<QLineEdit>(categories, "txt_cat_code"), "C01");
+    support::child<ui::StringVar>(categories, "var_name")->set("Drinks");
+    support::click(support::child<QPushButton>(categories, "btn_add"));
     support::click(named<QPushButton>(dashboardWindow, "btn_product"));
-    auto* products = qobject_cast<productClass*>(dashboard->new_obj.data());
-    ASSERT_TRUE(products);
-    products->cmb_cat->setCurrentIndex(products->cmb_cat->findText("Drinks"));
-    support::type(products->txt_code, "P01");
-    support::type(products->txt_name, "Cola");
-    support::type(products->txt_price, "2.50");
-    support::type(products->txt_tax, "5");
-    support::click(products->btn_add);
+    ASSERT_TRUE(qobject_cast<productClass*>(dashboard->new_obj.data()));
+    QWidget* products = dashboard->new_win.data();
+    auto* category = support::child<QComboBox>(products, "cmb_cat");
+    category->setCurrentIndex(category->findText("Drinks"));
+    support::type(support::child<QLineEdit>(products, "txt_code"), "P01");
+    support::type(support::child<QLineEdit>(products, "txt_name"), "Cola");
+    support::type(support::child<QLineEdit>(products, "txt_price"), "2.50");
+    support::type(support::child<QLineEdit>(products, "txt_tax"), "5");
+    support::click(support::child<QPushButton>(products, "btn_add"));
     ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
     EXPECT_EQ(seams.dialogs.boxes()[0].text, "Category Added Successfully");
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Product Added Successfully");
@@ -99,23 +102,25 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
 
     // The sales report finds the three lines and totals them.
     support::click(named<QPushButton>(dashboardWindow, "btn_sales"));
-    auto* sales = qobject_cast<salesClass*>(dashboard->new_obj.data());
-    ASSERT_TRUE(sales);
-    EXPECT_EQ(sales->salesTable->rowCount(), 3);
-    sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date"));
-    support::click(sales->btn_search);
-    EXPECT_EQ(sales->salesTable->rowCount(), 3);
-    EXPECT_EQ(sales->lbl_tol_qty->text(), "Total Qty\n[ 3.0 ]");
-    EXPECT_EQ(sales->lbl_tol_billamount->text(), "Total Amount\n[ 5.1 ]");
+    ASSERT_TRUE(qobject_cast<salesClass*>(dashboard->new_obj.data()));
+    QWidget* report = dashboard->new_win.data();
+    auto* lines = support::child<ui::RecordGrid>(report, "salesTable");
+    EXPECT_EQ(lines->rowCount(), 3);
+    auto* searchBy = support::child<QComboBox>(report, "cmb_search");
+    searchBy->setCurrentIndex(searchBy->findText("bill_date"));
+    support::click(support::child<QPushButton>(report, "btn_search"));
+    EXPECT_EQ(lines->rowCount(), 3);
+    EXPECT_EQ(support::child<QLabel>(report, "lbl_tol_qty")->text(), "Total Qty\n[ 3.0 ]");
+    EXPECT_EQ(support::child<QLabel>(report, "lbl_tol_billamount")->text(), "Total Amount\n[ 5.1 ]");
     // The search lists the lines as stored, oldest first: the bill's rows in cart order.
-    EXPECT_EQ(sales->salesTable->cell(0, 3), "Cola");
-    EXPECT_EQ(sales->salesTable->cell(0, 4), "1");
-    EXPECT_EQ(sales->salesTable->cell(0, 5), "2.5");
-    EXPECT_EQ(sales->salesTable->cell(0, 6), "5.0");
-    EXPECT_EQ(sales->salesTable->cell(2, 3), "Bag");
-    EXPECT_EQ(sales->salesTable->cell(2, 5), "0.1");
-    EXPECT_EQ(sales->salesTable->cell(2, 6), "0.0");
-    EXPECT_EQ(sales->salesTable->cell(0, 1), sales->salesTable->cell(2, 1)) << "one bill number";
+    EXPECT_EQ(lines->cell(0, 3), "Cola");
+    EXPECT_EQ(lines->cell(0, 4), "1");
+    EXPECT_EQ(lines->cell(0, 5), "2.5");
+    EXPECT_EQ(lines->cell(0, 6), "5.0");
+    EXPECT_EQ(lines->cell(2, 3), "Bag");
+    EXPECT_EQ(lines->cell(2, 5), "0.1");
+    EXPECT_EQ(lines->cell(2, 6), "0.0");
+    EXPECT_EQ(lines->cell(0, 1), lines->cell(2, 1)) << "one bill number";
 }
 
 }  // namespace

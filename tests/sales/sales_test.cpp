@@ -3,7 +3,12 @@
 #include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
@@ -45,6 +50,36 @@ void insertLines(WorkDir& dir, const std::vector<Line>& lines) {
     transaction.commit();
 }
 
+// What the tests drive and read of a sales window, found by objectName.
+struct SalesForm {
+    explicit SalesForm(QWidget* window)
+        : SearchFrame(support::child<QGroupBox>(window, "SearchFrame")),
+          cmb_search(support::child<QComboBox>(window, "cmb_search")),
+          txt_search(support::child<QLineEdit>(window, "txt_search")),
+          lbl_search_itemname(support::child<QLabel>(window, "lbl_search_itemname")),
+          txt_search_itemname(support::child<QLineEdit>(window, "txt_search_itemname")),
+          btn_search(support::child<QPushButton>(window, "btn_search")),
+          btn_export(support::child<QPushButton>(window, "btn_export")),
+          title(support::child<QLabel>(window, "title")),
+          emp_frame(support::child<QFrame>(window, "emp_frame")),
+          salesTable(support::child<ui::RecordGrid>(window, "salesTable")),
+          lbl_tol_qty(support::child<QLabel>(window, "lbl_tol_qty")),
+          lbl_tol_billamount(support::child<QLabel>(window, "lbl_tol_billamount")) {}
+
+    QGroupBox* SearchFrame;
+    QComboBox* cmb_search;
+    QLineEdit* txt_search;
+    QLabel* lbl_search_itemname;
+    QLineEdit* txt_search_itemname;
+    QPushButton* btn_search;
+    QPushButton* btn_export;
+    QLabel* title;
+    QFrame* emp_frame;
+    ui::RecordGrid* salesTable;
+    QLabel* lbl_tol_qty;
+    QLabel* lbl_tol_billamount;
+};
+
 // The sales window as the dashboard opens it: a top-level child window of the application's main
 // window, which stands for the login window.
 struct SalesFixture {
@@ -53,7 +88,9 @@ struct SalesFixture {
     void open() {
         root = std::make_unique<QWidget>();
         window = new QWidget(root.get(), Qt::Window);
-        sales = new salesClass(window, seams.context());
+        screen = new salesClass(window, seams.context());
+        widgets = std::make_unique<SalesForm>(window);
+        sales = widgets.get();
         window->show();
     }
     void chooseDate() { sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date")); }
@@ -79,7 +116,9 @@ struct SalesFixture {
     ui::ScriptedContext seams;
     std::unique_ptr<QWidget> root;
     QWidget* window = nullptr;
-    salesClass* sales = nullptr;
+    salesClass* screen = nullptr;
+    std::unique_ptr<SalesForm> widgets;
+    SalesForm* sales = nullptr;
 };
 
 const QString kQtyStart = "Total Qty\n[00000]";
@@ -568,7 +607,7 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
                         {"20261201", "Bread", "1", "1.0"}});
     f.open();
     const fs::path path = f.dir.path() / "limit.xlsx";
-    f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable, 4);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].text,
@@ -581,7 +620,7 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     ASSERT_EQ(f.sales->salesTable->rowCount(), 3);
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(QString::fromStdString(path.string()));
-    f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable, 4);
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(path.string())).rows.size(), 4u);
 }
@@ -598,11 +637,11 @@ TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(path);
     // A click on Search that the export's event processing reaches while rows are being written.
-    QTimer::singleShot(0, f.sales, [&] {
+    QTimer::singleShot(0, f.screen, [&] {
         f.sales->txt_search_itemname->setText("Bread");
         support::click(f.sales->btn_search);
     });
-    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable);
     EXPECT_EQ(f.sales->salesTable->rowCount(), 20001);
     const Sheet sheet = readSheet(path);
     ASSERT_EQ(sheet.rows.size(), 20002u);
@@ -669,7 +708,7 @@ TEST(SalesExport, CancelInTheProgressDialogLeavesNoFileAndNoMessage) {
         support::click(progress->findChild<QPushButton*>());
     });
     watch.start(5);
-    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable);
     watch.stop();
 
     EXPECT_EQ(owner, f.window) << "the sales window owns the progress dialog";
@@ -690,7 +729,7 @@ TEST(SalesExport, ClosingTheWindowDuringTheExportStopsItAndLeavesNoFile) {
     f.seams.dialogs.chooseFile(QString::fromStdString((f.dir.path() / "closed.xlsx").string()));
     QPointer<QWidget> window(f.window);
     QTimer::singleShot(100, f.window, [&] { f.window->close(); });
-    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable);
     EXPECT_FALSE(window) << "the window went while the export ran";
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(filesIn(f.dir.path()).empty());
@@ -721,7 +760,7 @@ TEST(SalesExport, QuittingDuringTheExportLeavesNoFile) {
         });
         watch.start(1);
         // From the application's event loop, as the Save to Excel button runs it.
-        QTimer::singleShot(0, f.sales, [&] { f.sales->save_treeview_to_excel(*f.sales->salesTable); });
+        QTimer::singleShot(0, f.screen, [&] { f.screen->save_treeview_to_excel(*f.sales->salesTable); });
         QCoreApplication::exec();
         return;  // the application waits for the export's thread as it ends
     }
