@@ -636,12 +636,16 @@ TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
     const QString path = QString::fromStdString((f.dir.path() / "busy.xlsx").string());
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(path);
-    // A click on Search that the export's event processing reaches while rows are being written.
+    // A click on Search that the export's event processing reaches while rows are being written: it
+    // is queued before the export starts, so only the export's own event loop can deliver it.
+    bool clicked = false;
     QTimer::singleShot(0, f.screen, [&] {
         f.sales->txt_search_itemname->setText("Bread");
         support::click(f.sales->btn_search);
+        clicked = true;
     });
     f.screen->save_treeview_to_excel(*f.sales->salesTable);
+    EXPECT_TRUE(clicked) << "the click reached the window while the export ran";
     EXPECT_EQ(f.sales->salesTable->rowCount(), 20001);
     const Sheet sheet = readSheet(path);
     ASSERT_EQ(sheet.rows.size(), 20002u);
