@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QShowEvent>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 namespace ui::look {
 
@@ -40,7 +43,76 @@ QFont recordFont(int pointSize, bool bold) {
     return font(QStringLiteral("goudy old style"), pointSize, bold);
 }
 
-void colour(QWidget* widget, const QString& background, const QString& text) {
+namespace {
+
+// Buttons drawn flat in their palette's Button colour, in every state: the toolkit's own button
+// panel (Fusion's) lightens and desaturates that colour into a gradient. The label is the palette's
+// ButtonText, its Disabled group's for a disabled button; keyboard focus is a frame in that colour
+// three pixels inside the button. With `edge`, a one-pixel outline in the colour darkened frames the
+// button as the toolkit's outline did, so that a button on a frame of its own colour stays visible.
+class FlatButtonStyle : public QProxyStyle {
+  public:
+    explicit FlatButtonStyle(bool edge)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_edge(edge) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        // The focus frame is drawn with the panel below, whichever base style asks for it.
+        if (element == PE_FrameFocusRect) return;
+        if (element != PE_PanelButtonCommand) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->fillRect(option->rect, option->palette.button());
+        painter->save();
+        if (option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange)) {
+            painter->setPen(option->palette.buttonText().color());
+            painter->drawRect(option->rect.adjusted(3, 3, -4, -4));
+        }
+        if (m_edge) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(option->palette.button().color().darker(140));
+            painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        }
+        painter->restore();
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        // A disabled label is only its dimmed colour, with no etched or dithered copy.
+        if (hint == SH_EtchDisabledText || hint == SH_DitherDisabledText) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+  private:
+    bool m_edge;
+};
+
+// One style of each kind for every flat button, kept by the application.
+QStyle* flatButtonStyle(bool edge) {
+    static QPointer<QStyle> styles[2];
+    QPointer<QStyle>& style = styles[edge ? 1 : 0];
+    if (!style) {
+        style = new FlatButtonStyle(edge);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// A disabled button keeps its background; its text is half-way between its own colour and the
+// background.
+void paintFlat(QPushButton* button, bool edge) {
+    QPalette palette = button->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::ButtonText);
+    const QColor background = palette.color(QPalette::Active, QPalette::Button);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+                            (text.blue() + background.blue()) / 2));
+    button->setPalette(palette);
+    button->setStyle(flatButtonStyle(edge));
+}
+
+void setColours(QWidget* widget, const QString& background, const QString& text) {
     // Palettes rather than style sheets: style sheets cost several milliseconds at start-up.
     QPalette palette = widget->palette();
     if (!background.isEmpty()) {
@@ -57,6 +129,14 @@ void colour(QWidget* widget, const QString& background, const QString& text) {
     }
     widget->setPalette(palette);
     widget->setAutoFillBackground(!background.isEmpty());
+}
+
+}  // namespace
+
+void colour(QWidget* widget, const QString& background, const QString& text) {
+    setColours(widget, background, text);
+    if (auto* button = qobject_cast<QPushButton*>(widget); button && !background.isEmpty())
+        paintFlat(button, true);
 }
 
 namespace {
@@ -118,9 +198,7 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& backgro
                     int h) {
     auto* b = new QPushButton(text, parent);
     b->setFont(recordFont());
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }"
-                                    "QPushButton:disabled { color: #dddddd; }")
-                         .arg(background));
+    colour(b, background, QStringLiteral("white"));
     b->setCursor(Qt::PointingHandCursor);
     b->setGeometry(x, y, w, h);
     return b;
@@ -275,24 +353,6 @@ void paint(QWidget* widget, const Style& style) {
     if (!style.background.isEmpty() || !style.text.isEmpty()) colour(widget, style.background, style.text);
 }
 
-class FlatButton : public QPushButton {
-  public:
-    FlatButton(const QString& text, QWidget* parent, const Style& style)
-        : QPushButton(text, parent), m_style(style) {}
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromString(m_style.background));
-        painter.setPen(QColor::fromString(m_style.text));
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-  private:
-    Style m_style;
-};
-
 // Lays out one widget that spans its window each time the window is resized; it belongs to the
 // widget, so it goes when the widget does.
 class Span : public QObject {
@@ -389,9 +449,11 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
 
 QPushButton* flatButton(QWidget* parent, const char* name, const QString& text, const Style& style,
                         const QRect& geometry) {
-    auto* b = new FlatButton(text, parent, style);
+    auto* b = new QPushButton(text, parent);
     setName(b, name);
     b->setFont(style.font);
+    setColours(b, style.background, style.text);
+    paintFlat(b, false);
     b->setCursor(Qt::PointingHandCursor);
     b->setGeometry(geometry);
     return b;

@@ -26,7 +26,9 @@ QFont font(const QString& family, int pointSize, bool bold = false);
 // "goudy old style" at the given size, the record screens' font.
 QFont recordFont(int pointSize = 15, bool bold = false);
 
-// Background and text colours through a style sheet on the widget itself.
+// Background and text colours through the widget's palette. A button given a background is drawn
+// flat in exactly that colour in every state (pressed and hovered alike), framed by a one-pixel edge
+// in the colour darkened; disabled, it keeps its colour and its text is half-way to the background.
 void colour(QWidget* widget, const QString& background, const QString& text = QString());
 
 // A top-level window of the given inner size whose frame's top-left corner is at (x, y).
@@ -35,8 +37,9 @@ void place(QWidget* window, int x, int y, int width, int height);
 // A record window: 1040x500 at (220, 130), white, titled, takes the keyboard focus when shown.
 void recordWindow(QWidget* window, const QString& title);
 
-// Record-screen widgets: a label on white, a light-yellow entry field, a coloured button with white
-// text and the hand cursor, all in the record font. Entry fields get `accessibleName` (their label).
+// Record-screen widgets: a label on white, a light-yellow entry field, a button coloured as `colour`
+// draws it, with white text and the hand cursor, all in the record font. Entry fields get
+// `accessibleName` (their label).
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize = 15);
 QLineEdit* entry(QWidget* parent, const QString& accessibleName, int x, int y, int width);
 QPushButton* button(QWidget* parent, const QString& text, const QString& background, int x, int y, int w,
@@ -116,7 +119,8 @@ struct Padding {
 // never narrower than its text.
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at,
                     Padding padding, int chars = 0);
-// A button with the hand cursor, painted flat in the style's colours, the same when pressed.
+// A button with the hand cursor, painted flat in the style's colours with no edge, the same when
+// pressed or hovered; disabled, its text is half-way to the background.
 QPushButton* flatButton(QWidget* parent, const char* name, const QString& text, const Style& style,
                         const QRect& geometry);
 
