@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -176,6 +178,53 @@ void place(QWidget* window, int x, int y, int width, int height) {
     window->move(x, y);
 }
 
+namespace {
+
+// A read-only choice box: an editable box with a read-only edit line, so that it can show any text.
+// Its list opens from a press anywhere on it, the edit line included, and from Space when it has
+// the focus; the toolkit itself opens an editable box only from its arrow, Alt+Down and F4.
+class ChoiceBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    // Once the box is editable: the edit line passes a press of the left button on as an opening.
+    void openOnPress() { lineEdit()->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            showPopup();
+            return true;
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        // The arrow keeps the toolkit's own handling (it is drawn pressed while held).
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QStyle::SubControl part =
+            style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
+        if (event->button() == Qt::LeftButton && part != QStyle::SC_ComboBoxArrow) {
+            showPopup();
+            return;
+        }
+        QComboBox::mousePressEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        constexpr Qt::KeyboardModifiers kChords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (event->key() == Qt::Key_Space && !(event->modifiers() & kChords)) {
+            showPopup();
+            return;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int pointSize) {
     auto* l = new QLabel(text, parent);
     l->setFont(recordFont(pointSize));
@@ -227,12 +276,13 @@ QPushButton* namedButton(QWidget* parent, const char* name, const QString& text,
 
 QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
                   ui::StringVar& var, int x, int y, int width) {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChoiceBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(accessibleName);
     box->setFont(recordFont());
     box->addItems(values);
     var.bind(box);
+    box->openOnPress();
     // The edit line comes with bind(); under a parent's style sheet it does not take the box's font.
     box->lineEdit()->setFont(box->font());
     box->lineEdit()->setAlignment(Qt::AlignCenter);
@@ -423,12 +473,13 @@ QLineEdit* entry(QWidget* parent, const char* name, const QString& accessibleNam
 
 QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
                   ui::StringVar& var, const QFont& font, Qt::Alignment alignment, QPoint at, int width) {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChoiceBox(parent);
     setName(box, name);
     box->setAccessibleName(accessibleName);
     box->setFont(font);
     box->addItems(values);
     var.bind(box);
+    box->openOnPress();
     box->lineEdit()->setAlignment(alignment);
     box->setGeometry(QRect(at, QSize(width, box->sizeHint().height())));
     return box;

@@ -46,6 +46,8 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& backgro
                     int h);
 // The same with the system's widget name as objectName; `field` also binds the entry to its
 // variable, and `choice` makes a read-only choice box with its text centred, bound to its variable.
+// A read-only choice box opens its list from a press anywhere on it (its text, frame or arrow) and,
+// when it has the focus, from Space, Alt+Down and F4; the value picked becomes its text.
 QLabel* namedLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
 QLineEdit* field(QWidget* parent, const char* name, const QString& accessibleName, ui::StringVar& var, int x,
                  int y, int width);
@@ -104,7 +106,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const Styl
 // An entry field `width` pixels wide and as high as its font needs.
 QLineEdit* entry(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,
                  QPoint at, int width);
-// A read-only choice box bound to its variable, its text aligned as given.
+// A read-only choice box bound to its variable, its text aligned as given; it opens as `choice` above.
 QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
                   ui::StringVar& var, const QFont& font, Qt::Alignment alignment, QPoint at, int width);
 
