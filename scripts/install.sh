@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libsqlitecpp-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev libvips-dev
+  qt6-base-dev libsqlitecpp-dev libsqlite3-dev libpq-dev libsodium-dev libxlsxwriter-dev libvips-dev
   cups-client fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl
 )

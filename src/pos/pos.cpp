@@ -1,8 +1,5 @@
 #include "pos/pos.h"
 
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -664,19 +661,13 @@ void posClass::save() {
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
         db::Connection connection(m_context.database);
-        SQLite::Database& database = connection.database();
-        SQLite::Transaction transaction(database);
-        SQLite::Statement insert(database, pos_sql::kInsertBillItem);
+        db::Transaction transaction(connection);
+        db::Statement insert(connection, pos_sql::kInsertBillItem);
         const ui::TextTable& rows = POS_record->records().table();
         for (int r = 0; r < rows.rows(); ++r) {
-            insert.bind(1, static_cast<std::int64_t>(billno));
-            insert.bind(2, billdate);
-            insert.bind(3, std::string(rows.cell(r, kItem)));
-            insert.bind(4, std::string(rows.cell(r, kQty)));
-            insert.bind(5, std::string(rows.cell(r, kAmount)));
-            insert.bind(6, std::string(rows.cell(r, kRate)));
-            insert.exec();
-            insert.reset();
+            insert.execute({static_cast<std::int64_t>(billno), billdate, std::string(rows.cell(r, kItem)),
+                            std::string(rows.cell(r, kQty)), std::string(rows.cell(r, kAmount)),
+                            std::string(rows.cell(r, kRate))});
         }
         transaction.commit();
 

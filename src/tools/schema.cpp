@@ -7,7 +7,7 @@ namespace tools {
 void createSchema(db::Connection& connection) {
     // Text columns have TEXT affinity, so a code such as 007 or a price such as 12.50 keeps its
     // characters; AUTOINCREMENT keeps row ids growing after deletes.
-    connection.database().exec(R"sql(
+    connection.run(R"sql(
         CREATE TABLE user (uid TEXT, name TEXT, pass TEXT, utype TEXT, status TEXT, email TEXT, contact TEXT);
         CREATE TABLE category (id INTEGER PRIMARY KEY AUTOINCREMENT, cat_id TEXT, cat_name TEXT, status TEXT);
         CREATE TABLE product (id INTEGER PRIMARY KEY AUTOINCREMENT, pd_id TEXT, pd_name TEXT, pd_category TEXT,

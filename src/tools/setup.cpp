@@ -6,7 +6,6 @@
 // The administrator's password is read from the environment variable POS_ADMIN_PASSWORD when it is
 // set, otherwise asked twice on the terminal without echo.
 
-#include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -135,8 +134,8 @@ int main(int argc, char** argv) {
     try {
         {
             db::Connection connection(temporary.string());
-            connection.database().exec("PRAGMA journal_mode=WAL");
-            SQLite::Transaction transaction(connection.database());
+            connection.run("PRAGMA journal_mode=WAL");
+            db::Transaction transaction(connection);
             tools::createSchema(connection);
             tools::seedStore(connection);
             tools::addUser(connection, options->adminId, options->adminName, *password, "Admin");

@@ -1,4 +1,3 @@
-#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -136,7 +135,7 @@ TEST(Transactions, UncommittedWritesLeaveNothing) {
     support::WorkDir dir;
     {
         db::Connection connection;
-        SQLite::Transaction transaction(connection.database());
+        db::Transaction transaction(connection);
         connection.execute("insert into bill_items (bill_no) values (?)", {std::int64_t{7}});
     }
     db::Connection connection;

@@ -178,12 +178,12 @@ TEST(Login, PlainEntryThatCannotBeRehashedStillLogsIn) {
     f.dir.addUser("old", "plain pw", "Employee", "Active", true);
     // Another program holds the write lock past the busy timeout; reading is still possible.
     db::Connection other((f.dir.path() / "pos.db").string());
-    other.database().exec("BEGIN IMMEDIATE");
+    other.run("BEGIN IMMEDIATE");
     f.fill("old", "plain pw");
     testing::internal::CaptureStderr();
     f.press(Way::EmployeeButton);
     const std::string err = testing::internal::GetCapturedStderr();
-    other.database().exec("ROLLBACK");
+    other.run("ROLLBACK");
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(f.openedCashier());
     EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
@@ -237,11 +237,11 @@ TEST(Login, UnwritableWorkingDirectoryEndsWithoutABox) {
 // Another connection holds an exclusive lock for the given time.
 void holdLock(const std::filesystem::path& file, std::chrono::milliseconds time, std::atomic<bool>& locked) {
     db::Connection other(file.string());
-    other.database().exec("BEGIN EXCLUSIVE");
-    other.database().exec("insert into category (cat_id) values ('lock')");
+    other.run("BEGIN EXCLUSIVE");
+    other.run("insert into category (cat_id) values ('lock')");
     locked = true;
     std::this_thread::sleep_for(time);
-    other.database().exec("COMMIT");
+    other.run("COMMIT");
 }
 
 TEST(Login, WaitsForALockHeldTwoSeconds) {

@@ -1,6 +1,5 @@
 #include "sales/sales.h"
 
-#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -26,7 +25,7 @@ struct Line {
 
 void insertLines(WorkDir& dir, const std::vector<Line>& lines) {
     auto connection = dir.connect();
-    SQLite::Transaction transaction(connection.database());
+    db::Transaction transaction(connection);
     std::int64_t billNo = 20261201090000;
     for (const Line& line : lines)
         connection.execute(
@@ -244,7 +243,7 @@ TEST(SalesWindow, NumbersStoredAsNumbersAreUsedUnchanged) {
     SalesFixture f;
     {
         auto connection = f.dir.connect();
-        connection.database().exec(
+        connection.run(
             "drop table bill_items; create table bill_items (id integer primary key autoincrement, bill_no,"
             " bill_date, item_name, bill_qty, bill_amount, bill_tax);"
             "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax)"
