@@ -29,8 +29,9 @@ struct Value {
 
 using Row = std::vector<Value>;
 
-// A statement parameter: every typed value is a text; only bill numbers are bound as integers.
-using Param = std::variant<std::string, std::int64_t>;
+// A statement parameter: every typed value is a text; only bill numbers are bound as integers. A
+// null comes only from copying rows that another program made.
+using Param = std::variant<std::string, std::int64_t, std::nullptr_t>;
 using Params = std::vector<Param>;
 
 // "(1, 'C01', 'Drinks', 'Active')"

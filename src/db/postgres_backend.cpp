@@ -84,18 +84,23 @@ struct BoundParams {
 
     explicit BoundParams(const Params& params) {
         texts.reserve(params.size());
+        std::vector<bool> null;
         for (const Param& param : params) {
+            null.push_back(std::holds_alternative<std::nullptr_t>(param));
             if (const auto* text = std::get_if<std::string>(&param)) {
                 if (text->find('\0') != std::string::npos)
                     throw Error("a text holds a NUL character, which the server cannot store");
                 texts.push_back(*text);
                 types.push_back(0);
-            } else {
-                texts.push_back(std::to_string(std::get<std::int64_t>(param)));
+            } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
+                texts.push_back(std::to_string(*number));
                 types.push_back(kInt8);
+            } else {
+                texts.emplace_back();
+                types.push_back(0);
             }
         }
-        for (const std::string& text : texts) values.push_back(text.c_str());
+        for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(null[i] ? nullptr : texts[i].c_str());
     }
     int count() const { return static_cast<int>(values.size()); }
 };

@@ -20,24 +20,30 @@ struct StatementFinalizer {
 };
 using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// Prepares `sql` and binds `params` in order; throws the engine's message on failure.
+// Binds `params` in order; throws the engine's message on failure.
+void bindAll(sqlite3* handle, sqlite3_stmt* statement, const Params& params) {
+    int index = 1;
+    for (const Param& param : params) {
+        int rc = SQLITE_OK;
+        if (const auto* text = std::get_if<std::string>(&param)) {
+            rc = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
+                                   SQLITE_TRANSIENT);
+        } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
+            rc = sqlite3_bind_int64(statement, index, *number);
+        } else {
+            rc = sqlite3_bind_null(statement, index);
+        }
+        if (rc != SQLITE_OK) throw SQLite::Exception(handle, rc);
+        ++index;
+    }
+}
+
 StatementHandle prepareBound(sqlite3* handle, std::string_view sql, const Params& params) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
         throw SQLite::Exception(handle);
     StatementHandle statement(raw);
-    int index = 1;
-    for (const Param& param : params) {
-        int rc = SQLITE_OK;
-        if (const auto* text = std::get_if<std::string>(&param)) {
-            rc = sqlite3_bind_text(statement.get(), index, text->data(), static_cast<int>(text->size()),
-                                   SQLITE_TRANSIENT);
-        } else {
-            rc = sqlite3_bind_int64(statement.get(), index, std::get<std::int64_t>(param));
-        }
-        if (rc != SQLITE_OK) throw SQLite::Exception(handle, rc);
-        ++index;
-    }
+    bindAll(handle, statement.get(), params);
     return statement;
 }
 
@@ -96,18 +102,7 @@ class SqlitePrepared final : public Prepared {
     int execute(const Params& params) override {
         sqlite3_reset(m_statement.get());
         sqlite3_clear_bindings(m_statement.get());
-        int index = 1;
-        for (const Param& param : params) {
-            int rc = SQLITE_OK;
-            if (const auto* text = std::get_if<std::string>(&param)) {
-                rc = sqlite3_bind_text(m_statement.get(), index, text->data(), static_cast<int>(text->size()),
-                                       SQLITE_TRANSIENT);
-            } else {
-                rc = sqlite3_bind_int64(m_statement.get(), index, std::get<std::int64_t>(param));
-            }
-            if (rc != SQLITE_OK) throw SQLite::Exception(m_handle, rc);
-            ++index;
-        }
+        bindAll(m_handle, m_statement.get(), params);
         runToEnd(m_handle, m_statement.get());
         return sqlite3_changes(m_handle);
     }
