@@ -120,15 +120,26 @@ TEST(Guard, FileThatIsNotADatabase) {
     EXPECT_EQ(seams.dialogs.lastText(), "Error due to : file is not a database");
 }
 
-TEST(Guard, OpeningFailureGoesToStandardErrorWithoutABox) {
-    support::WorkDir dir(support::WorkDir::Database::None);
-    std::filesystem::current_path("/proc");
-    ui::ScriptedContext seams;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(ui::connectedAction(nullptr, seams.context(), "Login", [](db::Connection&) {}));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(seams.dialogs.boxes().empty());
-    EXPECT_NE(err.find("Login failed: "), std::string::npos) << err;
+// A database that cannot be opened at all (no right to create it, a folder in its place) shows the
+// guard's box like any other failure.
+TEST(Guard, OpeningFailureShowsTheGuardsBox) {
+    for (const bool folder : {false, true}) {
+        support::WorkDir dir(support::WorkDir::Database::None);
+        if (folder) {
+            std::filesystem::create_directory("pos.db");
+        } else {
+            std::filesystem::current_path("/proc");
+        }
+        ui::ScriptedContext seams;
+        QWidget owner;
+        bool reached = false;
+        EXPECT_FALSE(
+            ui::connectedAction(&owner, seams.context(), "Login", [&](db::Connection&) { reached = true; }));
+        EXPECT_FALSE(reached);
+        ASSERT_EQ(seams.dialogs.boxes().size(), 1u) << (folder ? "folder" : "/proc");
+        EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : unable to open database file");
+        EXPECT_EQ(seams.dialogs.boxes()[0].owner, &owner);
+    }
 }
 
 TEST(Transactions, UncommittedWritesLeaveNothing) {
