@@ -7,7 +7,7 @@ librsvg2-bin) and, for the JPEG files, re-encoded with Pillow
 
     /usr/bin/python3 scripts/draw_images.py
 
-The files land in images/.
+The files land in images/, and the desktop menu's icon in desktop/.
 """
 import io
 import os
@@ -16,7 +16,9 @@ import sys
 
 from PIL import Image
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "images")
+DESKTOP_OUT = os.path.join(ROOT, "desktop")
 
 # Calm palette.
 CREAM = "#F5F0E8"
@@ -315,7 +317,18 @@ def login_picture():
 
 def banner_icon():
     """A light shopping bag with cat ears; 60x60, transparent."""
-    w = h = 60
+    return svg(60, 60, _bag())
+
+
+def app_icon():
+    """The banner's bag on a navy tile, for the desktop menu; 256x256, transparent corners."""
+    w = h = 256
+    tile = f'<rect x="8" y="8" width="240" height="240" rx="52" fill="{NAVY}"/>'
+    bag = f'<g transform="translate(128 130) scale(3.5) translate(-30 -33)">{_bag()}</g>'
+    return svg(w, h, tile + bag)
+
+
+def _bag():
     bag = "#F5F0E8"
     b = []
     # handle
@@ -336,7 +349,7 @@ def banner_icon():
              f'stroke="{NAVY}" stroke-width="1.3" stroke-linecap="round"/>')
     # band along the bottom
     b.append(f'<path d="M 9.3 48 H 50.7 L 51 52 a 4 4 0 0 1 -4 4 H 13 a 4 4 0 0 1 -4 -4 Z" fill="{MUSTARD}"/>')
-    return svg(w, h, "".join(b))
+    return "".join(b)
 
 
 def menu_logo():
@@ -516,21 +529,22 @@ def render(svg_text):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     jobs = [
-        ("catlogin.jpg", login_picture),
-        ("kestrova.png", banner_icon),
-        ("menu_im.png", menu_logo),
-        ("cat.jpg", cat_picture),
-        ("kitten.jpg", kitten_picture),
-        ("kitten2.jpg", kitten2_picture),
+        ("catlogin.jpg", login_picture, OUT),
+        ("kestrova.png", banner_icon, OUT),
+        ("menu_im.png", menu_logo, OUT),
+        ("cat.jpg", cat_picture, OUT),
+        ("kitten.jpg", kitten_picture, OUT),
+        ("kitten2.jpg", kitten2_picture, OUT),
+        ("kestrova_pos.png", app_icon, DESKTOP_OUT),
     ]
     only = set(sys.argv[1:])
-    for name, fn in jobs:
+    for name, fn, folder in jobs:
         if only and name not in only:
             continue
+        os.makedirs(folder, exist_ok=True)
         img = render(fn())
-        path = os.path.join(OUT, name)
+        path = os.path.join(folder, name)
         if name.endswith(".jpg"):
             img.convert("RGB").save(path, "JPEG", quality=90, optimize=True,
                                     progressive=True, subsampling=0)

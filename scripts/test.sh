@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the working files, runs every test, then runs them all
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Both runs print to a private
+# CUPS server that starts here and stops when the script ends. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install.sh"
@@ -18,6 +19,11 @@ if [[ ! -d images ]]; then
   git -C "$root" checkout -- images 2>/dev/null || { echo "images/ is missing from $root." >&2; exit 1; }
 fi
 jobs="$(nproc)"
+source "$root/scripts/print_server.sh"
+trap print_server_stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+print_server_start
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
 "$root/scripts/build.sh" "$root/build-sanitize" -DPOS_SANITIZE=ON -DPOS_BUILD_BENCH=OFF

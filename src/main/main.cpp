@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Names the installed desktop entry, whose icon the desktop shows for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;

@@ -1,7 +1,10 @@
 // Prepares a new pos.db: the five tables, the store's row, a first administrator and, on request,
-// a small demo catalogue. It never overwrites an existing file.
+// a small demo catalogue. It also backs pos.db up while tills run and restores a backup in place of
+// a missing pos.db. It never overwrites an existing file.
 //
 //   pos_setup [--db FILE] [--admin ID] [--name NAME] [--demo]
+//   pos_setup [--db FILE] --backup COPY
+//   pos_setup [--db FILE] --restore COPY
 //
 // The administrator's password is read from the environment variable POS_ADMIN_PASSWORD when it is
 // set, otherwise asked twice on the terminal without echo.
@@ -20,11 +23,21 @@
 #include <vector>
 
 #include "db/connection.h"
+#include "tools/backup.h"
 #include "tools/schema.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: pos_setup [--db FILE] [--admin ID] [--name NAME] [--demo]\n"
+    "       pos_setup [--db FILE] --backup COPY\n"
+    "       pos_setup [--db FILE] --restore COPY\n";
+
 struct Options {
+    enum class Mode { Create, Backup, Restore };
+    Mode mode = Mode::Create;
+    std::string copy;  // the backup file of --backup and --restore
+    bool createOptions = false;
     std::string file = db::kDatabaseFile;
     std::string adminId = "admin";
     std::string adminName = "Administrator";
@@ -43,17 +56,26 @@ std::optional<Options> parse(int argc, char** argv) {
         std::optional<std::string> v;
         if (arg == "--demo") {
             options.demo = true;
+            options.createOptions = true;
         } else if (arg == "--db" && (v = value())) {
             options.file = *v;
         } else if (arg == "--admin" && (v = value())) {
             options.adminId = *v;
+            options.createOptions = true;
         } else if (arg == "--name" && (v = value())) {
             options.adminName = *v;
+            options.createOptions = true;
+        } else if ((arg == "--backup" || arg == "--restore") && options.mode == Options::Mode::Create &&
+                   (v = value()) && !v->empty()) {
+            options.mode = arg == "--backup" ? Options::Mode::Backup : Options::Mode::Restore;
+            options.copy = *v;
         } else {
             return std::nullopt;
         }
     }
     if (options.adminId.empty()) return std::nullopt;
+    // A backup or a restore creates no administrator: the options of a new file do not apply.
+    if (options.mode != Options::Mode::Create && options.createOptions) return std::nullopt;
     return options;
 }
 
@@ -105,14 +127,35 @@ std::optional<std::string> adminPassword() {
     return std::nullopt;
 }
 
+// Runs --backup or --restore; the messages name both files.
+int copyMode(const Options& options) {
+    const bool backup = options.mode == Options::Mode::Backup;
+    try {
+        if (backup) {
+            tools::backupDatabase(options.file, options.copy);
+            std::cout << "Backed up " << options.file << " to " << options.copy
+                      << "; the copy passed the integrity check.\n";
+        } else {
+            tools::restoreDatabase(options.copy, options.file);
+            std::cout << "Restored " << options.file << " from " << options.copy
+                      << "; it passed the integrity check.\n";
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "pos_setup: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: pos_setup [--db FILE] [--admin ID] [--name NAME] [--demo]\n";
+        std::cerr << kUsage;
         return 2;
     }
+    if (options->mode != Options::Mode::Create) return copyMode(*options);
     namespace fs = std::filesystem;
     const fs::path target = options->file;
     std::error_code ec;

@@ -2,12 +2,16 @@
 // libvips (through glib) must come before Qt, whose keyword macros clash with glib names.
 #include <vips/vips8>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
 #include <mutex>
 #include <stdexcept>
 
+#include "pos_config.h"
 #include "ui/images.h"
 // clang-format on
 
@@ -27,6 +31,19 @@ void ensureVips() {
     });
 }
 
+// Screens name their pictures "images/<file>" in the working directory. An installed program
+// started where there is no images/ folder at all reads them from the folder installed with it; a
+// folder that lacks one picture still fails on that picture.
+QString located(const QString& path) {
+    const QString folder = QStringLiteral("images/");
+    if (!path.startsWith(folder) || QFileInfo::exists(QStringLiteral("images")) ||
+        !QCoreApplication::instance())
+        return path;
+    const QDir installed(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                         QString::fromUtf8(config::imagesFromProgram)));
+    return installed.exists() ? installed.filePath(path.mid(folder.size())) : path;
+}
+
 // Brings a scaled image to exactly the requested size: resizing rounds, so at most a pixel is
 // cropped or repeated at the edge.
 vips::VImage exactSize(vips::VImage image, int width, int height) {
@@ -39,7 +56,8 @@ vips::VImage exactSize(vips::VImage image, int width, int height) {
 
 }  // namespace
 
-QPixmap loadScaled(const QString& path, int width, int height, Filter filter) {
+QPixmap loadScaled(const QString& name, int width, int height, Filter filter) {
+    const QString path = located(name);
     // A picture already at the asked size needs no filter: Qt's own reader is enough, and the
     // login window then shows without waiting for libvips to start.
     QImageReader reader(path);
@@ -72,7 +90,8 @@ QPixmap loadScaled(const QString& path, int width, int height, Filter filter) {
     }
 }
 
-QPixmap loadUnscaled(const QString& path) {
+QPixmap loadUnscaled(const QString& name) {
+    const QString path = located(name);
     QPixmap pixmap;
     if (!pixmap.load(path)) throw std::runtime_error("couldn't open \"" + path.toStdString() + "\"");
     return pixmap;

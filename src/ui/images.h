@@ -7,6 +7,9 @@ namespace ui {
 
 enum class Filter { Lanczos3, Bicubic };
 
+// Both readers take the screens' names "images/<file>". When the working directory has no images/
+// folder at all, the installed program reads its own copy under <prefix>/share/kestrova_pos/images.
+
 // Reads an image file and scales it to exactly width x height with the given filter (libvips).
 // Throws std::runtime_error carrying the image reader's message when the file cannot be read.
 QPixmap loadScaled(const QString& path, int width, int height, Filter filter);

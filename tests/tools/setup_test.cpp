@@ -1,34 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
 
 #include "db/connection.h"
 #include "db/password.h"
+#include "setup_run.h"
 #include "support/workdir.h"
 
 namespace {
 
-struct SetupRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-SetupRun setup(const QStringList& args, const QString& password = QStringLiteral("first admin pw")) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("POS_ADMIN_PASSWORD"));
-    if (!password.isNull()) env.insert(QStringLiteral("POS_ADMIN_PASSWORD"), password);
-    process.setProcessEnvironment(env);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(POS_SETUP), args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using support::setup;
+using support::SetupRun;
 
 std::vector<std::string> columns(db::Connection& c, const std::string& table) {
     std::vector<std::string> names;
@@ -105,11 +88,34 @@ TEST(Setup, WithoutAPasswordNothingIsCreated) {
     EXPECT_EQ(leftovers, 0u);
 }
 
-TEST(Setup, UnknownOptionShowsUsage) {
+struct UsageCase {
+    const char* name;
+    QStringList args;
+};
+
+void PrintTo(const UsageCase& usage, std::ostream* out) { *out << usage.name; }
+
+class Usage : public testing::TestWithParam<UsageCase> {};
+
+// A command line it cannot read does nothing at all.
+TEST_P(Usage, ShowsTheUsageAndTouchesNothing) {
     support::WorkDir dir(support::WorkDir::Database::None);
-    const SetupRun run = setup({"--wipe"});
+    const SetupRun run = setup(GetParam().args);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("usage"));
+    EXPECT_TRUE(run.err.contains("usage")) << run.err.toStdString();
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        files += entry.path().filename() != "images";
+    EXPECT_EQ(files, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Setup, Usage,
+    testing::Values(UsageCase{"UnknownOption", {"--wipe"}}, UsageCase{"BackupWithoutFile", {"--backup"}},
+                    UsageCase{"RestoreWithEmptyFile", {"--restore", ""}},
+                    UsageCase{"BackupAndRestore", {"--backup", "a.db", "--restore", "b.db"}},
+                    UsageCase{"BackupWithDemo", {"--backup", "a.db", "--demo"}},
+                    UsageCase{"RestoreWithAdministrator", {"--admin", "boss", "--restore", "a.db"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
