@@ -93,6 +93,12 @@ Settings Settings::postgres(std::string connection) {
     return settings;
 }
 
+Settings Settings::named(std::string target) {
+    const bool server = target.starts_with("postgresql://") || target.starts_with("postgres://") ||
+                        target.find('=') != std::string::npos;
+    return server ? postgres(std::move(target)) : sqlite(std::move(target));
+}
+
 Connection::Connection(const Settings& settings, WaitHook whileWaiting)
     : m_backend(settings.engine() == Engine::SQLite
                     ? detail::openSqlite(settings.file, std::move(whileWaiting))

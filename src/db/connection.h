@@ -62,6 +62,9 @@ struct Settings {
     static Settings fromEnvironment();
     static Settings sqlite(std::string file);
     static Settings postgres(std::string connection);
+    // A file name, or a server when the text is a postgresql:// or postgres:// URI or a key=value
+    // connection string (it holds an "=").
+    static Settings named(std::string target);
 
     Engine engine() const { return server.empty() ? Engine::SQLite : Engine::PostgreSQL; }
 };

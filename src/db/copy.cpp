@@ -64,6 +64,7 @@ long long highestId(Connection& from, const Table& table, long long highestRow) 
 std::vector<Copied> copyAll(Connection& from, Connection& to) {
     std::vector<Copied> copied;
     Transaction transaction(to);
+    createTables(to);
     for (const Table& table : tables()) {
         std::string columns = table.id;
         for (const char* column : table.columns) columns += std::string(",") + column;
