@@ -12,6 +12,7 @@ packages=(
   # may be written in (Devanagari, Thai, Chinese, Japanese, Korean, colour emoji...).
   fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils
+  clang-format clang-tidy
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, prepares the working files, runs every test, then runs them all
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Both runs print to a private
-# CUPS server that starts here and stops when the script ends. Exits non-zero on any failure.
+# Installs what is missing, builds, checks the formatting and runs clang-tidy (scripts/lint.sh),
+# prepares the working files, runs every test, then runs them all again in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Both runs print to a private CUPS server that
+# starts here and stops when the script ends. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install.sh"
 "$root/scripts/build.sh"
+"$root/scripts/lint.sh" "$root/build"
 cd "$root"
 if [[ ! -f pos.db ]]; then
   if [[ -z "${POS_ADMIN_PASSWORD:-}" && ! -t 0 ]]; then

@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "pos/pos.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
+#include "ui/record_grid.h"
 
 namespace {
 
@@ -42,6 +45,13 @@ struct Screen {
     Screen() : window(new QWidget(&root, Qt::Window)), pos(new posClass(window, seams.context())) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
+    }
+    // A widget of the screen by its objectName, as the tests find them.
+    template <class W>
+    W* named(const char* name) const {
+        W* found = window->findChild<W*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error(std::string("the screen has no ") + name);
+        return found;
     }
     ui::ScriptedContext seams;
     QWidget root;
@@ -120,7 +130,7 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
     state.counters["buttons"] = static_cast<double>(
-        screen.pos->billFrame2->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size());
+        screen.named<QFrame>("billFrame2")->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size());
 }
 BENCHMARK(BM_CategoryWith500Products)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -128,15 +138,15 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
     constexpr int kLines = 50;
     bench::WorkDir dir;
     Screen screen;
+    auto* cart = screen.named<ui::RecordGrid>("POS_record");
     double program = 0, bare = 0;
     for (auto _ : state) {
         for (int i = 0; i < kLines; ++i)
-            screen.pos->POS_record->appendRow(
-                {numbered("Product number ", i), "1", "12.25", "5.0", "0.6125"});
+            cart->appendRow({numbered("Product number ", i), "1", "12.25", "5.0", "0.6125"});
         screen.seams.dialogs.clear();
         screen.seams.dialogs.answer(true);
         const double p = timedQuietly([&] { screen.pos->save(); });
-        if (screen.pos->POS_record->rowCount() != 0) throw std::runtime_error("bill not saved");
+        if (cart->rowCount() != 0) throw std::runtime_error("bill not saved");
 
         const auto start = Clock::now();
         sqlite3* db = openBare(dir.database());

@@ -7,7 +7,8 @@
 //  - opening the window (the constructor with its list of the newest 500) against a bare fetch of
 //    those 500 lines;
 //  - the export of the grid through the Save to Excel handler, the dialog answered, against bare
-//    constant-memory libxlsxwriter writing the same cells; peak resident growth at 100k and 1M rows.
+//    constant-memory libxlsxwriter writing the same cells; peak resident growth at 100k and 1M rows,
+//    and the longest stall of the GUI thread's event loop meanwhile (target: none over 250 ms).
 
 #include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include <xlsxwriter.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -29,6 +32,8 @@
 #include "sales/sheet_export.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
+#include "ui/record_grid.h"
+#include "ui/string_var.h"
 
 namespace {
 
@@ -96,22 +101,38 @@ std::vector<std::string> bareFetch(const char* sql, bool likeAll) {
     return cells;
 }
 
+// A part of the sales window found by its objectName.
+template <class T>
+T* named(QObject* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(std::string("no ") + name);
+    return found;
+}
+
 struct Screen {
     Screen() : window(std::make_unique<QWidget>()) {
         sales = new salesClass(window.get(), seams.context());
+        grid = named<ui::RecordGrid>(window.get(), "salesTable");
+        searchBy = named<ui::StringVar>(window.get(), "var_searchby");
+        dateText = named<ui::StringVar>(window.get(), "var_searchtxt");
+        itemText = named<ui::StringVar>(window.get(), "var_searchtxt_itemname");
         window->show();
         QApplication::processEvents();
     }
     void searchAll() {
-        sales->var_searchby->set("bill_date");
-        sales->var_searchtxt->set("");
-        sales->var_searchtxt_itemname->set("");
+        searchBy->set("bill_date");
+        dateText->set("");
+        itemText->set("");
         sales->search();
         if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
     }
     ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
     salesClass* sales;
+    ui::RecordGrid* grid;
+    ui::StringVar* searchBy;
+    ui::StringVar* dateText;
+    ui::StringVar* itemText;
 };
 
 void BM_SearchAllLines(benchmark::State& state) {
@@ -128,7 +149,7 @@ void BM_SearchAllLines(benchmark::State& state) {
         auto t1 = Clock::now();
         screen.searchAll();
         auto t2 = Clock::now();
-        if (screen.sales->salesTable->rowCount() != kLines) throw std::runtime_error("search");
+        if (screen.grid->rowCount() != kLines) throw std::runtime_error("search");
         bare += seconds(t1 - t0);
         program += seconds(t2 - t1);
         state.SetIterationTime(seconds(t2 - t1));
@@ -142,14 +163,14 @@ void BM_GridMemoryPerLine(benchmark::State& state) {
     shop();
     for (auto _ : state) {
         Screen screen;
-        screen.sales->salesTable->clearRows();
+        screen.grid->clearRows();
         const std::size_t before = bench::residentBytes();
         screen.searchAll();
         // Painted, so the view's own per-row layout is counted too.
         screen.window->grab();
         QApplication::processEvents();
         const std::size_t after = bench::residentBytes();
-        const ui::TextTable& table = screen.sales->salesTable->records().table();
+        const ui::TextTable& table = screen.grid->records().table();
         std::size_t raw = 0;
         for (int r = 0; r < table.rows(); ++r)
             for (int c = 0; c < 7; ++c) raw += table.cell(r, c).size();
@@ -188,7 +209,8 @@ void BM_OpenWindow(benchmark::State& state) {
         auto t2 = Clock::now();
         sales->show();
         auto t3 = Clock::now();
-        if (sales->salesTable->rowCount() != 500) throw std::runtime_error("opening list");
+        if (named<ui::RecordGrid>(window.get(), "salesTable")->rowCount() != 500)
+            throw std::runtime_error("opening list");
         bare += seconds(t1 - t0);
         program += seconds(t2 - t1);
         listing += seconds(t3 - t2);
@@ -267,6 +289,26 @@ std::size_t peakGrowth(Work&& work) {
     return peak - base;
 }
 
+// The longest time the GUI thread's event loop went without running a 5 ms timer while `work` ran
+// on that thread: what a user feels as a frozen window.
+template <class Work>
+double longestStall(Work&& work) {
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(5);
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    work();
+    longest = std::max(longest, Clock::now() - last);
+    return seconds(longest);
+}
+
 ui::TextTable firstRows(const ui::TextTable& table, int rows) {
     ui::TextTable part(7);
     for (int r = 0; r < rows; ++r)
@@ -279,16 +321,16 @@ void BM_ExportGrid(benchmark::State& state) {
     Screen screen;
     screen.searchAll();
     const int rows = static_cast<int>(state.range(0));
-    if (rows < kLines)
-        screen.sales->salesTable->setRows(firstRows(screen.sales->salesTable->records().table(), rows));
+    if (rows < kLines) screen.grid->setRows(firstRows(screen.grid->records().table(), rows));
     // Painted once, as the user saw it: the view lays out its rows on first paint, not on export.
     screen.window->grab();
     QApplication::processEvents();
-    const Cells cells(screen.sales->salesTable->records().table());
+    const Cells cells(screen.grid->records().table());
     const std::string ours = (shop().path() / "ours.xlsx").string();
     const std::string bare = (shop().path() / "bare.xlsx").string();
     double program = 0, baseline = 0;
     std::size_t growth = 0, bareGrowth = 0;
+    double stall = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         bareGrowth = std::max(bareGrowth, peakGrowth([&] { bareExport(cells, bare); }));
@@ -297,8 +339,11 @@ void BM_ExportGrid(benchmark::State& state) {
         screen.seams.dialogs.clear();
         screen.seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
-        growth = std::max(
-            growth, peakGrowth([&] { screen.sales->save_treeview_to_excel(*screen.sales->salesTable); }));
+        growth = std::max(growth, peakGrowth([&] {
+                              stall = std::max(stall, longestStall([&] {
+                                                   screen.sales->save_treeview_to_excel(*screen.grid);
+                                               }));
+                          }));
         auto t3 = Clock::now();
         if (screen.seams.dialogs.boxes().size() != 1)
             throw std::runtime_error(screen.seams.dialogs.lastText().toStdString());
@@ -310,6 +355,7 @@ void BM_ExportGrid(benchmark::State& state) {
     state.counters["ratio"] = program / baseline;
     state.counters["peak_rss_growth_MB"] = static_cast<double>(growth) / 1e6;
     state.counters["bare_peak_MB"] = static_cast<double>(bareGrowth) / 1e6;
+    state.counters["longest_stall_ms"] = stall * 1e3;
 }
 BENCHMARK(BM_ExportGrid)
     ->Arg(100'000)

@@ -15,6 +15,8 @@ class WorkDir {
   public:
     WorkDir();
     ~WorkDir();
+    WorkDir(const WorkDir&) = delete;
+    WorkDir& operator=(const WorkDir&) = delete;
     std::filesystem::path path() const { return m_dir.path().toStdString(); }
     std::string database() const { return (path() / "pos.db").string(); }
 

@@ -1,6 +1,5 @@
 #include "dashboard/dashboard.h"
 
-#include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <iostream>
@@ -23,10 +22,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Kestrova Point of Sale System");
 const QString kWelcome = QStringLiteral("Welcome to Kestrova Point of Sale System");
-const QString kGrey = QStringLiteral("#4d636d");
 constexpr int kWidth = 1350;
 constexpr int kHeight = 700;
-constexpr int kBannerHeight = 70;
 
 QFont timesFont(int size, bool bold = false) {
     return look::font(QStringLiteral("times new roman"), size, bold);
@@ -50,54 +47,50 @@ Kestrova::Kestrova(QWidget* window, const ui::Context& context)
     : QObject(window), root(window), m_context(context) {
     root->setWindowTitle(kTitle);
     look::place(root, 0, 0, kWidth, kHeight);
-    QPalette palette = root->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    root->setPalette(palette);
-    root->setAutoFillBackground(true);
+    look::fill(root, QStringLiteral("white"));
     // The close button does what Logout does: the window goes, and its record windows with it.
     root->setAttribute(Qt::WA_DeleteOnClose);
 
     // Read first: without the banner icon the window stays empty.
-    icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
+    const QPixmap icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
 
-    lbl_title = look::banner(root, "lbl_title", icon_title, kTitle);
-    btn_logout = look::logoutButton(root);
+    look::spanWidth(look::banner(root, "lbl_title", icon_title, kTitle));
+    QPushButton* btn_logout = look::logoutButton(root);
     connect(btn_logout, &QPushButton::clicked, this, &Kestrova::logout);
     lbl_clock = look::clockLine(root, kWelcome + QStringLiteral("\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
+    look::spanWidth(lbl_clock);
 
-    LeftMenu = new QFrame(root);
-    LeftMenu->setObjectName(QStringLiteral("LeftMenu"));
-    look::ridge(LeftMenu, 2);
-    LeftMenu->setStyleSheet(QStringLiteral("QFrame#LeftMenu { background-color: white; }"));
     // Taller than the window below it: the footer covers its lower part.
-    LeftMenu->setGeometry(0, 120, 200, 620);
-    buildMenu();
+    QFrame* LeftMenu = look::ridgeFrame(root, "LeftMenu", 2, {0, 120, 200, 620});
+    LeftMenu->setStyleSheet(QStringLiteral("QFrame#LeftMenu { background-color: white; }"));
+    buildMenu(LeftMenu);
 
-    im1 = ui::loadScaled(QStringLiteral("images/cat.jpg"), 300, 200, ui::Filter::Lanczos3);
-    lbl_im1 = look::picture(root, "lbl_im1", im1, 230, 220);
-    im2 = ui::loadScaled(QStringLiteral("images/kitten.jpg"), 300, 200, ui::Filter::Lanczos3);
-    lbl_im2 = look::picture(root, "lbl_im2", im2, 550, 220);
-    im3 = ui::loadScaled(QStringLiteral("images/kitten2.jpg"), 300, 200, ui::Filter::Lanczos3);
-    lbl_im3 = look::picture(root, "lbl_im3", im3, 870, 220);
+    // Each label holds its picture for as long as the window lives.
+    const struct {
+        const char* file;
+        const char* label;
+        int x;
+    } pictures[] = {{"images/cat.jpg", "lbl_im1", 230},
+                    {"images/kitten.jpg", "lbl_im2", 550},
+                    {"images/kitten2.jpg", "lbl_im3", 870}};
+    for (const auto& picture : pictures)
+        look::picture(root, picture.label,
+                      ui::loadScaled(QString::fromLatin1(picture.file), 300, 200, ui::Filter::Lanczos3),
+                      picture.x, 220);
 
-    lbl_footer = new QLabel(kTitle, root);
-    lbl_footer->setObjectName(QStringLiteral("lbl_footer"));
-    lbl_footer->setFont(timesFont(12));
-    look::colour(lbl_footer, kGrey, QStringLiteral("white"));
-    lbl_footer->setAlignment(Qt::AlignCenter);
-    fitToWindow();
-    root->installEventFilter(this);
+    look::footer(root, "lbl_footer", kTitle, 12);
 
     update_content();
 }
 
-void Kestrova::buildMenu() {
+void Kestrova::buildMenu(QFrame* LeftMenu) {
     auto* stack = new QVBoxLayout(LeftMenu);
     stack->setContentsMargins(2, 2, 2, 2);
     stack->setSpacing(0);
 
-    MenuLogo = ui::loadScaled(QStringLiteral("images/menu_im.png"), 200, 120, ui::Filter::Lanczos3);
-    lbl_menu_logo = new QLabel(LeftMenu);
+    const QPixmap MenuLogo =
+        ui::loadScaled(QStringLiteral("images/menu_im.png"), 200, 120, ui::Filter::Lanczos3);
+    auto* lbl_menu_logo = new QLabel(LeftMenu);
     lbl_menu_logo->setObjectName(QStringLiteral("lbl_menu_logo"));
     lbl_menu_logo->setPixmap(MenuLogo);
     lbl_menu_logo->setAlignment(Qt::AlignCenter);
@@ -112,34 +105,18 @@ void Kestrova::buildMenu() {
     heading->setAlignment(Qt::AlignCenter);
     stack->addWidget(heading);
 
-    btn_store = menuButton(LeftMenu, "btn_store", QStringLiteral("Store Info"));
-    btn_category = menuButton(LeftMenu, "btn_category", QStringLiteral("Category"));
-    btn_product = menuButton(LeftMenu, "btn_product", QStringLiteral("Products"));
-    btn_sales = menuButton(LeftMenu, "btn_sales", QStringLiteral("Sales"));
-    btn_user = menuButton(LeftMenu, "btn_user", QStringLiteral("User"));
-    btn_exit = menuButton(LeftMenu, "btn_exit", QStringLiteral("Exit"));
+    const struct {
+        const char* name;
+        const char* text;
+        void (Kestrova::*command)();
+    } entries[] = {
+        {"btn_store", "Store Info", &Kestrova::store},   {"btn_category", "Category", &Kestrova::category},
+        {"btn_product", "Products", &Kestrova::product}, {"btn_sales", "Sales", &Kestrova::sales},
+        {"btn_user", "User", &Kestrova::user},           {"btn_exit", "Exit", &Kestrova::exit}};
+    for (const auto& entry : entries)
+        connect(menuButton(LeftMenu, entry.name, QString::fromLatin1(entry.text)), &QPushButton::clicked,
+                this, entry.command);
     stack->addStretch();
-
-    connect(btn_store, &QPushButton::clicked, this, &Kestrova::store);
-    connect(btn_category, &QPushButton::clicked, this, &Kestrova::category);
-    connect(btn_product, &QPushButton::clicked, this, &Kestrova::product);
-    connect(btn_sales, &QPushButton::clicked, this, &Kestrova::sales);
-    connect(btn_user, &QPushButton::clicked, this, &Kestrova::user);
-    connect(btn_exit, &QPushButton::clicked, this, &Kestrova::exit);
-}
-
-// Full-width widgets follow the window's width and the footer stays on its bottom edge.
-void Kestrova::fitToWindow() {
-    const int width = root->width();
-    lbl_title->setGeometry(0, 0, width, kBannerHeight);
-    lbl_clock->setGeometry(0, kBannerHeight, width, lbl_clock->height());
-    const int footerHeight = lbl_footer->sizeHint().height();
-    lbl_footer->setGeometry(0, root->height() - footerHeight, width, footerHeight);
-}
-
-bool Kestrova::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == root && event->type() == QEvent::Resize) fitToWindow();
-    return QObject::eventFilter(watched, event);
 }
 
 void Kestrova::update_content() {

@@ -3,11 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
-#include <string>
 
 #include "db/unguarded.h"
 #include "ui/context.h"
@@ -44,37 +41,16 @@ class Kestrova : public QObject {
         window->show();
     }
 
-    QWidget* root;
-    QPixmap icon_title;
-    QPixmap MenuLogo;
-    QPixmap im1, im2, im3;
-
-    QLabel* lbl_title = nullptr;  // the banner
-    QPushButton* btn_logout = nullptr;
-    QLabel* lbl_clock = nullptr;
-    QFrame* LeftMenu = nullptr;
-    QLabel* lbl_menu_logo = nullptr;
-    QPushButton* btn_store = nullptr;
-    QPushButton* btn_category = nullptr;
-    QPushButton* btn_product = nullptr;
-    QPushButton* btn_sales = nullptr;
-    QPushButton* btn_user = nullptr;
-    QPushButton* btn_exit = nullptr;
-    QLabel* lbl_im1 = nullptr;
-    QLabel* lbl_im2 = nullptr;
-    QLabel* lbl_im3 = nullptr;
-    QLabel* lbl_footer = nullptr;
-
+    // The window opened by the latest menu button and the record screen built in it; every record
+    // window opened earlier stays open with its own screen.
     QPointer<QWidget> new_win;
     QPointer<QObject> new_obj;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    // A screen still being built elsewhere: its command says so on standard error.
-    void buildMenu();
-    void fitToWindow();
+    void buildMenu(QFrame* LeftMenu);
 
+    QWidget* root;
     ui::Context m_context;
+    // The clock line, which `update_content` writes; the other widgets are found by their objectName.
+    QLabel* lbl_clock = nullptr;
 };

@@ -7,6 +7,22 @@
 
 namespace db {
 
+// The one rule of the screens' guard (ui::guard) and of `unguarded` below: every failure of the
+// action is caught and handed to `report`, a std::exception as it is and anything else as the
+// failure "unknown failure", so that no exception crosses Qt's event loop. False when it failed.
+template <class Action, class Report>
+bool attempt(Action&& action, Report&& report) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& failure) {
+        report(failure);
+    } catch (...) {
+        report(std::runtime_error("unknown failure"));
+    }
+    return false;
+}
+
 // Writes a failure that no guard catches to standard error.
 void reportUnguarded(std::string_view action, const std::exception& failure);
 
@@ -14,15 +30,7 @@ void reportUnguarded(std::string_view action, const std::exception& failure);
 // error and the program goes on. Returns false when the handler failed.
 template <class Action>
 bool unguarded(std::string_view action, Action&& run) {
-    try {
-        run();
-        return true;
-    } catch (const std::exception& failure) {
-        reportUnguarded(action, failure);
-    } catch (...) {
-        reportUnguarded(action, std::runtime_error("unknown failure"));
-    }
-    return false;
+    return attempt(run, [&](const std::exception& failure) { reportUnguarded(action, failure); });
 }
 
 }  // namespace db

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QPainter>
 #include <iostream>
 #include <memory>
 
@@ -20,110 +19,76 @@ namespace look = ui::look;
 
 namespace {
 
-// A button painted in its own colours, the same when pressed.
-class ColourButton : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
+const QString kWhite = QStringLiteral("white");
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x00, 0xB0, 0xF0));
-        painter.setPen(Qt::white);
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-};
-
-QPushButton* loginButton(QWidget* parent, const QString& text, const char* name, int y) {
-    auto* button = new ColourButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(look::font(QStringLiteral("Arial Rounded MT Bold"), 15));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setGeometry(50, y, 250, 35);
-    return button;
+QFont times(int pointSize, bool bold = false) {
+    return look::font(QStringLiteral("times new roman"), pointSize, bold);
 }
 
-QLabel* frameLabel(QWidget* parent, const QString& text, const QFont& font, const QString& foreground, int x,
-                   int y) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    look::colour(label, QStringLiteral("white"), foreground);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* loginField(QWidget* parent, const char* name, const QString& accessibleName, int y) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setAccessibleName(accessibleName);
-    field->setFont(look::font(QStringLiteral("times new roman"), 15));
-    look::colour(field, QStringLiteral("#ECECEC"));
-    field->setGeometry(50, y, 250, field->sizeHint().height());
-    return field;
+// A frame of the login window: a ridge border on white.
+QFrame* whiteFrame(QWidget* root, const char* name, const QRect& geometry) {
+    QFrame* frame = look::ridgeFrame(root, name, 2, geometry);
+    look::colour(frame, kWhite);
+    return frame;
 }
 
 }  // namespace
 
 Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
-    : QObject(rootWindow), root(rootWindow), employee_id(this), password(this), m_context(context) {
+    : QObject(rootWindow), root(rootWindow), m_context(context), employee_id(this), password(this) {
+    employee_id.setObjectName(QStringLiteral("employee_id"));
+    password.setObjectName(QStringLiteral("password"));
     root->setObjectName(QStringLiteral("login_window"));
     root->setWindowTitle(QStringLiteral("Login System"));
     look::place(root, 0, 0, 1350, 700);
     look::colour(root, QStringLiteral("#fafafa"));
 
-    phone_image = ui::loadScaled(QStringLiteral("images/catlogin.jpg"), 400, 600, ui::Filter::Bicubic);
+    // The label holds the picture for as long as the window lives.
+    const QPixmap phone_image =
+        ui::loadScaled(QStringLiteral("images/catlogin.jpg"), 400, 600, ui::Filter::Bicubic);
     auto* picture = new QLabel(root);
     picture->setObjectName(QStringLiteral("phone_image"));
     picture->setPixmap(phone_image);
     picture->setGeometry(200, 90, 400, 600);
 
-    auto* login_frame = new QFrame(root);
-    login_frame->setObjectName(QStringLiteral("login_frame"));
-    look::ridge(login_frame, 2);
-    look::colour(login_frame, QStringLiteral("white"));
-    login_frame->setGeometry(650, 90, 350, 460);
-
-    auto* title = new QLabel(QStringLiteral("Login System"), login_frame);
-    title->setFont(look::font(QStringLiteral("Elephant"), 30, true));
-    look::colour(title, QStringLiteral("white"));
+    QFrame* login_frame = whiteFrame(root, "login_frame", {650, 90, 350, 460});
+    QLabel* title = look::label(login_frame, nullptr, QStringLiteral("Login System"),
+                                {look::font(QStringLiteral("Elephant"), 30, true), kWhite}, {2, 30});
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(2, 30, 346, title->sizeHint().height());
+    title->setGeometry(2, 30, 346, title->height());
 
-    const QString grey = QStringLiteral("#767171");
-    frameLabel(login_frame, QStringLiteral("Employee ID"), look::font(QStringLiteral("Andalus"), 15), grey,
-               50, 100);
-    txt_employee_id = loginField(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), 140);
-    employee_id.bind(txt_employee_id);
+    const look::Style caption{look::font(QStringLiteral("Andalus"), 15), kWhite, QStringLiteral("#767171")};
+    const look::Style field{times(15), QStringLiteral("#ECECEC")};
+    const look::Style button{look::font(QStringLiteral("Arial Rounded MT Bold"), 15),
+                             QStringLiteral("#00B0F0"), kWhite};
+    look::label(login_frame, nullptr, QStringLiteral("Employee ID"), caption, {50, 100});
+    employee_id.bind(
+        look::entry(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), field, {50, 140}, 250));
 
-    frameLabel(login_frame, QStringLiteral("Password"), look::font(QStringLiteral("Andalus"), 15), grey, 50,
-               200);
-    txt_pass = loginField(login_frame, "txt_pass", QStringLiteral("Password"), 240);
+    look::label(login_frame, nullptr, QStringLiteral("Password"), caption, {50, 200});
+    QLineEdit* txt_pass =
+        look::entry(login_frame, "txt_pass", QStringLiteral("Password"), field, {50, 240}, 250);
     look::starMask(txt_pass);
     password.bind(txt_pass);
 
-    btn_login = loginButton(login_frame, QStringLiteral("Log In as Employee"), "btn_login", 300);
+    QPushButton* btn_login = look::flatButton(login_frame, "btn_login", QStringLiteral("Log In as Employee"),
+                                              button, {50, 300, 250, 35});
     connect(btn_login, &QPushButton::clicked, this, &Login_System::login);
 
     auto* rule = new QLabel(login_frame);
     look::colour(rule, QStringLiteral("lightgray"));
     rule->setGeometry(50, 370, 250, 2);
-    frameLabel(login_frame, QStringLiteral("OR"), look::font(QStringLiteral("times new roman"), 15, true),
-               QStringLiteral("lightgray"), 150, 355);
+    look::label(login_frame, nullptr, QStringLiteral("OR"),
+                {times(15, true), kWhite, QStringLiteral("lightgray")}, {150, 355});
 
-    btn_login_admin = loginButton(login_frame, QStringLiteral("Admin"), "btn_login_admin", 390);
+    QPushButton* btn_login_admin =
+        look::flatButton(login_frame, "btn_login_admin", QStringLiteral("Admin"), button, {50, 390, 250, 35});
     connect(btn_login_admin, &QPushButton::clicked, this, &Login_System::login_admin);
 
-    auto* register_frame = new QFrame(root);
-    register_frame->setObjectName(QStringLiteral("register_frame"));
-    look::ridge(register_frame, 2);
-    look::colour(register_frame, QStringLiteral("white"));
-    register_frame->setGeometry(650, 570, 350, 100);
+    QFrame* register_frame = whiteFrame(root, "register_frame", {650, 570, 350, 100});
     // A centred label centres each line of the notice on the longest.
-    lbl_reg = frameLabel(register_frame, QString::fromUtf8(config::loginNotice),
-                         look::font(QStringLiteral("times new roman"), 11), QString(), 30, 10);
-    lbl_reg->setObjectName(QStringLiteral("lbl_reg"));
+    QLabel* lbl_reg = look::label(register_frame, "lbl_reg", QString::fromUtf8(config::loginNotice),
+                                  {times(11), kWhite}, {30, 10});
     lbl_reg->setAlignment(Qt::AlignCenter);
 
     // Return pressed on the login window or any of its widgets runs the employee login; a key

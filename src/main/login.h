@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QObject>
-#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 
 #include "ui/context.h"
@@ -27,18 +23,10 @@ class Login_System : public QObject {
     void posClass();
     void dashboard();
 
-    QWidget* root;
-    ui::StringVar employee_id;
-    ui::StringVar password;
-    QPixmap phone_image;
+    // The window opened by the latest successful login and the screen built in it; an earlier
+    // window stays open with its own screen.
     QPointer<QWidget> new_win;
     QPointer<QObject> new_obj;
-
-    QLineEdit* txt_employee_id = nullptr;
-    QLineEdit* txt_pass = nullptr;
-    QPushButton* btn_login = nullptr;
-    QPushButton* btn_login_admin = nullptr;
-    QLabel* lbl_reg = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,5 +36,9 @@ class Login_System : public QObject {
     void signIn(Way way);
     QWidget* openWindow();
 
+    QWidget* root;
     ui::Context m_context;
+    // The two fields' variables, found by their objectName ("employee_id", "password").
+    ui::StringVar employee_id;
+    ui::StringVar password;
 };

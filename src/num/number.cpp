@@ -163,12 +163,12 @@ bool isAsciiSpace(unsigned char c) {
     return (c >= 0x09 && c <= 0x0D) || c == ' ';
 }
 
-std::optional<std::string> asciiForm(std::string_view s) {
+std::optional<std::string> asciiForm(std::string_view text) {
     std::string ascii;
-    ascii.reserve(s.size());
+    ascii.reserve(text.size());
     std::size_t pos = 0;
-    while (pos < s.size()) {
-        const std::optional<char32_t> cp = decodeUtf8(s, pos);
+    while (pos < text.size()) {
+        const std::optional<char32_t> cp = decodeUtf8(text, pos);
         if (!cp) return std::nullopt;
         if (*cp < 0x80) {
             ascii.push_back(static_cast<char>(*cp));

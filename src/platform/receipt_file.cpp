@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "pos_config.h"
 
@@ -20,6 +21,25 @@ namespace {
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
     throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
 }
+
+// An open file that is closed when it goes out of scope. Closing a written file is where a late
+// write error shows, so the normal path closes it on purpose and looks at the result.
+class OpenFile {
+  public:
+    explicit OpenFile(int fd) : m_fd(fd) {}
+    ~OpenFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int fd() const { return m_fd; }
+    // False, with errno telling why, when closing failed.
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+  private:
+    int m_fd;
+};
 
 }  // namespace
 
@@ -34,20 +54,18 @@ std::filesystem::path writeTemporaryText(std::string_view text, std::string_view
     name += "XXXXXX";
     name += suffix;
     // mkstemps creates the file with O_EXCL, so an existing file is never reused.
-    const int fd = mkstemps(name.data(), static_cast<int>(suffix.size()));
-    if (fd < 0) fail("cannot create", name, errno);
+    OpenFile file(mkstemps(name.data(), static_cast<int>(suffix.size())));
+    if (file.fd() < 0) fail("cannot create", name, errno);
     std::size_t written = 0;
     while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        const ssize_t n = ::write(file.fd(), text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            fail("cannot write", name, error);
+            fail("cannot write", name, errno);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) fail("cannot write", name, errno);
+    if (!file.close()) fail("cannot write", name, errno);
     return name;
 }
 

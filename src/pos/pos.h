@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +9,10 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
-#include <functional>
-#include <vector>
+#include <string>
 
 #include "db/connection.h"
+#include "pos/cart.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
@@ -21,6 +20,11 @@
 // The cashier screen, built in the top-level window it is given: category and product buttons, loose
 // items, the cart with its totals, the keypad and change, the printed receipt and the saved bill.
 // Its handlers run without a guard: a failure ends the handler with a line on standard error.
+//
+// Its member functions live with their part of the screen: pos_layout.cpp builds the window and
+// holds its clock and closing, pos_cart.cpp the product buttons, loose items and the cart's totals,
+// pos_payment.cpp the keypad and Pay, pos_bill.cpp the receipt text, Print, Save and Clear. Widgets and
+// variables are found by their objectName, the system's own names ("txtCost", "Cash_input").
 class posClass : public QObject {
     Q_OBJECT
   public:
@@ -44,7 +48,7 @@ class posClass : public QObject {
     void insert();
     void delete_();  // Remove Item (`delete` is a keyword)
     static bool check_selected_items(const ui::RecordGrid* grid);
-    static bool is_valid_float(const QString& text);
+    static bool is_valid_float(const QString& candidate);
 
     // Keypad and payment.
     void btnClick(const QString& key);
@@ -57,7 +61,34 @@ class posClass : public QObject {
     void save();
     void btnClearDisplay(const QString& datasaved = QString());
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Building, in the order the window is filled (pos_layout.cpp).
+    void buildWindowTop(const QPixmap& icon);
+    void buildKeypad();
+    void buildReceipt();
+    void buildPanels();
+    void buildCategoryButtons();
+    void buildTotals();
+    void buildFooter();
+    bool mayClose(const QString& question);
+    void leave();
+
+    // The cart (pos_cart.cpp): one line added with its receipt line and the totals recomputed, and
+    // the sums of its Amount and Tax columns.
+    void addLine(const pos::CartLine& line);
+    void recomputeTotals();
+    pos::Sums cartSums() const;
+
+    // The receipt text (pos_bill.cpp).
+    void appendReceipt(const std::string& line);
+    void rewriteReceipt();
+
     QWidget* window;
+    ui::Context m_context;
+    bool m_leaving = false;
 
     ui::StringVar SubTotal_input;
     ui::StringVar Tax_input;
@@ -69,86 +100,14 @@ class posClass : public QObject {
     ui::StringVar var_looseitem_price;
     ui::StringVar var_looseitem_tax;
 
-    QPixmap icon_title;
-
-    QLabel* banner = nullptr;
-    QPushButton* btn_logout = nullptr;
+    // The widgets the handlers use.
     QLabel* lbl_clock = nullptr;
-    QLabel* footer = nullptr;
-
-    QFrame* ChangeButtonFrame = nullptr;
-    QFrame* ReceiptFrame = nullptr;
     QFrame* billFrame = nullptr;
     QFrame* billFrame2 = nullptr;
-    QFrame* billMenuFrame = nullptr;
-
-    QPushButton* btn7 = nullptr;
-    QPushButton* btn8 = nullptr;
-    QPushButton* btn9 = nullptr;
-    QPushButton* btn4 = nullptr;
-    QPushButton* btn5 = nullptr;
-    QPushButton* btn6 = nullptr;
-    QPushButton* btn1 = nullptr;
-    QPushButton* btn2 = nullptr;
-    QPushButton* btn3 = nullptr;
-    QPushButton* btn0 = nullptr;
-    QPushButton* btnDot = nullptr;
-    QPushButton* btnc = nullptr;
-
-    QLabel* lbllooseitem = nullptr;
-    QPushButton* btninsert = nullptr;
-    QLineEdit* txtlooseitem = nullptr;
-    QLabel* lbllooseitemprice = nullptr;
     QLineEdit* txtlooseitemprice = nullptr;
-    QLabel* lbllooseitemitemtax = nullptr;
-    QLineEdit* txtlooseitemitemtax = nullptr;
-
+    QLineEdit* txtCost = nullptr;
     ui::RecordGrid* POS_record = nullptr;
     QPlainTextEdit* txtReceipt = nullptr;
-
-    QLabel* lblSubTotal = nullptr;
-    QLineEdit* txtSubTotal = nullptr;
-    QLabel* lblTax = nullptr;
-    QLineEdit* txtTax = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLineEdit* txtTotal = nullptr;
-    QLabel* lblMoP = nullptr;
-    QComboBox* cboMoP = nullptr;
-    QLabel* lblCost = nullptr;
-    QLineEdit* txtCost = nullptr;
-    QLabel* lblChange = nullptr;
-    QLineEdit* txtChange = nullptr;
-    QPushButton* btnPay = nullptr;
-    QPushButton* btnReset = nullptr;
-    QPushButton* btnRemoveItem = nullptr;
-    QPushButton* btnPrint = nullptr;
-    QPushButton* btnSaveItem = nullptr;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void buildWindowTop();
-    void buildKeypad();
-    void buildReceipt();
-    void buildPanels();
-    void buildCategoryButtons();
-    void buildTotals();
-    void buildFooter();
-    void placeFullWidth();
-
-    // Fills a category or product panel with one button per row.
-    void fillPanel(QFrame* panel, const std::vector<db::Row>& rows, int pointSize,
-                   const std::function<QString(const db::Row&)>& text,
-                   void (posClass::*handler)(const db::Row&));
-    void addToCart(const std::vector<std::string>& cells);
-    void appendReceipt(const std::string& text);
-    void recomputeTotals();
-    bool mayClose(const QString& question);
-    void leave();
-
-    ui::Context m_context;
-    bool m_leaving = false;
     // Measures panel buttons without putting them on screen.
     QPushButton* m_measure = nullptr;
 };

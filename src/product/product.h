@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QObject>
-#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 #include <string>
 
 #include "ui/context.h"
-#include "ui/record_grid.h"
+#include "ui/record_form.h"
 #include "ui/string_var.h"
 
 namespace db {
@@ -22,6 +17,8 @@ class Connection;
 // of a category picked by name.
 class productClass : public QObject {
     Q_OBJECT
+    // The Category choice's values, read once while the screen is built.
+    Q_PROPERTY(QStringList cat_list MEMBER cat_list CONSTANT)
   public:
     productClass(QWidget* window, const ui::Context& context);
 
@@ -34,7 +31,16 @@ class productClass : public QObject {
     void search();
     void get_data();
 
-    QWidget* root;
+  private:
+    void buildForm(QWidget* window);
+    void buildSearch(QWidget* window);
+    // The code of the first category with the chosen name; a name no category has ends the
+    // action with a failure.
+    std::string categoryCode(db::Connection& connection) const;
+    // The fields as Clear leaves them.
+    void resetFields();
+
+    ui::RecordForm m_form;
     ui::StringVar var_cat;
     ui::StringVar var_code;
     ui::StringVar var_name;
@@ -45,35 +51,5 @@ class productClass : public QObject {
     ui::StringVar var_pid;
     ui::StringVar var_searchby;
     ui::StringVar var_searchtxt;
-    // The Category choice's values, read once while the screen is built.
     QStringList cat_list;
-
-    QFrame* product_Frame = nullptr;
-    QComboBox* cmb_cat = nullptr;
-    QLineEdit* txt_code = nullptr;
-    QLineEdit* txt_name = nullptr;
-    QLineEdit* txt_price = nullptr;
-    QLineEdit* txt_qty = nullptr;
-    QLineEdit* txt_tax = nullptr;
-    QComboBox* cmb_status = nullptr;
-    QPushButton* btn_add = nullptr;
-    QPushButton* btn_update = nullptr;
-    QPushButton* btn_delete = nullptr;
-    QPushButton* btn_clear = nullptr;
-    QGroupBox* SearchFrame = nullptr;
-    QComboBox* cmb_search = nullptr;
-    QLineEdit* txt_search = nullptr;
-    QPushButton* btn_search = nullptr;
-    QFrame* p_frame = nullptr;
-    ui::RecordGrid* product_table = nullptr;
-
-  private:
-    void buildForm();
-    void buildSearch();
-    // The code of the first category with the chosen name; a name no category has ends the
-    // action with a failure.
-    std::string categoryCode(db::Connection& connection) const;
-    void setEntryState();
-
-    ui::Context m_context;
 };

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "ui/search_column.h"
+
 // Statements of the product screen; every typed value is a bound parameter.
 namespace product_sql {
 
@@ -17,14 +22,12 @@ inline constexpr const char* kUpdate =
     "update product set pd_category = ?,pd_name = ?,price = ?,qty = ?,status = ?,tax = ? where id = ?";
 inline constexpr const char* kDelete = "delete from product where id = ?";
 
-// Search, one statement per column of the fixed list; the pattern is bound.
-struct SearchColumn {
-    const char* column;
-    const char* sql;
-};
-inline constexpr SearchColumn kSearch[] = {
-    {"pd_category", "select * from product where pd_category LIKE ?"},
-    {"pd_name", "select * from product where pd_name LIKE ?"},
-};
+// The search choice: each entry shows the column it names.
+inline constexpr ui::SearchColumn kSearchBy[] = {{"pd_category", "pd_category"}, {"pd_name", "pd_name"}};
+
+// The stored rows whose `column` (one of kSearchBy) is LIKE the one parameter.
+inline std::string search(std::string_view column) {
+    return std::string("select * from product where ").append(column).append(" LIKE ?");
+}
 
 }  // namespace product_sql

@@ -1,11 +1,13 @@
 #include "sales/sales.h"
 
-#include <QApplication>
+#include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,8 @@
 #include "sales/sales_sql.h"
 #include "ui/guard.h"
 #include "ui/look.h"
+#include "ui/record_widgets.h"
+#include "ui/search_column.h"
 
 namespace look = ui::look;
 
@@ -38,7 +42,7 @@ std::vector<ui::Column> gridColumns() {
             {"bill_tax", "bill_tax %", 100}};
 }
 
-// Room for a first screenful of lines; the buffers grow by doubling beyond it.
+// Room for a first screenful of found lines; the buffers grow by doubling beyond it.
 ui::TextTable emptyLines() {
     ui::TextTable table(kColumns);
     table.reserve(4096, 4096 * 48);
@@ -50,17 +54,6 @@ std::string join(std::initializer_list<std::string_view> parts) {
     std::string out;
     for (std::string_view part : parts) out.append(part);
     return out;
-}
-
-void addLine(ui::TextTable& table, const db::Query& query) {
-    for (int c = 0; c < kColumns; ++c) {
-        // A real number stored as such shows in its shortest round-trip form, as grids show reals.
-        if (query.kind(c) == db::Value::Kind::Real) {
-            table.addCell(num::shortest(query.real(c)));
-        } else {
-            table.addCell(query.text(c));
-        }
-    }
 }
 
 // The value of `column` read as a number, or nothing; `query` stands on the line. A value the
@@ -92,73 +85,41 @@ void setNaturalText(QLabel* label, const QString& text) {
 
 salesClass::salesClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      var_searchby(new ui::StringVar(this, QStringLiteral("Select"))),
-      var_searchtxt(new ui::StringVar(this)),
-      var_searchtxt_itemname(new ui::StringVar(this)),
+      var_searchby(new ui::StringVar("var_searchby", this, QStringLiteral("Select"))),
+      var_searchtxt(new ui::StringVar("var_searchtxt", this)),
+      var_searchtxt_itemname(new ui::StringVar("var_searchtxt_itemname", this)),
       m_window(window),
       m_context(context) {
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
-    SearchFrame = new QGroupBox(QStringLiteral("Search Sales"), window);
-    SearchFrame->setObjectName(QStringLiteral("SearchFrame"));
-    SearchFrame->setFont(look::recordFont(12, true));
-    SearchFrame->setStyleSheet(QStringLiteral(
-        "QGroupBox#SearchFrame { background: white; border: 2px ridge #b0b0b0; margin-top: 0.6em; }"
-        "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
-    SearchFrame->setGeometry(50, 20, 980, 70);
-    // Places inside the group count from below its caption.
-    const int top = SearchFrame->fontMetrics().height();
+    QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Sales"), {50, 20, 980, 70});
+    const int top = ui::searchRowTop(group);
+    look::choice(group, "cmb_search", QStringLiteral("Search Sales"),
+                 ui::searchChoices(sales::sql::kSearchBy), *var_searchby, 10, top, 120);
+    look::field(group, "txt_search", QStringLiteral("bill_date"), *var_searchtxt, 150, top, 120);
+    look::namedLabel(group, "lbl_search_itemname", QStringLiteral("Item Name"), 300, top);
+    QLineEdit* item = look::field(group, "txt_search_itemname", QStringLiteral("Item Name"),
+                                  *var_searchtxt_itemname, 420, top, 0);
+    item->resize(look::charsWide(item, 20), item->height());
+    QPushButton* search =
+        look::namedButton(group, "btn_search", QStringLiteral("Search"), look::kUpdate, 650, top, 150, 30);
+    QPushButton* exportButton = look::namedButton(group, "btn_export", QStringLiteral("Save to Excel"),
+                                                  look::kSave, 830, top, 130, 30);
 
-    cmb_search = new QComboBox(SearchFrame);
-    cmb_search->setObjectName(QStringLiteral("cmb_search"));
-    cmb_search->setFont(look::recordFont(15));
-    cmb_search->addItems({QStringLiteral("Select"), QStringLiteral("bill_date")});
-    var_searchby->bind(cmb_search);
-    cmb_search->lineEdit()->setAlignment(Qt::AlignCenter);
-    cmb_search->lineEdit()->setFont(look::recordFont(15));
-    cmb_search->setAccessibleName(QStringLiteral("Search Sales"));
-    cmb_search->setGeometry(10, top + 10, 120, cmb_search->sizeHint().height());
-
-    txt_search = look::entry(SearchFrame, QStringLiteral("bill_date"), 150, top + 10, 120);
-    txt_search->setObjectName(QStringLiteral("txt_search"));
-    var_searchtxt->bind(txt_search);
-
-    lbl_search_itemname = look::label(SearchFrame, QStringLiteral("Item Name"), 300, top + 10);
-    lbl_search_itemname->setObjectName(QStringLiteral("lbl_search_itemname"));
-
-    txt_search_itemname = look::entry(SearchFrame, QStringLiteral("Item Name"), 420, top + 10, 0);
-    txt_search_itemname->setObjectName(QStringLiteral("txt_search_itemname"));
-    txt_search_itemname->resize(look::charsWide(txt_search_itemname, 20), txt_search_itemname->height());
-    var_searchtxt_itemname->bind(txt_search_itemname);
-
-    btn_search = look::button(SearchFrame, QStringLiteral("Search"), look::kUpdate, 650, top + 10, 150, 30);
-    btn_search->setObjectName(QStringLiteral("btn_search"));
-    btn_export =
-        look::button(SearchFrame, QStringLiteral("Save to Excel"), look::kSave, 830, top + 10, 130, 30);
-    btn_export->setObjectName(QStringLiteral("btn_export"));
-
-    title = look::titleBar(window, QStringLiteral("Sales Details"), 50, 100, 980, 0);
+    QLabel* title = look::titleBar(window, QStringLiteral("Sales Details"), 50, 100, 980, 0);
     title->setObjectName(QStringLiteral("title"));
     title->resize(980, title->sizeHint().height());
 
-    emp_frame = new QFrame(window);
-    emp_frame->setObjectName(QStringLiteral("emp_frame"));
-    look::ridge(emp_frame, 3);
-    emp_frame->setGeometry(0, 130, window->width(), 280);
-    auto* layout = new QVBoxLayout(emp_frame);
-    const int border = emp_frame->frameWidth();
-    layout->setContentsMargins(border, border, border, border);
-    salesTable = new ui::RecordGrid(emp_frame, gridColumns(), ui::RecordGrid::ScrollBars::Both);
-    salesTable->setObjectName(QStringLiteral("salesTable"));
-    layout->addWidget(salesTable);
+    salesTable =
+        ui::framedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable", gridColumns());
 
     lbl_tol_qty = look::label(window, kQtyStart, 10, 420, 12);
     lbl_tol_qty->setObjectName(QStringLiteral("lbl_tol_qty"));
     lbl_tol_billamount = look::label(window, kAmountStart, 130, 420, 12);
     lbl_tol_billamount->setObjectName(QStringLiteral("lbl_tol_billamount"));
 
-    connect(btn_search, &QPushButton::clicked, this, &salesClass::search);
-    connect(btn_export, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
+    connect(search, &QPushButton::clicked, this, &salesClass::search);
+    connect(exportButton, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
     connect(salesTable, &ui::RecordGrid::doubleClickedRow, this, &salesClass::double_tap);
 
     show();
@@ -168,9 +129,7 @@ void salesClass::show() {
     if (m_exporting) return;  // the export is reading the grid's rows
     ui::connectedAction(m_window, m_context, "show", [&](db::Connection& connection) {
         db::Query query(connection, sales::sql::kNewestLines);
-        ui::TextTable lines = emptyLines();
-        while (query.step()) addLine(lines, query);
-        salesTable->setRows(std::move(lines));
+        salesTable->setRows(ui::tableOf(query, kColumns));
     });
 }
 
@@ -178,7 +137,8 @@ void salesClass::search() {
     // A search clicked while an export runs would replace the rows the export is reading; the
     // export's window-modal progress normally holds such clicks back.
     if (m_exporting) return;
-    const std::optional<std::string_view> column = sales::sql::searchColumn(var_searchby->str());
+    const std::optional<std::string_view> column =
+        ui::searchColumn(sales::sql::kSearchBy, var_searchby->str());
     if (!column) {
         m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
         return;
@@ -202,7 +162,7 @@ void salesClass::search() {
             }
             qty += *lineQty;
             amount += *lineAmount;
-            addLine(lines, query);
+            ui::addRow(lines, query);
         }
         if (lines.rows() == 0) {
             m_context.dialogs.error(m_window, QStringLiteral("No record found"));
@@ -222,8 +182,8 @@ QWidget* salesClass::mainWindow() const {
 
 void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetRows) {
     if (m_exporting) return;
-    const ui::TextTable& rows = grid.records().table();
-    const std::size_t count = static_cast<std::size_t>(rows.rows());
+    std::shared_ptr<const ui::TextTable> rows = grid.records().sharedTable();
+    const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(
             m_window, QStringLiteral("The grid holds %1 lines, but a worksheet takes at most %2 below its "
@@ -243,40 +203,50 @@ void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetR
     std::vector<std::string> header;
     for (const QString& id : grid.columnIds()) header.push_back(id.toStdString());
 
-    // A long export keeps the windows painted; the window-modal progress keeps the user from
-    // changing the grid or closing its window meanwhile, and the pointers notice it if that
-    // happens anyway.
+    // The workbook is written and compressed on a worker thread, while this loop keeps the windows
+    // responsive. The window-modal progress keeps the user from changing the grid or closing its
+    // window meanwhile; Search and the opening list wait for the export's end all the same, so the
+    // grid goes on showing the rows being written. The call returns once the workbook is in place
+    // or gone, unless the window or the application goes first: the export then stops and removes
+    // its file by itself.
     m_exporting = true;
-    QPointer<salesClass> self(this);
-    QPointer<QProgressDialog> progress;
-    const auto onProgress = [&](std::size_t written) {
-        if (!self) return false;
-        if (!progress) {
-            progress = new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
-                                           static_cast<int>(count), m_window);
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(300);
-        }
-        progress->setValue(static_cast<int>(written));
-        QCoreApplication::processEvents();
-        return self && progress && !progress->wasCanceled();
-    };
     const QString target = *path;
-    std::optional<std::string> failure;
-    try {
-        sales::writeWorkbook(target.toStdString(), header, rows, onProgress, sheetRows);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    sales::BackgroundExport job(target.toStdString(), std::move(header), std::move(rows), sheetRows);
+    QPointer<salesClass> self(this);
+    QPointer<QProgressDialog> progress =
+        new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
+                            static_cast<int>(count) + 1, m_window);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    progress->setValue(0);
+    bool stopped = false;
+    QEventLoop loop;
+    connect(progress, &QProgressDialog::canceled, &loop, [&] {
+        stopped = true;
+        job.cancel();  // too late only when the workbook is already taking its name
+    });
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!self || job.finished()) {
+            loop.quit();
+        } else if (progress && !stopped) {
+            // The last step, closing the workbook, is the compression of the whole sheet.
+            progress->setValue(static_cast<int>(job.closing() ? count : job.rowsWritten()));
+        }
+    });
+    poll.start(20);
+    loop.exec();
+    poll.stop();
+    if (!job.finished()) job.cancel();
     if (!self) return;
     delete progress.data();
     m_exporting = false;
-    if (failure) {
-        const QString text =
-            QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*failure));
-        std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
-        m_context.dialogs.error(m_window, text);
-    }
+    if (stopped || !job.failure()) return;
+    const QString text =
+        QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*job.failure()));
+    std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
+    m_context.dialogs.error(m_window, text);
 }
 
 void salesClass::double_tap(int row) {

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QObject>
-#include <QPushButton>
 #include <QWidget>
 #include <cstddef>
 
@@ -32,6 +27,7 @@ class salesClass : public QObject {
     // Shows the values of the double-clicked line.
     void double_tap(int row);
 
+  private:
     // The window of the application's main window that owns the save dialog: the top-most
     // ancestor of the sales window.
     QWidget* mainWindow() const;
@@ -39,21 +35,10 @@ class salesClass : public QObject {
     ui::StringVar* var_searchby;
     ui::StringVar* var_searchtxt;
     ui::StringVar* var_searchtxt_itemname;
-
-    QGroupBox* SearchFrame;
-    QComboBox* cmb_search;
-    QLineEdit* txt_search;
-    QLabel* lbl_search_itemname;
-    QLineEdit* txt_search_itemname;
-    QPushButton* btn_search;
-    QPushButton* btn_export;
-    QLabel* title;
-    QFrame* emp_frame;
     ui::RecordGrid* salesTable;
     QLabel* lbl_tol_qty;
     QLabel* lbl_tol_billamount;
 
-  private:
     QWidget* m_window;
     ui::Context m_context;
     bool m_exporting = false;

@@ -5,12 +5,15 @@
 #include <xlsxwriter.h>
 
 #include <QRandomGenerator>
+#include <QThreadPool>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "num/number.h"
 
@@ -46,6 +49,83 @@ std::optional<double> asciiWholeNumber(std::string_view s) {
     if (value == 0) return 0.0;  // no negative zero: the cell holds the whole number 0
     const double magnitude = static_cast<double>(value);
     return negative ? -magnitude : magnitude;
+}
+
+bool isHex(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// Bytes that stand for themselves in a text cell: printable ASCII but the underscore, tab, line feed.
+bool keptAsIs(unsigned char c) { return (c >= 0x20 && c < 0x80 && c != '_') || c == '\t' || c == '\n'; }
+
+// An _xHHHH_ at text[i], which a reader would decode as one character.
+bool escapeFormAt(std::string_view text, std::size_t i) {
+    return text.size() - i >= 7 && text[i] == '_' && text[i + 1] == 'x' && isHex(text[i + 2]) &&
+           isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5]) && text[i + 6] == '_';
+}
+
+void appendEscaped(std::string& out, unsigned code) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "_x";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(code >> shift) & 0xF];
+    out += '_';
+}
+
+// The length of the UTF-8 sequence that begins with the non-ASCII byte text[i]: true for a
+// well-formed one; false for the longest start of one that cannot be completed (at least the one
+// byte), which a single U+FFFD then stands for.
+bool utf8Sequence(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t needed = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        needed = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        needed = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        needed = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+    }
+    length = 1;
+    if (needed == 0) return false;
+    for (; length < needed; ++length) {
+        if (i + length >= text.size()) return false;
+        const auto next = static_cast<unsigned char>(text[i + length]);
+        if (next < (length == 1 ? low : 0x80) || next > (length == 1 ? high : 0xBF)) return false;
+    }
+    return true;
+}
+
+void appendCellText(std::string_view text, std::string& out) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = i;
+        while (end < text.size() && keptAsIs(static_cast<unsigned char>(text[end]))) ++end;
+        out.append(text, i, end - i);
+        i = end;
+        if (i == text.size()) break;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '_') {
+            out += escapeFormAt(text, i) ? "_x005F_" : "_";
+            ++i;
+        } else if (c < 0x80) {
+            appendEscaped(out, c);
+            ++i;
+        } else {
+            std::size_t length = 0;
+            if (!utf8Sequence(text, i, length)) {
+                out += "\xEF\xBF\xBD";
+            } else if (length == 3 && c == 0xEF && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
+                       static_cast<unsigned char>(text[i + 2]) >= 0xBE) {
+                appendEscaped(out, 0xFFFEu + (static_cast<unsigned char>(text[i + 2]) - 0xBEu));
+            } else {
+                out.append(text, i, length);
+            }
+            i += length;
+        }
+    }
 }
 
 std::string systemError(int error) { return std::strerror(error); }
@@ -92,6 +172,12 @@ void check(lxw_error error, std::size_t row, const std::string& column) {
 
 }  // namespace
 
+std::string cellText(std::string_view text) {
+    std::string out;
+    appendCellText(text, out);
+    return out;
+}
+
 std::optional<double> wholeNumber(std::string_view text) {
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -118,17 +204,20 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
         static_cast<double>(count) * columns * 48.0 + 6.0 * static_cast<double>(rows.bytesUsed());
     lxw_workbook_options options{.constant_memory = LXW_TRUE,
                                  .tmpdir = scratchFolder.data(),
-                                 .use_zip64 = xmlEstimate > 3.5e9 ? LXW_TRUE : LXW_FALSE};
+                                 .use_zip64 = xmlEstimate > 3.5e9 ? uint8_t{LXW_TRUE} : uint8_t{LXW_FALSE}};
     std::unique_ptr<lxw_workbook, WorkbookFree> workbook(workbook_new_opt(temporary.path.c_str(), &options));
     if (!workbook) throw std::runtime_error("the workbook could not be created");
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
     if (!sheet) throw std::runtime_error("the worksheet could not be created in " + scratchFolder);
 
-    for (std::size_t c = 0; c < header.size(); ++c)
-        check(worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), header[c].c_str(), nullptr), 0,
-              header[c]);
-
     std::string scratch;
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        scratch.clear();
+        appendCellText(header[c], scratch);
+        check(worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), scratch.c_str(), nullptr), 0,
+              header[c]);
+    }
+
     for (std::size_t r = 0; r < count; ++r) {
         const auto sheetRow = static_cast<lxw_row_t>(r + 1);
         for (int c = 0; c < columns; ++c) {
@@ -138,7 +227,8 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
             if (const std::optional<double> number = wholeNumber(value)) {
                 error = worksheet_write_number(sheet, sheetRow, static_cast<lxw_col_t>(c), *number, nullptr);
             } else {
-                scratch.assign(value);
+                scratch.clear();
+                appendCellText(value, scratch);
                 error = worksheet_write_string(sheet, sheetRow, static_cast<lxw_col_t>(c), scratch.c_str(),
                                                nullptr);
             }
@@ -147,14 +237,77 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
                       c < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(c)]
                                                           : std::to_string(c + 1));
         }
-        if ((r + 1) % 4096 == 0 && progress && !progress(r + 1)) return false;
+        if ((r + 1) % 4096 == 0 && progress && !progress(r + 1, false)) return false;
     }
+    if (progress && !progress(count, false)) return false;
 
     const lxw_error closed = workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(closed));
+    if (progress && !progress(count, true)) return false;
     if (::rename(temporary.path.c_str(), target.c_str()) != 0) throw std::runtime_error(systemError(errno));
     temporary.kept = true;
     return true;
+}
+
+struct BackgroundExport::State {
+    // Running until the GUI cancels or the worker commits to the target's name, whichever is first.
+    enum : int { Running, Cancelled, Committed };
+    std::atomic<int> decision{Running};
+    std::atomic<std::size_t> written{0};
+    std::atomic<bool> closing{false};
+    std::atomic<bool> finished{false};
+    // Written by the worker before `finished`, read only after it.
+    bool saved = false;
+    std::optional<std::string> failure;
+};
+
+BackgroundExport::BackgroundExport(std::string target, std::vector<std::string> header,
+                                   std::shared_ptr<const ui::TextTable> rows, std::size_t sheetRows)
+    : m_state(std::make_shared<State>()) {
+    QThreadPool::globalInstance()->start([state = m_state, target = std::move(target),
+                                          header = std::move(header), rows = std::move(rows),
+                                          sheetRows]() mutable {
+        const std::size_t count = static_cast<std::size_t>(rows->rows());
+        const auto progress = [&state, count](std::size_t written, bool complete) {
+            if (!complete) {
+                state->written.store(written, std::memory_order_relaxed);
+                if (written == count) state->closing.store(true, std::memory_order_relaxed);
+                return state->decision.load(std::memory_order_relaxed) != State::Cancelled;
+            }
+            int running = State::Running;
+            return state->decision.compare_exchange_strong(running, State::Committed);
+        };
+        try {
+            state->saved = writeWorkbook(target, header, *rows, progress, sheetRows);
+        } catch (const std::exception& error) {
+            state->failure = error.what();
+        } catch (...) {
+            state->failure = "unknown failure";
+        }
+        rows.reset();
+        state->finished.store(true, std::memory_order_release);
+    });
+}
+
+BackgroundExport::~BackgroundExport() { cancel(); }
+
+std::size_t BackgroundExport::rowsWritten() const { return m_state->written.load(std::memory_order_relaxed); }
+
+bool BackgroundExport::closing() const { return m_state->closing.load(std::memory_order_relaxed); }
+
+bool BackgroundExport::finished() const { return m_state->finished.load(std::memory_order_acquire); }
+
+bool BackgroundExport::cancel() {
+    int running = State::Running;
+    return m_state->decision.compare_exchange_strong(running, State::Cancelled) ||
+           running == State::Cancelled;
+}
+
+bool BackgroundExport::saved() const { return finished() && m_state->saved; }
+
+const std::optional<std::string>& BackgroundExport::failure() const {
+    static const std::optional<std::string> none;
+    return finished() ? m_state->failure : none;
 }
 
 }  // namespace sales

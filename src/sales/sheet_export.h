@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/record_grid.h"
+#include "ui/text_table.h"
 
 // Writing the sales grid to an .xlsx workbook, without widgets.
 namespace sales {
@@ -20,17 +21,57 @@ inline constexpr std::size_t kSheetRows = 1'048'576;
 // written as text, and also for a whole number beyond 2^53, which a double cannot hold exactly.
 std::optional<double> wholeNumber(std::string_view text);
 
-// Told the number of grid rows written so far, every few thousand rows; false stops the export.
-using ExportProgress = std::function<bool(std::size_t rowsWritten)>;
+// The text a grid value becomes in a text cell, so that every reader can open the file and shows
+// the value: broken UTF-8 becomes U+FFFD (one for each longest start of a sequence that cannot be
+// completed); NUL, the other control characters but tab and line feed, carriage return (which XML
+// readers would turn into a line feed), U+FFFE and U+FFFF are written in the workbook's own escape
+// form _xHHHH_; an underscore that would begin such a form is itself escaped (_x005F_). All else is
+// kept as it is.
+std::string cellText(std::string_view text);
+
+// Told the number of grid rows written so far, every few thousand rows and once all are written
+// (the workbook is then closed, which compresses the whole sheet), then once more with `complete`
+// set when the workbook is finished in its temporary file, just before it takes the target's name.
+// False stops the export and leaves no file.
+using ExportProgress = std::function<bool(std::size_t rowsWritten, bool complete)>;
 
 // Writes `header` as text cells, then every row of `rows` (number cells per wholeNumber, text cells
-// as shown, no cell for an empty value) into the one sheet of a new workbook at `target`, replacing
-// a file of that name. The workbook is built in a temporary file beside `target` and renamed over
-// it when complete, so a failure or a stop leaves `target` as it was. False when `progress` stopped
-// it; throws std::runtime_error with the reason when the workbook cannot be written (also when the
-// rows do not fit in `sheetRows`).
+// per cellText, no cell for an empty value) into the one sheet of a new workbook at `target`,
+// replacing a file of that name. The workbook is built in a temporary file beside `target` and
+// renamed over it when complete, so a failure or a stop leaves `target` as it was. False when
+// `progress` stopped it; throws std::runtime_error with the reason when the workbook cannot be
+// written (also when the rows do not fit in `sheetRows`).
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
                    const ui::TextTable& rows, const ExportProgress& progress = {},
                    std::size_t sheetRows = kSheetRows);
+
+// writeWorkbook on a thread of Qt's global thread pool, which the application waits for when it
+// ends, so that the windows stay responsive while a large workbook is written and compressed. It
+// holds the rows itself: the caller may let them go at any time. Destroying this object stops the
+// export as cancel() does; the export then finishes on its own and leaves no file.
+class BackgroundExport {
+  public:
+    BackgroundExport(std::string target, std::vector<std::string> header,
+                     std::shared_ptr<const ui::TextTable> rows, std::size_t sheetRows = kSheetRows);
+    ~BackgroundExport();
+    BackgroundExport(const BackgroundExport&) = delete;
+    BackgroundExport& operator=(const BackgroundExport&) = delete;
+
+    std::size_t rowsWritten() const;
+    // True once the rows are written and the workbook is being closed (compressed into its file).
+    bool closing() const;
+    bool finished() const;
+    // Asks the export to stop; it does within a few thousand rows, or, while the workbook is being
+    // closed, by removing it once closed. False when too late: the workbook already took the
+    // target's name.
+    bool cancel();
+    // Once finished: whether the workbook took the target's name, and why not when it failed.
+    bool saved() const;
+    const std::optional<std::string>& failure() const;
+
+  private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
 
 }  // namespace sales

@@ -1,77 +1,69 @@
 #include "store/store.h"
 
+#include <QLabel>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 #include "db/connection.h"
 #include "store/store_sql.h"
-#include "ui/guard.h"
 #include "ui/look.h"
+#include "ui/record_widgets.h"
 
 namespace look = ui::look;
 
-namespace {}  // namespace
-
 storeClass::storeClass(QWidget* window, const ui::Context& context)
     : QObject(window),
-      root(window),
-      var_searchtxt(this),
-      var_store_id(this),
-      var_name(this),
-      var_license(this),
-      m_context(context) {
-    look::recordWindow(root, QStringLiteral("Kestrova Pont of Sale System"));
+      m_form(window, context),
+      var_searchtxt("var_searchtxt", this),
+      var_store_id("var_store_id", this),
+      var_name("var_name", this),
+      var_license("var_license", this) {
+    look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
-    lbl_search = look::namedLabel(root, "lbl_search", QStringLiteral("Store ID"), 650, 80);
-    txt_search = look::field(root, "txt_search", QStringLiteral("Store ID"), var_searchtxt, 750, 80, 160);
-    txt_search->setAccessibleDescription(QStringLiteral("Store ID to search for"));
-    btn_search =
-        look::namedButton(root, "btn_search", QStringLiteral("Search"), look::kUpdate, 920, 79, 100, 30);
+    look::namedLabel(window, "lbl_search", QStringLiteral("Store ID"), 650, 80);
+    look::field(window, "txt_search", QStringLiteral("Store ID"), var_searchtxt, 750, 80, 160)
+        ->setAccessibleDescription(QStringLiteral("Store ID to search for"));
+    QPushButton* search =
+        look::namedButton(window, "btn_search", QStringLiteral("Search"), look::kUpdate, 920, 79, 100, 30);
 
-    title = look::titleBar(root, QStringLiteral("Store Details"), 50, 10, 980, 40, 20);
+    QLabel* title = look::titleBar(window, QStringLiteral("Store Details"), 50, 10, 980, 40, 20);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(look::recordFont(20, true));
 
-    lbl_store_id = look::namedLabel(root, "lbl_store_id", QStringLiteral("Store ID"), 50, 80);
-    txt_store_id = look::field(root, "txt_store_id", QStringLiteral("Store ID"), var_store_id, 180, 80, 180);
-    txt_store_id->setReadOnly(true);
-    txt_store_id->setAccessibleDescription(QStringLiteral("Store ID of the picked row, read-only"));
-    lbl_name = look::namedLabel(root, "lbl_name", QStringLiteral("Name"), 50, 120);
-    txt_name = look::field(root, "txt_name", QStringLiteral("Name"), var_name, 180, 120, 180);
-    lbl_license = look::namedLabel(root, "lbl_license", QStringLiteral("License No"), 50, 160);
-    txt_license = look::field(root, "txt_license", QStringLiteral("License No"), var_license, 180, 160, 180);
-    lbl_desc = look::namedLabel(root, "lbl_desc", QStringLiteral("Address"), 50, 200);
-    txt_store_address = new QPlainTextEdit(root);
+    look::namedLabel(window, "lbl_store_id", QStringLiteral("Store ID"), 50, 80);
+    m_filled[0] = look::field(window, "txt_store_id", QStringLiteral("Store ID"), var_store_id, 180, 80, 180);
+    m_filled[0]->setReadOnly(true);
+    m_filled[0]->setAccessibleDescription(QStringLiteral("Store ID of the picked row, read-only"));
+    look::namedLabel(window, "lbl_name", QStringLiteral("Name"), 50, 120);
+    m_filled[1] = look::field(window, "txt_name", QStringLiteral("Name"), var_name, 180, 120, 180);
+    look::namedLabel(window, "lbl_license", QStringLiteral("License No"), 50, 160);
+    m_filled[2] =
+        look::field(window, "txt_license", QStringLiteral("License No"), var_license, 180, 160, 180);
+    look::namedLabel(window, "lbl_desc", QStringLiteral("Address"), 50, 200);
+    txt_store_address = new QPlainTextEdit(window);
     txt_store_address->setObjectName(QStringLiteral("txt_store_address"));
     txt_store_address->setAccessibleName(QStringLiteral("Address"));
     txt_store_address->setFont(look::recordFont());
     txt_store_address->setStyleSheet(QStringLiteral("background-color: %1;").arg(look::kEntry));
     txt_store_address->setGeometry(180, 200, 460, 120);
 
-    btn_update =
-        look::namedButton(root, "btn_update", QStringLiteral("Update"), look::kUpdate, 300, 370, 110, 35);
-    btn_clear =
-        look::namedButton(root, "btn_clear", QStringLiteral("Clear"), look::kClear, 420, 370, 110, 35);
+    QPushButton* update =
+        look::namedButton(window, "btn_update", QStringLiteral("Update"), look::kUpdate, 300, 370, 110, 35);
+    QPushButton* clear =
+        look::namedButton(window, "btn_clear", QStringLiteral("Clear"), look::kClear, 420, 370, 110, 35);
 
-    emp_frame = new QFrame(root);
-    emp_frame->setObjectName(QStringLiteral("emp_frame"));
-    look::ridge(emp_frame, 3);
-    emp_frame->setGeometry(660, 120, 360, 350);
-    StoreTable =
-        new ui::RecordGrid(emp_frame, {{QStringLiteral("sid"), QStringLiteral("Store ID."), 90},
-                                       {QStringLiteral("store_name"), QStringLiteral("Store Name"), 100},
-                                       {QStringLiteral("license"), QStringLiteral("Store License"), 100},
-                                       {QStringLiteral("address"), QStringLiteral("Address"), 100}});
-    StoreTable->setObjectName(QStringLiteral("StoreTable"));
-    auto* layout = new QVBoxLayout(emp_frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(StoreTable);
+    StoreTable = ui::framedGrid(window, "emp_frame", {660, 120, 360, 350}, "StoreTable",
+                                {{QStringLiteral("sid"), QStringLiteral("Store ID."), 90},
+                                 {QStringLiteral("store_name"), QStringLiteral("Store Name"), 100},
+                                 {QStringLiteral("license"), QStringLiteral("Store License"), 100},
+                                 {QStringLiteral("address"), QStringLiteral("Address"), 100}});
 
-    connect(btn_search, &QPushButton::clicked, this, &storeClass::search);
-    connect(btn_update, &QPushButton::clicked, this, &storeClass::update);
-    connect(btn_clear, &QPushButton::clicked, this, &storeClass::clear);
+    connect(search, &QPushButton::clicked, this, &storeClass::search);
+    connect(update, &QPushButton::clicked, this, &storeClass::update);
+    connect(clear, &QPushButton::clicked, this, &storeClass::clear);
     connect(StoreTable, &ui::RecordGrid::released, this, &storeClass::get_data);
 
+    // The form has no states: Update and Clear are always enabled.
+    m_form.setGrid(StoreTable, store_sql::kAll);
     show();
 }
 
@@ -84,49 +76,31 @@ QString storeClass::address() const {
     return text;
 }
 
-void storeClass::show() {
-    ui::connectedAction(root, m_context, "show", [&](db::Connection& connection) {
-        StoreTable->setRows(
-            ui::tableOf(connection.fetchAll(store_sql::kAll), StoreTable->records().columnCount()));
-    });
-}
+void storeClass::show() { m_form.reload(); }
 
 void storeClass::get_data() {
-    const std::optional<int> row = StoreTable->focusedRow();
-    if (!row) return;
-    const QStringList values = StoreTable->rowValues(*row);
-    var_store_id.set(values[0]);
-    var_name.set(values[1]);
-    var_license.set(values[2]);
+    const std::optional<QStringList> values = m_form.copyFocusedRow({&var_store_id, &var_name, &var_license});
+    if (!values) return;
     txt_store_address->clear();
-    txt_store_address->setPlainText(values[3]);
-    m_pickedAddress = values[3];
+    txt_store_address->setPlainText((*values)[3]);
+    m_pickedAddress = (*values)[3];
     m_pickedShown = address();
     // Long texts show from their beginning, as typed text would be read.
-    for (QLineEdit* field : {txt_store_id, txt_name, txt_license}) field->setCursorPosition(0);
+    for (QLineEdit* field : m_filled) field->setCursorPosition(0);
 }
 
 void storeClass::update() {
-    bool updated = false;
-    ui::connectedAction(root, m_context, "update", [&](db::Connection& connection) {
-        if (var_store_id.empty()) {
-            m_context.dialogs.error(root, QStringLiteral("Store ID. must be required"));
-            return;
-        }
+    m_form.write("update", [&](db::Connection& connection) {
+        if (var_store_id.empty()) return m_form.refuse(QStringLiteral("Store ID. must be required"));
         const std::string sid = var_store_id.str();
-        if (!connection.fetchFirst(store_sql::kFind, {sid})) {
-            m_context.dialogs.error(root, QStringLiteral("Invalid Store ID."));
-            return;
-        }
+        if (!connection.fetchFirst(store_sql::kFind, {sid}))
+            return m_form.refuse(QStringLiteral("Invalid Store ID."));
         const QString shown = address();
         const QString stored = shown == m_pickedShown ? m_pickedAddress : shown;
         connection.execute(store_sql::kUpdate,
                            {var_name.str(), var_license.str(), stored.toStdString(), sid});
-        m_context.dialogs.info(root, QStringLiteral("Success"),
-                               QStringLiteral("Store Info Updated Successfully"));
-        updated = true;
+        return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
     });
-    if (updated) show();
 }
 
 void storeClass::clear() {
@@ -141,14 +115,14 @@ void storeClass::clear() {
 }
 
 void storeClass::search() {
-    ui::connectedAction(root, m_context, "search", [&](db::Connection& connection) {
+    m_form.read("search", [&](db::Connection& connection) {
         if (var_searchtxt.empty()) {
-            m_context.dialogs.error(root, QStringLiteral("Store ID. should be required"));
+            m_form.refuse(QStringLiteral("Store ID. should be required"));
             return;
         }
         const std::optional<db::Row> row = connection.fetchFirst(store_sql::kFind, {var_searchtxt.str()});
         if (!row) {
-            m_context.dialogs.error(root, QStringLiteral("No record found"));
+            m_form.refuse(QStringLiteral("No record found"));
             return;
         }
         StoreTable->setRows(ui::tableOf({*row}, StoreTable->records().columnCount()));

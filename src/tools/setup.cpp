@@ -103,33 +103,50 @@ bool refuseExistingTables(db::Connection& connection) {
     return true;
 }
 
-// Reads one line from the terminal with echo turned off.
-std::optional<std::string> askHidden(const char* prompt) {
-    const int tty = open("/dev/tty", O_RDWR | O_CLOEXEC);
-    if (tty < 0) return std::nullopt;
-    termios saved{};
-    const bool isTerminal = tcgetattr(tty, &saved) == 0;
-    if (isTerminal) {
-        termios quiet = saved;
+// The terminal, open for one answer with its echo turned off; the echo comes back and the terminal
+// is closed however the reading ends.
+class QuietTerminal {
+  public:
+    QuietTerminal() : m_tty(open("/dev/tty", O_RDWR | O_CLOEXEC)) {
+        if (m_tty < 0 || tcgetattr(m_tty, &m_saved) != 0) return;
+        termios quiet = m_saved;
         quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
         quiet.c_lflag |= ECHONL;
-        tcsetattr(tty, TCSAFLUSH, &quiet);
+        m_restore = tcsetattr(m_tty, TCSAFLUSH, &quiet) == 0;
     }
-    if (write(tty, prompt, std::char_traits<char>::length(prompt)) < 0) {
+    ~QuietTerminal() {
+        if (m_restore) tcsetattr(m_tty, TCSAFLUSH, &m_saved);
+        if (m_tty >= 0) close(m_tty);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+    bool isOpen() const { return m_tty >= 0; }
+    int fd() const { return m_tty; }
+
+  private:
+    int m_tty;
+    termios m_saved{};
+    bool m_restore = false;
+};
+
+// Reads one line from the terminal with echo turned off.
+std::optional<std::string> askHidden(const char* prompt) {
+    const QuietTerminal tty;
+    if (!tty.isOpen()) return std::nullopt;
+    if (write(tty.fd(), prompt, std::char_traits<char>::length(prompt)) < 0) {
         // The prompt is a courtesy; reading goes on.
     }
     std::string line;
     char c = 0;
     bool gotLine = false;
-    while (read(tty, &c, 1) == 1) {
+    while (read(tty.fd(), &c, 1) == 1) {
         if (c == '\n') {
             gotLine = true;
             break;
         }
         line += c;
     }
-    if (isTerminal) tcsetattr(tty, TCSAFLUSH, &saved);
-    close(tty);
     if (!gotLine && line.empty()) return std::nullopt;
     return line;
 }

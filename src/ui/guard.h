@@ -19,16 +19,12 @@ inline QString guardMessage(const std::exception& failure) {
 }
 
 // Runs one action of a screen; any failure shows "Error due to : " and the failure's own message
-// (for the database, the engine's text) in an error box owned by `owner`. False when it failed.
+// (for the database, the engine's text) in an error box owned by `owner`. It catches what
+// db::unguarded catches (db::attempt). False when it failed.
 template <class Action>
 bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& failure) {
-        dialogs.error(owner, guardMessage(failure));
-    }
-    return false;
+    return db::attempt(action,
+                       [&](const std::exception& failure) { dialogs.error(owner, guardMessage(failure)); });
 }
 
 // The usual shape of a database action: the connection is opened inside the guard, so a database

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
@@ -54,6 +55,12 @@ vips::VImage exactSize(vips::VImage image, int width, int height) {
     return image;
 }
 
+// Pixels that libvips wrote into memory of its own, given back to it with g_free.
+struct GFree {
+    void operator()(void* memory) const { g_free(memory); }
+};
+using VipsMemory = std::unique_ptr<void, GFree>;
+
 }  // namespace
 
 QPixmap loadScaled(const QString& name, int width, int height, Filter filter) {
@@ -79,12 +86,10 @@ QPixmap loadScaled(const QString& name, int width, int height, Filter filter) {
         image = exactSize(image, width, height).cast(VIPS_FORMAT_UCHAR);
         const int bands = image.bands();
         std::size_t size = 0;
-        void* pixels = image.write_to_memory(&size);
+        const VipsMemory pixels(image.write_to_memory(&size));
         const QImage::Format format = bands == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-        QImage wrapped(static_cast<const uchar*>(pixels), width, height, width * bands, format);
-        QPixmap pixmap = QPixmap::fromImage(wrapped.copy());
-        g_free(pixels);
-        return pixmap;
+        const QImage wrapped(static_cast<const uchar*>(pixels.get()), width, height, width * bands, format);
+        return QPixmap::fromImage(wrapped.copy());
     } catch (const vips::VError& failure) {
         throw std::runtime_error(failure.what());
     }

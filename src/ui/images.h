@@ -12,9 +12,9 @@ enum class Filter { Lanczos3, Bicubic };
 
 // Reads an image file and scales it to exactly width x height with the given filter (libvips).
 // Throws std::runtime_error carrying the image reader's message when the file cannot be read.
-QPixmap loadScaled(const QString& path, int width, int height, Filter filter);
+QPixmap loadScaled(const QString& name, int width, int height, Filter filter);
 
 // Reads an image at its own size with Qt's own reader; throws std::runtime_error on failure.
-QPixmap loadUnscaled(const QString& path);
+QPixmap loadUnscaled(const QString& name);
 
 }  // namespace ui

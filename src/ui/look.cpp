@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QShowEvent>
 
@@ -252,6 +254,163 @@ void starMask(QLineEdit* field) {
 int charsWide(const QWidget* widget, int chars) {
     // Counted in the font's "0", as character widths of fields are, with 8 pixels for the frame.
     return QFontMetrics(widget->font()).horizontalAdvance(QLatin1Char('0')) * chars + 8;
+}
+
+// ---- Screens with a look of their own: the cashier screen, the login window, the dashboard -------------
+
+namespace {
+
+void fillWith(QWidget* widget, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setName(QWidget* widget, const char* name) {
+    if (name) widget->setObjectName(QString::fromLatin1(name));
+}
+
+void paint(QWidget* widget, const Style& style) {
+    if (!style.background.isEmpty() || !style.text.isEmpty()) colour(widget, style.background, style.text);
+}
+
+class FlatButton : public QPushButton {
+  public:
+    FlatButton(const QString& text, QWidget* parent, const Style& style)
+        : QPushButton(text, parent), m_style(style) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor::fromString(m_style.background));
+        painter.setPen(QColor::fromString(m_style.text));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+  private:
+    Style m_style;
+};
+
+// Lays out one widget that spans its window each time the window is resized; it belongs to the
+// widget, so it goes when the widget does.
+class Span : public QObject {
+  public:
+    enum class Edge { Own, Bottom };
+    Span(QWidget* widget, Edge edge) : QObject(widget), m_widget(widget), m_edge(edge) {
+        widget->parentWidget()->installEventFilter(this);
+    }
+    void place() const {
+        const QWidget* window = m_widget->parentWidget();
+        const int height = m_edge == Edge::Bottom ? m_widget->sizeHint().height() : m_widget->height();
+        const int y = m_edge == Edge::Bottom ? window->height() - height : m_widget->y();
+        m_widget->setGeometry(0, y, window->width(), height);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) place();
+        return false;
+    }
+
+  private:
+    QWidget* m_widget;
+    Edge m_edge;
+};
+
+}  // namespace
+
+void fill(QWidget* widget, const QString& background) { fillWith(widget, QColor::fromString(background)); }
+
+void toolkitColours(QWidget* widget) {
+    // Its other colours are the toolkit's already: a frame filled with `fill` gives only its background.
+    fillWith(widget, QApplication::palette().color(QPalette::Window));
+}
+
+QFrame* ridgeFrame(QWidget* parent, const char* name, int border, const QRect& geometry) {
+    auto* frame = new QFrame(parent);
+    setName(frame, name);
+    ridge(frame, border);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QPoint inside(const QFrame* frame, int x, int y) {
+    return {frame->frameWidth() + x, frame->frameWidth() + y};
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const Style& style, QPoint at,
+              int margin) {
+    auto* l = new QLabel(text, parent);
+    setName(l, name);
+    l->setFont(style.font);
+    l->setMargin(margin);
+    paint(l, style);
+    l->move(at);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* entry(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,
+                 QPoint at, int width) {
+    auto* e = new QLineEdit(parent);
+    setName(e, name);
+    e->setAccessibleName(accessibleName);
+    e->setFont(style.font);
+    paint(e, style);
+    e->setGeometry(QRect(at, QSize(width, e->sizeHint().height())));
+    return e;
+}
+
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
+                  ui::StringVar& var, const QFont& font, Qt::Alignment alignment, QPoint at, int width) {
+    auto* box = new QComboBox(parent);
+    setName(box, name);
+    box->setAccessibleName(accessibleName);
+    box->setFont(font);
+    box->addItems(values);
+    var.bind(box);
+    box->lineEdit()->setAlignment(alignment);
+    box->setGeometry(QRect(at, QSize(width, box->sizeHint().height())));
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at,
+                    Padding padding, int chars) {
+    auto* b = new QPushButton(text, parent);
+    setName(b, name);
+    b->setFont(font);
+    const QFontMetrics metrics(font);
+    const int textWidth = chars > 0 ? std::max(charsWide(font, chars), metrics.horizontalAdvance(text) + 4)
+                                    : metrics.horizontalAdvance(text);
+    b->setGeometry(QRect(at, QSize(textWidth + 2 * (padding.x + padding.border),
+                                   metrics.height() + 2 * (padding.y + padding.border))));
+    return b;
+}
+
+QPushButton* flatButton(QWidget* parent, const char* name, const QString& text, const Style& style,
+                        const QRect& geometry) {
+    auto* b = new FlatButton(text, parent, style);
+    setName(b, name);
+    b->setFont(style.font);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setGeometry(geometry);
+    return b;
+}
+
+int charsWide(const QFont& font, int chars) {
+    return QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) * chars + 8;
+}
+
+void spanWidth(QWidget* widget) { new Span(widget, Span::Edge::Own); }
+
+QLabel* footer(QWidget* window, const char* name, const QString& text, int pointSize) {
+    auto* line = new QLabel(text, window);
+    setName(line, name);
+    line->setFont(font(QStringLiteral("times new roman"), pointSize));
+    colour(line, QStringLiteral("#4d636d"), QStringLiteral("white"));
+    line->setAlignment(Qt::AlignCenter);
+    (new Span(line, Span::Edge::Bottom))->place();
+    return line;
 }
 
 }  // namespace ui::look

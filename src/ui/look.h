@@ -75,4 +75,58 @@ void starMask(QLineEdit* field);
 // Width in pixels of a field `chars` characters wide, counted in the font's "0".
 int charsWide(const QWidget* widget, int chars);
 
+// ---- Screens with a look of their own: the cashier screen, the login window, the dashboard -------------
+
+// A font with the background and text colours a screen gives a widget; an empty colour keeps the
+// colour the widget would have had.
+struct Style {
+    QFont font;
+    QString background{};
+    QString text{};
+};
+
+// Paints only the widget's background (its window colour): fields and buttons inside keep their own.
+void fill(QWidget* widget, const QString& background);
+// The toolkit's own background painted, not that of the frame the widget stands in.
+void toolkitColours(QWidget* widget);
+
+// A frame with a ridge border `border` pixels wide.
+QFrame* ridgeFrame(QWidget* parent, const char* name, int border, const QRect& geometry);
+// A point inside a frame, counted from the inner edge of its border.
+QPoint inside(const QFrame* frame, int x, int y);
+
+// A label as large as its text with `margin` pixels around it; `name` may be null.
+QLabel* label(QWidget* parent, const char* name, const QString& text, const Style& style, QPoint at,
+              int margin = 0);
+// An entry field `width` pixels wide and as high as its font needs.
+QLineEdit* entry(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,
+                 QPoint at, int width);
+// A read-only choice box bound to its variable, its text aligned as given.
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
+                  ui::StringVar& var, const QFont& font, Qt::Alignment alignment, QPoint at, int width);
+
+// Room around a button's text: `x` pixels left and right, `y` above and below, inside a border of
+// `border` pixels.
+struct Padding {
+    int x;
+    int y;
+    int border;
+};
+// A button as large as its text and padding. With `chars`, it is that many characters wide, but
+// never narrower than its text.
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint at,
+                    Padding padding, int chars = 0);
+// A button with the hand cursor, painted flat in the style's colours, the same when pressed.
+QPushButton* flatButton(QWidget* parent, const char* name, const QString& text, const Style& style,
+                        const QRect& geometry);
+
+// Width in pixels of a field `chars` characters wide in `font`, as `charsWide` counts it.
+int charsWide(const QFont& font, int chars);
+
+// Keeps `widget` across its window's width, at its own place and height, when the window is resized.
+void spanWidth(QWidget* widget);
+// The footer: white on grey, centred, across the window's width on its bottom edge, where it stays
+// when the window is resized.
+QLabel* footer(QWidget* window, const char* name, const QString& text, int pointSize);
+
 }  // namespace ui::look

@@ -4,72 +4,15 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "num/number.h"
-
 namespace ui {
-
-void TextTable::addRow(const std::vector<std::string>& cells) {
-    for (int c = 0; c < m_columns; ++c)
-        addCell(c < static_cast<int>(cells.size()) ? cells[c] : std::string());
-}
-
-void TextTable::removeRow(int row) {
-    const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns);
-    const std::size_t begin = m_offsets[first];
-    const std::size_t end = m_offsets[first + static_cast<std::size_t>(m_columns)];
-    m_data.erase(begin, end - begin);
-    m_offsets.erase(
-        m_offsets.begin() + static_cast<std::ptrdiff_t>(first) + 1,
-        m_offsets.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(m_columns)) + 1);
-    for (std::size_t i = first + 1; i < m_offsets.size(); ++i) m_offsets[i] -= end - begin;
-}
-
-void TextTable::dropIncompleteRow() {
-    if (m_columns == 0) return;
-    while ((m_offsets.size() - 1) % static_cast<std::size_t>(m_columns) != 0) m_offsets.pop_back();
-    m_data.resize(m_offsets.back());
-}
-
-std::vector<std::string> TextTable::row(int row) const {
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<std::size_t>(m_columns));
-    for (int c = 0; c < m_columns; ++c) cells.emplace_back(cell(row, c));
-    return cells;
-}
-
-TextTable tableOf(const std::vector<db::Row>& rows, int columns) {
-    TextTable table(columns);
-    for (const db::Row& row : rows)
-        for (int c = 0; c < columns; ++c)
-            table.addCell(c < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(c)].display()
-                                                           : std::string());
-    return table;
-}
-
-TextTable tableOf(db::Query& query, int columns) {
-    TextTable table(columns);
-    const int available = std::min(query.columns(), columns);
-    while (query.step()) {
-        for (int c = 0; c < available; ++c) {
-            // A real number stored as such shows in its shortest round-trip form.
-            if (query.kind(c) == db::Value::Kind::Real) {
-                table.addCell(num::shortest(query.real(c)));
-            } else {
-                table.addCell(query.text(c));
-            }
-        }
-        for (int c = available; c < columns; ++c) table.addCell({});
-    }
-    return table;
-}
 
 TextTableModel::TextTableModel(std::vector<Column> columns, QObject* parent)
     : QAbstractTableModel(parent),
       m_columns(std::move(columns)),
-      m_table(static_cast<int>(m_columns.size())) {}
+      m_table(std::make_shared<TextTable>(static_cast<int>(m_columns.size()))) {}
 
 int TextTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table.rows();
+    return parent.isValid() ? 0 : m_table->rows();
 }
 
 int TextTableModel::columnCount(const QModelIndex& parent) const {
@@ -78,7 +21,7 @@ int TextTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TextTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    const std::string_view text = m_table.cell(index.row(), index.column());
+    const std::string_view text = m_table->cell(index.row(), index.column());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -89,22 +32,27 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     return m_columns[static_cast<std::size_t>(section)].heading;
 }
 
+TextTable& TextTableModel::ownTable() {
+    if (m_table.use_count() > 1) m_table = std::make_shared<TextTable>(*m_table);
+    return *m_table;
+}
+
 void TextTableModel::setTable(TextTable table) {
     beginResetModel();
-    m_table = std::move(table);
+    m_table = std::make_shared<TextTable>(std::move(table));
     endResetModel();
 }
 
 void TextTableModel::appendRow(const std::vector<std::string>& cells) {
-    const int row = m_table.rows();
+    const int row = m_table->rows();
     beginInsertRows(QModelIndex(), row, row);
-    m_table.addRow(cells);
+    ownTable().addRow(cells);
     endInsertRows();
 }
 
 void TextTableModel::removeRow(int row) {
     beginRemoveRows(QModelIndex(), row, row);
-    m_table.removeRow(row);
+    ownTable().removeRow(row);
     endRemoveRows();
 }
 

@@ -6,6 +6,11 @@ namespace ui {
 
 StringVar::StringVar(QObject* parent, QString initial) : QObject(parent), m_value(std::move(initial)) {}
 
+StringVar::StringVar(const char* name, QObject* parent, QString initial)
+    : StringVar(parent, std::move(initial)) {
+    setObjectName(QString::fromLatin1(name));
+}
+
 void StringVar::set(const QString& value) {
     if (value == m_value) return;
     m_value = value;

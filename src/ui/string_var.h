@@ -14,6 +14,9 @@ class StringVar : public QObject {
     Q_OBJECT
   public:
     explicit StringVar(QObject* parent = nullptr, QString initial = QString());
+    // A variable of a screen with its system name (`var_cat_id`) as objectName, so that tests find
+    // it as they find the widgets.
+    StringVar(const char* name, QObject* parent, QString initial = QString());
 
     const QString& get() const { return m_value; }
     std::string str() const { return m_value.toStdString(); }

@@ -1,21 +1,12 @@
 #pragma once
 
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
-#include <QPushButton>
 #include <QWidget>
 
 #include "ui/context.h"
-#include "ui/record_grid.h"
+#include "ui/record_form.h"
 #include "ui/string_var.h"
-
-namespace db {
-class Query;
-}
 
 // The user screen: the people who may log in, with their hashed passwords, which it never shows.
 class userClass : public QObject {
@@ -31,8 +22,11 @@ class userClass : public QObject {
     void get_data();
     void search();
 
-    QWidget* root;
+  private:
+    // The fields as Clear leaves them.
+    void resetFields();
 
+    ui::RecordForm m_form;
     ui::StringVar var_user_id;
     ui::StringVar var_name;
     ui::StringVar var_pass;
@@ -42,38 +36,6 @@ class userClass : public QObject {
     ui::StringVar var_contact;
     ui::StringVar var_searchby;
     ui::StringVar var_searchtxt;
-
-    QGroupBox* SearchFrame = nullptr;
-    QComboBox* cmb_search = nullptr;
-    QLineEdit* txt_search = nullptr;
-    QPushButton* btn_search = nullptr;
-    QLabel* title = nullptr;
-    QLabel* lbl_userid = nullptr;
-    QLineEdit* txt_userid = nullptr;
-    QLabel* lbl_name = nullptr;
-    QLineEdit* txt_name = nullptr;
-    QLabel* lbl_pass = nullptr;
-    QLineEdit* txt_pass = nullptr;
-    QLabel* lbl_utype = nullptr;
-    QComboBox* cmb_utype = nullptr;
-    QLabel* lbl_status = nullptr;
-    QComboBox* cmb_status = nullptr;
-    QLabel* lbl_email = nullptr;
-    QLineEdit* txt_email = nullptr;
-    QLabel* lbl_contact = nullptr;
-    QLineEdit* txt_contact = nullptr;
-    QPushButton* btn_add = nullptr;
-    QPushButton* btn_update = nullptr;
-    QPushButton* btn_delete = nullptr;
-    QPushButton* btn_clear = nullptr;
-    QFrame* emp_frame = nullptr;
-    ui::RecordGrid* UserTable = nullptr;
-
-  private:
-    enum class FormState { Entry, Selected };
-    void setState(FormState state);
-    // Grid rows of a query over all columns of `user`, the Password cells masked.
-    ui::TextTable maskedRows(db::Query& query) const;
-
-    ui::Context m_context;
+    // The fields a picked row fills with texts that may be longer than they show.
+    QLineEdit* m_filled[4] = {};
 };

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "ui/search_column.h"
+
 namespace user_sql {
 
-inline constexpr const char* kAll = "select * from user";
+// The grid's rows: every column of `user` in table order, the password as eight asterisks, so the
+// stored value never leaves the database.
+inline constexpr const char* kAll = "select uid,name,'********' as pass,utype,status,email,contact from user";
 inline constexpr const char* kFind = "select * from user where uid = ?";
 inline constexpr const char* kInsert =
     "insert into user (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)";
@@ -13,18 +20,13 @@ inline constexpr const char* kUpdateKeepPass =
     "update user set name = ?,utype = ?,status = ?, email = ?, contact = ? where uid = ?";
 inline constexpr const char* kDelete = "delete from user where uid = ?";
 
-// The search column comes only from this list, one statement per choice of the search box.
-struct SearchBy {
-    const char* choice;
-    const char* sql;
-};
-inline constexpr SearchBy kSearch[] = {
-    {"Email", "select * from user where email LIKE ?"},
-    {"Name", "select * from user where name LIKE ?"},
-    {"Contact", "select * from user where contact LIKE ?"},
-};
+// The search choice and the column each entry names.
+inline constexpr ui::SearchColumn kSearchBy[] = {
+    {"Email", "email"}, {"Name", "name"}, {"Contact", "contact"}};
 
-// Place of `pass` in a row of "select * from user".
-inline constexpr int kPassColumn = 2;
+// The grid's rows of the users whose `column` (one of kSearchBy) is LIKE the one parameter.
+inline std::string search(std::string_view column) {
+    return std::string(kAll).append(" where ").append(column).append(" LIKE ?");
+}
 
 }  // namespace user_sql

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,14 +25,51 @@ using Box = ui::ScriptedDialogs::Box;
 using Kind = ui::ScriptedDialogs::Kind;
 using Rows = std::vector<std::vector<std::string>>;
 
+// What the tests drive and read of a category screen, found by objectName.
+struct CategoryScreen {
+    explicit CategoryScreen(QWidget* window)
+        : txt_cat_code(support::child<QLineEdit>(window, "txt_cat_code")),
+          txt_name(support::child<QLineEdit>(window, "txt_name")),
+          cmb_status(support::child<QComboBox>(window, "cmb_status")),
+          btn_add(support::child<QPushButton>(window, "btn_add")),
+          btn_update(support::child<QPushButton>(window, "btn_update")),
+          btn_delete(support::child<QPushButton>(window, "btn_delete")),
+          btn_clear(support::child<QPushButton>(window, "btn_clear")),
+          cat_frame(support::child<QFrame>(window, "cat_frame")),
+          category_table(support::child<ui::RecordGrid>(window, "category_table")),
+          lbl_im1(support::child<QLabel>(window, "lbl_im1")),
+          lbl_im2(support::child<QLabel>(window, "lbl_im2")),
+          lbl_im3(support::child<QLabel>(window, "lbl_im3")),
+          var_cat_id(support::child<ui::StringVar>(window, "var_cat_id")),
+          var_name(support::child<ui::StringVar>(window, "var_name")),
+          var_status(support::child<ui::StringVar>(window, "var_status")) {}
+
+    QLineEdit* txt_cat_code;
+    QLineEdit* txt_name;
+    QComboBox* cmb_status;
+    QPushButton* btn_add;
+    QPushButton* btn_update;
+    QPushButton* btn_delete;
+    QPushButton* btn_clear;
+    QFrame* cat_frame;
+    ui::RecordGrid* category_table;
+    QLabel* lbl_im1;
+    QLabel* lbl_im2;
+    QLabel* lbl_im3;
+    ui::StringVar* var_cat_id;
+    ui::StringVar* var_name;
+    ui::StringVar* var_status;
+};
+
 // A category window over its own pos.db.
 struct Screen {
     explicit Screen(const ui::Context& context) : window(std::make_unique<QWidget>()) {
-        screen = new categoryClass(window.get(), context);
+        new categoryClass(window.get(), context);
+        screen = std::make_unique<CategoryScreen>(window.get());
         window->show();
     }
     std::unique_ptr<QWidget> window;
-    categoryClass* screen;
+    std::unique_ptr<CategoryScreen> screen;
 };
 
 void addCategory(const WorkDir& dir, const std::string& code, const std::string& name,
@@ -55,7 +98,7 @@ Rows gridRows(const ui::RecordGrid* grid) {
     return rows;
 }
 
-void fill(categoryClass* c, const QString& code, const QString& name) {
+void fill(const CategoryScreen* c, const QString& code, const QString& name) {
     c->txt_cat_code->clear();
     c->txt_name->clear();
     support::type(c->txt_cat_code, code);
@@ -64,7 +107,7 @@ void fill(categoryClass* c, const QString& code, const QString& name) {
 
 enum class State { Entry, Selected };
 
-void expectState(const categoryClass* c, State state) {
+void expectState(const CategoryScreen* c, State state) {
     const bool selected = state == State::Selected;
     EXPECT_EQ(c->txt_cat_code->isReadOnly(), selected);
     EXPECT_EQ(c->btn_add->isEnabled(), !selected);
@@ -88,7 +131,7 @@ struct CategoryTest : testing::Test {
 
 TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
     auto s = open();
-    categoryClass* c = s->screen;
+    CategoryScreen* c = s->screen.get();
     EXPECT_EQ(s->window->windowTitle(), "Kestrova Point of Sales Systen");
     EXPECT_EQ(s->window->size(), QSize(1040, 500));
     EXPECT_EQ(s->window->frameGeometry().topLeft(), QPoint(220, 130));
@@ -96,7 +139,7 @@ TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
     EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_EQ(c->category_table->rowCount(), 0);
     expectState(c, State::Entry);
-    EXPECT_EQ(c->var_status.get(), "Active");
+    EXPECT_EQ(c->var_status->get(), "Active");
     EXPECT_EQ(c->cmb_status->currentText(), "Active");
     EXPECT_EQ(c->cmb_status->count(), 2);
     EXPECT_EQ(c->cmb_status->itemText(1), "Inactive");
@@ -105,7 +148,6 @@ TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
     EXPECT_EQ(c->txt_cat_code->accessibleName(), "Category Code");
     EXPECT_EQ(c->txt_name->accessibleName(), "Category Name");
     EXPECT_EQ(c->cmb_status->accessibleName(), "Status");
-    EXPECT_EQ(support::find<QLineEdit>(s->window.get(), "txt_cat_code"), c->txt_cat_code);
     EXPECT_EQ(c->txt_cat_code->geometry().topLeft(), QPoint(250, 90));
     EXPECT_EQ(c->txt_cat_code->width(), 300);
     EXPECT_EQ(c->btn_add->geometry(), QRect(150, 210, 80, 28));
@@ -142,13 +184,14 @@ struct SaveCase {
     const char* status;
     const char* error;  // nullptr: the row is stored
 };
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
 class Save : public CategoryTest, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(Save, ChecksThenStores) {
     addCategory(dir, "C01", "Drinks");
     auto s = open();
-    categoryClass* c = s->screen;
+    CategoryScreen* c = s->screen.get();
     const SaveCase& sc = GetParam();
     fill(c, sc.code, sc.catName);
     choose(c->cmb_status, sc.status);
@@ -169,9 +212,9 @@ TEST_P(Save, ChecksThenStores) {
     if (!sc.error) {
         EXPECT_EQ(c->category_table->cell(1, 3), sc.status);
     }
-    EXPECT_EQ(c->var_cat_id.get(), sc.code) << "the form keeps its values";
-    EXPECT_EQ(c->var_name.get(), sc.catName);
-    EXPECT_EQ(c->var_status.get(), sc.status);
+    EXPECT_EQ(c->var_cat_id->get(), sc.code) << "the form keeps its values";
+    EXPECT_EQ(c->var_name->get(), sc.catName);
+    EXPECT_EQ(c->var_status->get(), sc.status);
     expectState(c, State::Entry);
 }
 
@@ -191,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CategoryTest, SavePressedTwiceStoresOnce) {
     auto s = open();
-    fill(s->screen, "C01", "Drinks");
+    fill(s->screen.get(), "C01", "Drinks");
     support::click(s->screen->btn_add);
     support::click(s->screen->btn_add);
     ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
@@ -204,7 +247,7 @@ TEST_F(CategoryTest, StatusDecidesTheCashierButtons) {
     const char* cashier = "SELECT cat_name FROM category WHERE status = 'Active'";
     addCategory(dir, "C01", "Drinks");
     auto s = open();
-    categoryClass* c = s->screen;
+    CategoryScreen* c = s->screen.get();
     fill(c, "C02", "Frozen");
     choose(c->cmb_status, "Inactive");
     support::click(c->btn_add);
@@ -230,14 +273,14 @@ TEST_F(CategoryTest, PickedRowIsUpdatedByItsLockedCode) {
     addCategory(dir, "C01", "Drinks");
     addCategory(dir, "C02", "Bakery");
     auto s = open();
-    categoryClass* c = s->screen;
+    CategoryScreen* c = s->screen.get();
     pick(c->category_table, 1);
-    EXPECT_EQ(c->var_cat_id.get(), "C02");
+    EXPECT_EQ(c->var_cat_id->get(), "C02");
     EXPECT_EQ(c->txt_name->text(), "Bakery");
-    EXPECT_EQ(c->var_status.get(), "Active");
+    EXPECT_EQ(c->var_status->get(), "Active");
     expectState(c, State::Selected);
     QTest::keyClicks(c->txt_cat_code, "X");
-    EXPECT_EQ(c->var_cat_id.get(), "C02") << "the code field is locked";
+    EXPECT_EQ(c->var_cat_id->get(), "C02") << "the code field is locked";
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 
     c->txt_name->clear();
@@ -259,7 +302,7 @@ TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
     addCategory(dir, "C01", "Drinks");
     addCategory(dir, "C02", "Bakery", "Inactive");
     auto s = open();
-    categoryClass* c = s->screen;
+    CategoryScreen* c = s->screen.get();
     pick(c->category_table, 1);
 
     support::click(c->btn_delete);  // unscripted: No
@@ -268,7 +311,7 @@ TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
               s->window.get());
     EXPECT_EQ(stored(dir).size(), 2u);
     EXPECT_EQ(c->category_table->rowCount(), 2);
-    EXPECT_EQ(c->var_cat_id.get(), "C02");
+    EXPECT_EQ(c->var_cat_id->get(), "C02");
     expectState(c, State::Selected);
 
     seams.dialogs.answer(true);
@@ -278,9 +321,9 @@ TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
               s->window.get());
     EXPECT_EQ(stored(dir), (Rows{{"C01", "Drinks", "Active"}}));
     EXPECT_EQ(c->category_table->rowCount(), 1);
-    EXPECT_TRUE(c->var_cat_id.empty());
+    EXPECT_TRUE(c->var_cat_id->empty());
     EXPECT_TRUE(c->txt_name->text().isEmpty());
-    EXPECT_EQ(c->var_status.get(), "Inactive");
+    EXPECT_EQ(c->var_status->get(), "Inactive");
     expectState(c, State::Selected);
 
     support::click(c->btn_update);
@@ -316,7 +359,7 @@ TEST_F(CategoryTest, RowDeletedInAnotherWindowIsRefusedByUpdateAndDelete) {
 
 TEST_F(CategoryTest, ReleaseWithNoFocusedRowChangesNothing) {
     auto s = open();
-    categoryClass* c = s->screen;
+    CategoryScreen* c = s->screen.get();
     QTest::mouseClick(c->category_table->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     expectState(c, State::Entry);
 
@@ -329,7 +372,7 @@ TEST_F(CategoryTest, ReleaseWithNoFocusedRowChangesNothing) {
     ASSERT_LT(below.y(), c->category_table->viewport()->height());
     QTest::mouseClick(c->category_table->viewport(), Qt::LeftButton, {}, below);
     EXPECT_FALSE(c->category_table->focusedRow());
-    EXPECT_EQ(c->var_cat_id.get(), "C02");
+    EXPECT_EQ(c->var_cat_id->get(), "C02");
     expectState(c, State::Entry);
 }
 
@@ -341,7 +384,7 @@ TEST(CategoryDatabase, MissingTableShowsTheGuardsBoxAndTheScreenIsBuilt) {
     expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Error due to : no such table: category",
               s.window.get());
     EXPECT_EQ(s.screen->category_table->rowCount(), 0);
-    fill(s.screen, "C01", "Drinks");
+    fill(s.screen.get(), "C01", "Drinks");
     support::click(s.screen->btn_add);
     EXPECT_EQ(seams.dialogs.boxes().size(), 2u);
     EXPECT_EQ(seams.dialogs.lastText(), "Error due to : no such table: category");
@@ -360,7 +403,7 @@ TEST(CategoryPictures, MissingPictureLeavesAnEmptyFrameAndAWorkingScreen) {
     EXPECT_FALSE(s.screen->lbl_im2->pixmap().isNull());
     EXPECT_TRUE(s.screen->lbl_im3->pixmap().isNull());
     EXPECT_EQ(s.screen->lbl_im3->geometry(), QRect(700, 250, 304, 204));
-    fill(s.screen, "C01", "Drinks");
+    fill(s.screen.get(), "C01", "Drinks");
     support::click(s.screen->btn_add);
     EXPECT_EQ(seams.dialogs.lastText(), "Category Added Successfully");
     EXPECT_EQ(s.screen->category_table->rowCount(), 1);

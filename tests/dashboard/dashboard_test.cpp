@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <atomic>
 #include <stdexcept>
@@ -43,6 +47,13 @@ struct DashboardTest : testing::Test {
         dash = new Kestrova(window, seams.context());
         window->show();
     }
+    // A widget of the dashboard's window, by its objectName.
+    template <class W>
+    W* named(const char* name) const {
+        W* found = support::find<W>(window.data(), name);
+        if (!found) throw std::runtime_error(std::string("the dashboard has no ") + name);
+        return found;
+    }
     static void destroyClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QList<QWidget*> recordWindows() const {
         QList<QWidget*> windows;
@@ -60,28 +71,30 @@ TEST_F(DashboardTest, LayoutEssentials) {
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 
-    EXPECT_EQ(dash->lbl_title->text(), "Kestrova Point of Sale System");
-    EXPECT_EQ(dash->lbl_title->geometry(), QRect(0, 0, 1350, 70));
-    EXPECT_EQ(dash->icon_title.size(), QImage("images/kestrova.png").size()) << "the icon is not scaled";
-    EXPECT_EQ(dash->btn_logout->geometry(), QRect(1100, 10, 150, 50));
-    EXPECT_EQ(dash->btn_logout->text(), "Logout");
-    EXPECT_EQ(dash->lbl_clock->geometry(), QRect(0, 70, 1350, 30));
+    EXPECT_EQ(named<QLabel>("lbl_title")->text(), "Kestrova Point of Sale System");
+    EXPECT_EQ(named<QLabel>("lbl_title")->geometry(), QRect(0, 0, 1350, 70));
+    EXPECT_EQ(named<QLabel>("icon_title")->pixmap().size(), QImage("images/kestrova.png").size())
+        << "the icon is not scaled";
+    EXPECT_EQ(named<QPushButton>("btn_logout")->geometry(), QRect(1100, 10, 150, 50));
+    EXPECT_EQ(named<QPushButton>("btn_logout")->text(), "Logout");
+    EXPECT_EQ(named<QLabel>("lbl_clock")->geometry(), QRect(0, 70, 1350, 30));
 
-    EXPECT_EQ(dash->LeftMenu->geometry(), QRect(0, 120, 200, 620));
-    EXPECT_EQ(dash->MenuLogo.size(), QSize(200, 120));
-    EXPECT_EQ(support::find<QLabel>(dash->LeftMenu, "lbl_menu")->text(), "Menu");
-    const QPushButton* buttons[] = {dash->btn_store, dash->btn_category, dash->btn_product,
-                                    dash->btn_sales, dash->btn_user,     dash->btn_exit};
+    EXPECT_EQ(named<QFrame>("LeftMenu")->geometry(), QRect(0, 120, 200, 620));
+    EXPECT_EQ(named<QLabel>("lbl_menu_logo")->pixmap().size(), QSize(200, 120));
+    EXPECT_EQ(support::find<QLabel>(named<QFrame>("LeftMenu"), "lbl_menu")->text(), "Menu");
+    const QPushButton* buttons[] = {named<QPushButton>("btn_store"),   named<QPushButton>("btn_category"),
+                                    named<QPushButton>("btn_product"), named<QPushButton>("btn_sales"),
+                                    named<QPushButton>("btn_user"),    named<QPushButton>("btn_exit")};
     const char* texts[] = {"Store Info", "Category", "Products", "Sales", "User", "Exit"};
-    int below = support::find<QLabel>(dash->LeftMenu, "lbl_menu")->geometry().bottom();
+    int below = support::find<QLabel>(named<QFrame>("LeftMenu"), "lbl_menu")->geometry().bottom();
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(buttons[i]->text(), texts[i]);
-        EXPECT_EQ(buttons[i]->parentWidget(), dash->LeftMenu);
+        EXPECT_EQ(buttons[i]->parentWidget(), named<QFrame>("LeftMenu"));
         EXPECT_GT(buttons[i]->y(), below) << texts[i] << " stands below the one before";
         below = buttons[i]->geometry().bottom();
     }
 
-    const QLabel* pictures[] = {dash->lbl_im1, dash->lbl_im2, dash->lbl_im3};
+    const QLabel* pictures[] = {named<QLabel>("lbl_im1"), named<QLabel>("lbl_im2"), named<QLabel>("lbl_im3")};
     const int xs[] = {230, 550, 870};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(pictures[i]->pos(), QPoint(xs[i], 220));
@@ -89,18 +102,20 @@ TEST_F(DashboardTest, LayoutEssentials) {
     }
 
     // The footer lies on the bottom edge over the lower part of the menu.
-    const QRect footer = dash->lbl_footer->geometry();
+    const QRect footer = named<QLabel>("lbl_footer")->geometry();
     EXPECT_EQ(footer.bottom(), 699);
     EXPECT_EQ(footer.width(), 1350);
-    EXPECT_EQ(dash->lbl_footer->text(), "Kestrova Point of Sale System");
-    EXPECT_EQ(window->childAt(100, footer.center().y()), dash->lbl_footer);
+    EXPECT_EQ(named<QLabel>("lbl_footer")->text(), "Kestrova Point of Sale System");
+    EXPECT_EQ(window->childAt(100, footer.center().y()), named<QLabel>("lbl_footer"));
 }
 
 TEST_F(DashboardTest, ClockLineAtAFixedTimeAndItsRefresh) {
     open();
-    EXPECT_EQ(dash->lbl_clock->text(), kWelcome + "\t\tVersion 10\t\t Date: 05-03-2024\t\t Time: 09:07:02");
+    EXPECT_EQ(named<QLabel>("lbl_clock")->text(),
+              kWelcome + "\t\tVersion 10\t\t Date: 05-03-2024\t\t Time: 09:07:02");
     time = time.addSecs(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dash->lbl_clock->text().endsWith("Time: 09:07:03"); }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return named<QLabel>("lbl_clock")->text().endsWith("Time: 09:07:03"); }, 5000));
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
@@ -108,6 +123,7 @@ struct ClockFailure {
     const char* name;
     int failOnRead;
     bool placeholder;  // the failure came before any line was written
+    friend void PrintTo(const ClockFailure& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClockFails : public DashboardTest, public testing::WithParamInterface<ClockFailure> {};
@@ -123,9 +139,9 @@ TEST_P(ClockFails, ShowsTheGuardsBoxOnceAndStops) {
     EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : the clock stopped");
     EXPECT_EQ(seams.dialogs.boxes()[0].owner, window.data());
     if (GetParam().placeholder) {
-        EXPECT_EQ(dash->lbl_clock->text(), kWelcome + "\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss");
+        EXPECT_EQ(named<QLabel>("lbl_clock")->text(), kWelcome + "\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss");
     } else {
-        EXPECT_TRUE(dash->lbl_clock->text().endsWith("Time: 09:07:02"));
+        EXPECT_TRUE(named<QLabel>("lbl_clock")->text().endsWith("Time: 09:07:02"));
     }
 }
 
@@ -136,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Reads, ClockFails,
 
 TEST_F(DashboardTest, EachPressOpensOneMoreIndependentWindow) {
     open();
-    support::click(dash->btn_category);
+    support::click(named<QPushButton>("btn_category"));
     QPointer<QWidget> first = dash->new_win;
     QPointer<QObject> firstScreen = dash->new_obj;
-    support::click(dash->btn_category);
+    support::click(named<QPushButton>("btn_category"));
     ASSERT_TRUE(first);
     ASSERT_TRUE(dash->new_win);
     EXPECT_NE(dash->new_win, first);
@@ -153,24 +169,27 @@ TEST_F(DashboardTest, EachPressOpensOneMoreIndependentWindow) {
     auto* a = qobject_cast<categoryClass*>(firstScreen.data());
     auto* b = qobject_cast<categoryClass*>(dash->new_obj.data());
     ASSERT_TRUE(a && b && a != b);
+    QWidget* second = dash->new_win.data();
 
-    support::type(a->txt_cat_code, "C01");
-    support::type(a->txt_name, "Drinks");
-    support::click(a->btn_add);
+    support::type(support::child<QLineEdit>(first.data(), "txt_cat_code"), "C01");
+    support::type(support::child<QLineEdit>(first.data(), "txt_name"), "Drinks");
+    support::click(support::child<QPushButton>(first.data(), "btn_add"));
     EXPECT_EQ(seams.dialogs.boxes().back().owner, first.data());
-    EXPECT_EQ(a->category_table->rowCount(), 1);
-    EXPECT_EQ(b->category_table->rowCount(), 0) << "the other window reads only in its own actions";
-    EXPECT_TRUE(b->var_cat_id.empty());
+    EXPECT_EQ(support::child<ui::RecordGrid>(first.data(), "category_table")->rowCount(), 1);
+    EXPECT_EQ(support::child<ui::RecordGrid>(second, "category_table")->rowCount(), 0)
+        << "the other window reads only in its own actions";
+    EXPECT_TRUE(support::child<ui::StringVar>(second, "var_cat_id")->empty());
 
-    support::click(dash->btn_product);
+    support::click(named<QPushButton>("btn_product"));
     EXPECT_TRUE(qobject_cast<productClass*>(dash->new_obj.data()));
-    EXPECT_EQ(qobject_cast<productClass*>(dash->new_obj.data())->cat_list, QStringList({"Select", "Drinks"}));
+    EXPECT_EQ(dash->new_obj->property("cat_list").toStringList(), QStringList({"Select", "Drinks"}));
     EXPECT_EQ(recordWindows().size(), 3);
 }
 
 struct MenuEntry {
     const char* button;
     const char* title;
+    friend void PrintTo(const MenuEntry& m, std::ostream* os) { *os << m.button; }
 };
 
 class MenuOpens : public DashboardTest, public testing::WithParamInterface<MenuEntry> {};
@@ -215,27 +234,28 @@ std::string closingName(Closing way) {
     }
     return "Exit";
 }
+void PrintTo(Closing way, std::ostream* os) { *os << closingName(way); }
 
 class Closes : public DashboardTest, public testing::WithParamInterface<Closing> {};
 
 TEST_P(Closes, TheDashboardWithItsRecordWindowsAndItsClock) {
     open();
-    support::click(dash->btn_product);
+    support::click(named<QPushButton>("btn_product"));
     QPointer<QWidget> products = dash->new_win;
-    support::click(dash->btn_category);
+    support::click(named<QPushButton>("btn_category"));
     QPointer<QWidget> categories = dash->new_win;
-    support::type(qobject_cast<categoryClass*>(dash->new_obj.data())->txt_cat_code, "unsaved");
+    support::type(support::child<QLineEdit>(categories.data(), "txt_cat_code"), "unsaved");
     ASSERT_TRUE(products && categories);
 
     switch (GetParam()) {
         case Closing::Logout:
-            support::click(dash->btn_logout);
+            support::click(named<QPushButton>("btn_logout"));
             break;
         case Closing::CloseButton:
             window->close();
             break;
         case Closing::Exit:
-            support::click(dash->btn_exit);
+            support::click(named<QPushButton>("btn_exit"));
             break;
     }
     destroyClosed();
@@ -256,6 +276,7 @@ struct MissingImage {
     const char* file;
     const char* builtBefore;  // a widget that exists when building stops; nullptr: none at all
     const char* notBuilt;
+    friend void PrintTo(const MissingImage& m, std::ostream* os) { *os << m.file; }
 };
 
 class WithoutImage : public DashboardTest, public testing::WithParamInterface<MissingImage> {};
@@ -293,17 +314,16 @@ TEST_F(DashboardTest, CategoryWindowWithAMissingPictureStillWorks) {
     open();
     dir.removeImage("kitten.jpg");
     testing::internal::CaptureStderr();
-    support::click(dash->btn_category);
+    support::click(named<QPushButton>("btn_category"));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("kitten.jpg"), std::string::npos) << err;
     EXPECT_TRUE(seams.dialogs.boxes().empty());
     ASSERT_TRUE(dash->new_win);
     EXPECT_TRUE(dash->new_win->isVisible());
-    auto* screen = qobject_cast<categoryClass*>(dash->new_obj.data());
-    ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->lbl_im2->pixmap().isNull());
-    EXPECT_FALSE(screen->lbl_im3->pixmap().isNull());
-    EXPECT_EQ(screen->category_table->rowCount(), 1);
+    ASSERT_TRUE(qobject_cast<categoryClass*>(dash->new_obj.data()));
+    EXPECT_TRUE(support::child<QLabel>(dash->new_win.data(), "lbl_im2")->pixmap().isNull());
+    EXPECT_FALSE(support::child<QLabel>(dash->new_win.data(), "lbl_im3")->pixmap().isNull());
+    EXPECT_EQ(support::child<ui::RecordGrid>(dash->new_win.data(), "category_table")->rowCount(), 1);
 }
 
 // A screen whose building fails after its first widget.
@@ -317,7 +337,7 @@ class BrokenScreen : public QObject {
 
 TEST_F(DashboardTest, ScreenThatFailsToBuildIsReportedOnStandardErrorAndItsWindowStays) {
     open();
-    support::click(dash->btn_category);
+    support::click(named<QPushButton>("btn_category"));
     QPointer<QObject> previous = dash->new_obj;
     testing::internal::CaptureStderr();
     dash->openScreen<BrokenScreen>("Broken");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <functional>
+#include <new>
+#include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "db/connection.h"
 #include "db/password.h"
@@ -24,22 +27,37 @@ TEST(Password, HashedFormCarriesItsOwnSaltAndVerifies) {
     EXPECT_FALSE(db::checkPassword("s3cret pass ", first));
     EXPECT_FALSE(db::checkPassword("S3cret pass", first));
     EXPECT_FALSE(db::checkPassword("", first));
+    EXPECT_FALSE(db::checkPassword(first, first)) << "the stored text typed in is not the password";
 }
 
-TEST(Password, OlderPlainEntryMatchesCharacterForCharacter) {
-    struct Case {
-        const char* typed;
-        const char* stored;
-        bool verified;
-    } cases[] = {
-        {"pw", "pw", true}, {"pw ", "pw", false}, {"PW", "pw", false},
-        {"p", "pw", false}, {"", "", true},       {"$argon2id$", "$argon2id$", false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_FALSE(std::string(c.stored).starts_with("$argon2") && c.verified);
-        EXPECT_EQ(db::checkPassword(c.typed, c.stored), c.verified) << c.typed << " against " << c.stored;
-    }
+// A stored value that is not in the hashed form, and what is typed against it.
+struct PlainEntry {
+    const char* name;
+    std::string typed;
+    std::string stored;
+    bool verified;
+};
+
+void PrintTo(const PlainEntry& entry, std::ostream* os) {
+    *os << '"' << entry.typed << "\" against \"" << entry.stored << '"';
 }
+
+class OlderPlainEntry : public testing::TestWithParam<PlainEntry> {};
+
+TEST_P(OlderPlainEntry, MatchesCharacterForCharacter) {
+    EXPECT_EQ(db::checkPassword(GetParam().typed, GetParam().stored), GetParam().verified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    db, OlderPlainEntry,
+    testing::Values(PlainEntry{"SameText", "pw", "pw", true}, PlainEntry{"TrailingBlank", "pw ", "pw", false},
+                    PlainEntry{"OtherCase", "PW", "pw", false}, PlainEntry{"Shorter", "p", "pw", false},
+                    PlainEntry{"BothEmpty", "", "", true}, PlainEntry{"NothingTyped", "", "pw", false},
+                    PlainEntry{"SameNonAsciiText", "p\u00e4ss", "p\u00e4ss", true},
+                    // A text that starts like a hash is read as one, never compared as it is.
+                    PlainEntry{"Argon2idPrefix", "$argon2id$", "$argon2id$", false},
+                    PlainEntry{"Argon2iPrefix", "$argon2i$x", "$argon2i$x", false}),
+    [](const testing::TestParamInfo<PlainEntry>& info) { return std::string(info.param.name); });
 
 TEST(Values, DisplayAndTraceForms) {
     db::Value null;
@@ -94,6 +112,23 @@ TEST(Connection, UnwritableDirectoryFailsAtOpening) {
     EXPECT_THROW(db::Connection(), std::exception);
 }
 
+// A statement whose prepare or bind fails is let go at once: the connection goes on working and
+// closes with nothing left open (the sanitizer build's leak check sees any statement left behind).
+TEST(Query, FailuresLeaveNoStatementOpen) {
+    support::WorkDir dir;
+    db::Connection connection(dir.settings());
+    try {
+        db::Query query(connection, "select ?", {std::string("one"), std::string("two")});
+        ADD_FAILURE() << "a second value for one parameter is refused";
+    } catch (const std::exception& failure) {
+        EXPECT_STREQ(failure.what(), support::onServer() ? "bind message supplies 2 parameters, but prepared "
+                                                           "statement \"\" requires 1"
+                                                         : "column index out of range");
+    }
+    EXPECT_ANY_THROW(db::Query(connection, "select * from nowhere"));
+    EXPECT_EQ(connection.execute("update storeinfo set store_name = ?", {std::string("still works")}), 1);
+}
+
 TEST(Guard, ShowsTheEnginesOwnMessage) {
     support::WorkDir dir(support::WorkDir::Database::Empty);
     ui::ScriptedContext seams;
@@ -142,15 +177,43 @@ TEST(Guard, OpeningFailureShowsTheGuardsBox) {
     }
 }
 
-TEST(Transactions, UncommittedWritesLeaveNothing) {
+// What an action may throw, and the message that the guard's box and the unguarded wrapper's line
+// give for it.
+struct Failure {
+    const char* name;
+    std::function<void()> raise;
+    std::string message;
+};
+
+void PrintTo(const Failure& failure, std::ostream* os) { *os << failure.name; }
+
+struct NotAStandardException {};
+
+class BothWrappers : public testing::TestWithParam<Failure> {};
+
+TEST_P(BothWrappers, CatchTheFailureAndReportTheSameMessage) {
     support::WorkDir dir;
-    {
-        db::Connection connection;
-        db::Transaction transaction(connection);
-        connection.execute("insert into bill_items (bill_no) values (?)", {std::int64_t{7}});
-    }
-    db::Connection connection;
-    EXPECT_FALSE(connection.fetchFirst("select * from bill_items"));
+    ui::ScriptedContext seams;
+    QWidget owner;
+    EXPECT_FALSE(ui::guard(&owner, seams.dialogs, GetParam().raise));
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text.toStdString(), "Error due to : " + GetParam().message);
+
+    testing::internal::CaptureStderr();
+    const bool ran = db::unguarded("Print", GetParam().raise);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Print failed: " + GetParam().message + "\n");
+    EXPECT_FALSE(ran);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    db, BothWrappers,
+    testing::Values(Failure{"RuntimeError", [] { throw std::runtime_error("disk full"); }, "disk full"},
+                    Failure{"EngineError", [] { db::Connection().fetchAll("select * from nowhere"); },
+                            "no such table: nowhere"},
+                    Failure{"OutOfMemory", [] { throw std::bad_alloc(); }, "std::bad_alloc"},
+                    Failure{"Number", [] { throw 7; }, "unknown failure"},
+                    Failure{"OtherType", [] { throw NotAStandardException{}; }, "unknown failure"}),
+    [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "dashboard/dashboard.h"
@@ -21,6 +26,19 @@ using support::WorkDir;
 
 enum class Way { EmployeeButton, AdminButton, ReturnKey };
 
+std::string wayName(Way way) {
+    switch (way) {
+        case Way::EmployeeButton:
+            return "EmployeeButton";
+        case Way::AdminButton:
+            return "AdminButton";
+        case Way::ReturnKey:
+            break;
+    }
+    return "ReturnKey";
+}
+void PrintTo(Way way, std::ostream* os) { *os << wayName(way); }
+
 struct LoginFixture {
     explicit LoginFixture(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {
         root = std::make_unique<QWidget>();
@@ -33,16 +51,16 @@ struct LoginFixture {
         ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
     }
     void fill(const QString& id, const QString& pass) {
-        support::type(login->txt_employee_id, id);
-        support::type(login->txt_pass, pass);
+        support::type(field("txt_employee_id"), id);
+        support::type(field("txt_pass"), pass);
     }
     void press(Way way) {
         switch (way) {
             case Way::EmployeeButton:
-                support::click(login->btn_login);
+                support::click(button("btn_login"));
                 break;
             case Way::AdminButton:
-                support::click(login->btn_login_admin);
+                support::click(button("btn_login_admin"));
                 break;
             case Way::ReturnKey:
                 activate();
@@ -51,6 +69,16 @@ struct LoginFixture {
                 break;
         }
     }
+    // The login window's widgets and variables, by their objectName.
+    template <class W>
+    W* find(const char* name) const {
+        W* found = support::find<W>(root.get(), name);
+        if (!found) throw std::runtime_error(std::string("the login window has no ") + name);
+        return found;
+    }
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    ui::StringVar& var(const char* name) const { return *find<ui::StringVar>(name); }
     bool openedCashier() const { return qobject_cast<posClass*>(login->new_obj.data()) != nullptr; }
     bool openedDashboard() const { return qobject_cast<Kestrova*>(login->new_obj.data()) != nullptr; }
 
@@ -65,27 +93,36 @@ TEST(LoginWindow, LayoutAndNames) {
     EXPECT_EQ(f.root->windowTitle(), "Login System");
     EXPECT_EQ(f.root->size(), QSize(1350, 700));
     EXPECT_EQ(f.root->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(f.login->txt_employee_id->accessibleName(), "Employee ID");
-    EXPECT_EQ(f.login->txt_pass->accessibleName(), "Password");
-    EXPECT_EQ(f.login->txt_pass->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(f.login->txt_pass->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
-                                                    f.login->txt_pass),
+    EXPECT_EQ(f.field("txt_employee_id")->accessibleName(), "Employee ID");
+    EXPECT_EQ(f.field("txt_pass")->accessibleName(), "Password");
+    EXPECT_EQ(f.field("txt_pass")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f.field("txt_pass")
+                  ->style()
+                  ->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.field("txt_pass")),
               '*');
-    EXPECT_EQ(f.login->btn_login->text(), "Log In as Employee");
-    EXPECT_EQ(f.login->btn_login_admin->text(), "Admin");
-    EXPECT_EQ(f.login->phone_image.size(), QSize(400, 600));
-    EXPECT_FALSE(f.login->txt_employee_id->hasFocus());
-    EXPECT_FALSE(f.login->txt_pass->hasFocus());
-    EXPECT_FALSE(f.login->lbl_reg->text().isEmpty());
+    EXPECT_EQ(f.button("btn_login")->text(), "Log In as Employee");
+    EXPECT_EQ(f.button("btn_login_admin")->text(), "Admin");
+    EXPECT_EQ(f.find<QLabel>("phone_image")->pixmap().size(), QSize(400, 600));
+    EXPECT_FALSE(f.field("txt_employee_id")->hasFocus());
+    EXPECT_FALSE(f.field("txt_pass")->hasFocus());
+    EXPECT_FALSE(f.find<QLabel>("lbl_reg")->text().isEmpty());
 }
 
-class EmptyFields : public testing::TestWithParam<std::tuple<Way, const char*, const char*>> {};
+// What is typed into the two fields before the login is asked for.
+struct Typed {
+    const char* name;
+    const char* id;
+    const char* pass;
+    friend void PrintTo(const Typed& t, std::ostream* os) { *os << t.name; }
+};
+
+class EmptyFields : public testing::TestWithParam<std::tuple<Way, Typed>> {};
 
 TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
     // No tables: reading `user` would fail with the engine's message instead.
     LoginFixture f(WorkDir::Database::Empty);
-    const auto [way, id, pass] = GetParam();
-    f.fill(id, pass);
+    const auto [way, typed] = GetParam();
+    f.fill(typed.id, typed.pass);
     f.press(way);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "All fields are required");
@@ -93,14 +130,12 @@ TEST_P(EmptyFields, AreRefusedBeforeAnythingIsRead) {
     EXPECT_FALSE(f.login->new_win);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWays, EmptyFields,
-                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton,
-                                                          Way::ReturnKey),
-                                          testing::Values("", "u1"), testing::Values("")));
-INSTANTIATE_TEST_SUITE_P(NoId, EmptyFields,
-                         testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton,
-                                                          Way::ReturnKey),
-                                          testing::Values(""), testing::Values("pw")));
+INSTANTIATE_TEST_SUITE_P(
+    AllWays, EmptyFields,
+    testing::Combine(testing::Values(Way::EmployeeButton, Way::AdminButton, Way::ReturnKey),
+                     testing::Values(Typed{"BothEmpty", "", ""}, Typed{"NoPassword", "u1", ""},
+                                     Typed{"NoId", "", "pw"})),
+    [](const auto& info) { return wayName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 struct Attempt {
     const char* name;
@@ -108,6 +143,7 @@ struct Attempt {
     const char* pass;
     Way way;
     enum Outcome { Refused, Cashier, Dashboard } outcome;
+    friend void PrintTo(const Attempt& a, std::ostream* os) { *os << a.name; }
 };
 
 class Logins : public testing::TestWithParam<Attempt> {};
@@ -124,16 +160,16 @@ TEST_P(Logins, ChooseTheScreenOrRefuse) {
     if (a.outcome == Attempt::Refused) {
         ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
         EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Invalid USERNAME / PASSWORD");
-        EXPECT_EQ(f.login->employee_id.get(), a.id) << "fields keep their text";
-        EXPECT_EQ(f.login->password.get(), a.pass);
+        EXPECT_EQ(f.var("employee_id").get(), a.id) << "fields keep their text";
+        EXPECT_EQ(f.var("password").get(), a.pass);
         EXPECT_FALSE(f.login->new_win);
         return;
     }
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.openedCashier(), a.outcome == Attempt::Cashier);
     EXPECT_EQ(f.openedDashboard(), a.outcome == Attempt::Dashboard);
-    EXPECT_TRUE(f.login->employee_id.empty());
-    EXPECT_TRUE(f.login->txt_pass->text().isEmpty());
+    EXPECT_TRUE(f.var("employee_id").empty());
+    EXPECT_TRUE(f.field("txt_pass")->text().isEmpty());
     ASSERT_TRUE(f.login->new_win);
     EXPECT_EQ(f.login->new_win->parentWidget(), f.root.get());
     EXPECT_TRUE(f.login->new_win->isWindow());
@@ -164,8 +200,8 @@ TEST(Login, OlderPlainEntryLogsInOnceAndIsThenHashed) {
     EXPECT_EQ(f.seams.dialogs.lastText(), "Invalid USERNAME / PASSWORD");
     EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
 
-    f.login->employee_id.set("old");
-    f.login->password.set("plain pw");
+    f.var("employee_id").set("old");
+    f.var("password").set("plain pw");
     f.press(Way::EmployeeButton);
     EXPECT_TRUE(f.openedCashier());
     const std::string stored = (*f.dir.connect().fetchFirst("select pass from user"))[0].display();
@@ -208,8 +244,8 @@ TEST(Login, EachSuccessOpensOneMoreWindow) {
 TEST(Login, EmptyDatabaseNamesTheMissingTable) {
     LoginFixture f(WorkDir::Database::Empty);
     for (Way way : {Way::EmployeeButton, Way::AdminButton}) {
-        f.login->employee_id.set("a");
-        f.login->password.set("b");
+        f.var("employee_id").set("a");
+        f.var("password").set("b");
         f.press(way);
         EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
     }
@@ -286,7 +322,7 @@ TEST(Login, ScreenThatFailsToBuildIsReportedAndItsWindowStays) {
         << f.seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(f.seams.dialogs.lastText().contains("images/kestrova.png"));
     EXPECT_EQ(f.seams.dialogs.boxes().back().owner, f.root.get());
-    EXPECT_TRUE(f.login->employee_id.empty());
+    EXPECT_TRUE(f.var("employee_id").empty());
     ASSERT_TRUE(f.login->new_win);
     EXPECT_TRUE(f.login->new_win->isVisible());
     EXPECT_EQ(f.login->new_obj, previous);
@@ -298,12 +334,12 @@ TEST(Login, ReturnInAnotherWindowDoesNotReachTheLogin) {
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
     ASSERT_TRUE(f.login->new_win);
-    f.login->employee_id.set("emp");
+    f.var("employee_id").set("emp");
     f.login->new_win->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.login->new_win.data()));
     QTest::keyClick(f.login->new_win.data(), Qt::Key_Return);
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
-    EXPECT_EQ(f.login->employee_id.get(), "emp");
+    EXPECT_EQ(f.var("employee_id").get(), "emp");
 }
 
 TEST(Login, ClosingTheLoginWindowEndsTheProgramWithEveryWindow) {

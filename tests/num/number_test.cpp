@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/case_name.h"
+
 using namespace std::literals;
 
 namespace {
@@ -29,7 +31,7 @@ struct Accepted {
 
 // Long texts are cut short so that test names stay readable.
 void PrintTo(const Accepted& c, std::ostream* os) {
-    *os << testing::PrintToString(c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text);
+    *os << support::quoted(c.text.size() > 40 ? c.text.substr(0, 40) + "..." : c.text);
 }
 
 const std::vector<Accepted> kAccepted = {
@@ -115,8 +117,14 @@ const std::vector<Accepted> kAccepted = {
     {"1" + std::string(400, '0') + "e-400", 1.0},
 };
 
-// Texts that are not numbers.
-const std::string_view kRefused[] = {
+// A text that is not a number.
+struct Refused {
+    std::string_view text;
+};
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << support::quoted(r.text); }
+
+const Refused kRefused[] = {
     ""sv,
     " "sv,
     "\t\n"sv,
@@ -228,7 +236,7 @@ class ReadAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(ReadAccepts, GivesTheValue) {
     for (const std::string& text : withWidePrefix(GetParam().text)) {
-        SCOPED_TRACE(testing::PrintToString(text));
+        SCOPED_TRACE(support::quoted(text));
         const std::optional<double> got = num::read(text);
         ASSERT_TRUE(got.has_value());
         expectSameDouble(*got, GetParam().value);
@@ -236,20 +244,26 @@ TEST_P(ReadAccepts, GivesTheValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(num, ReadAccepts, testing::ValuesIn(kAccepted));
+INSTANTIATE_TEST_SUITE_P(num, ReadAccepts, testing::ValuesIn(kAccepted),
+                         [](const testing::TestParamInfo<Accepted>& info) {
+                             return support::caseName(info.param.text);
+                         });
 
-class ReadRefuses : public testing::TestWithParam<std::string_view> {};
+class ReadRefuses : public testing::TestWithParam<Refused> {};
 
 TEST_P(ReadRefuses, GivesNothing) {
-    for (const std::string& text : withWidePrefix(GetParam())) {
-        SCOPED_TRACE(testing::PrintToString(text));
+    for (const std::string& text : withWidePrefix(GetParam().text)) {
+        SCOPED_TRACE(support::quoted(text));
         const std::optional<double> got = num::read(text);
         EXPECT_FALSE(got.has_value()) << *got;
         EXPECT_FALSE(num::isValidFloat(text));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(num, ReadRefuses, testing::ValuesIn(kRefused));
+INSTANTIATE_TEST_SUITE_P(num, ReadRefuses, testing::ValuesIn(kRefused),
+                         [](const testing::TestParamInfo<Refused>& info) {
+                             return support::caseName(info.param.text);
+                         });
 
 // A value with its expected shortest text, two-decimal text and value rounded to cents.
 struct Written {
@@ -259,7 +273,12 @@ struct Written {
     double rounded;
 };
 
-void PrintTo(const Written& w, std::ostream* os) { *os << w.shortest; }
+// A nan with its sign bit set writes as "nan" too; its name and printout tell it from the other.
+bool signHidden(const Written& w) { return std::signbit(w.value) && w.shortest[0] != '-'; }
+
+void PrintTo(const Written& w, std::ostream* os) {
+    *os << w.shortest << (signHidden(w) ? " (sign bit set)" : "");
+}
 
 const Written kWritten[] = {
     {12.0, "12.0", "12.00", 12.0},
@@ -324,7 +343,11 @@ TEST_P(Writes, KnownTexts) {
     expectSameDouble(num::roundTo2(w.value), w.rounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(num, Writes, testing::ValuesIn(kWritten));
+INSTANTIATE_TEST_SUITE_P(num, Writes, testing::ValuesIn(kWritten),
+                         [](const testing::TestParamInfo<Written>& info) {
+                             return support::caseName(info.param.shortest) +
+                                    (signHidden(info.param) ? "_SignBitSet" : "");
+                         });
 
 locale_t cLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));

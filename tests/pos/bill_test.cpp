@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 TEST_F(Cashier, PrintWithoutTaxAppendsOnlyTheTotalWithoutALineBreak) {
     open();
     looseItem("Tea", "12", "");
-    const auto output = capture([&] { support::click(pos->btnPrint); });
+    const auto output = capture([&] { support::click(button("btnPrint")); });
     const std::string expected = "Qty Item Amonut\n1 x Tea 12.0\nTotal: 12.00";
     EXPECT_EQ(output.out, "The TreeView is not empty.\n" + expected + "\n");
     const auto paths = printed(1);
@@ -34,8 +34,8 @@ TEST_F(Cashier, PrintWithoutTaxAppendsOnlyTheTotalWithoutALineBreak) {
 TEST_F(Cashier, PrintTwiceAppendsTheTotalsTwiceIntoANewFileEachTime) {
     open();
     looseItem("Tea", "12", "5");
-    support::click(pos->btnPrint);
-    support::click(pos->btnPrint);
+    support::click(button("btnPrint"));
+    support::click(button("btnPrint"));
     const std::string once = "Qty Item Amonut\n1 x Tea 12.0\nSub-Total: 12.00\nTax: 0.60\nTotal: 12.60\n";
     const std::string twice = once + "Sub-Total: 12.00\nTax: 0.60\nTotal: 12.60\n";
     const auto paths = printed(2);
@@ -49,11 +49,11 @@ TEST_F(Cashier, PrintTwiceAppendsTheTotalsTwiceIntoANewFileEachTime) {
 TEST_F(Cashier, PrintsWhatTheUserTypedIntoTheReceipt) {
     open();
     looseItem("Tea", "12", "");
-    pos->txtReceipt->setFocus();
-    pos->txtReceipt->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(pos->txtReceipt, "Shop");
-    QTest::keyClick(pos->txtReceipt, Qt::Key_Return);
-    support::click(pos->btnPrint);
+    receiptBox()->setFocus();
+    receiptBox()->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(receiptBox(), "Shop");
+    QTest::keyClick(receiptBox(), Qt::Key_Return);
+    support::click(button("btnPrint"));
     const auto paths = printed(1);
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_EQ(contents(paths[0]), "Shop\nQty Item Amonut\n1 x Tea 12.0\nTotal: 12.00");
@@ -63,10 +63,10 @@ TEST_F(Cashier, PrintsTheNamesCharacterForCharacter) {
     open();
     const QString name =
         QString::fromUtf8("Th\u00e9\u00a0vert \u0663");  // a no-break space and an Arabic digit
-    pos->var_looseitem.set(name);                        // pasted: the test keyboard types ASCII only
-    pos->var_looseitem_price.set("2");
-    support::click(pos->btninsert);
-    support::click(pos->btnPrint);
+    var("var_looseitem").set(name);                      // pasted: the test keyboard types ASCII only
+    var("var_looseitem_price").set("2");
+    support::click(button("btninsert"));
+    support::click(button("btnPrint"));
     const auto paths = printed(1);
     ASSERT_EQ(paths.size(), 1u);
     EXPECT_EQ(contents(paths[0]), "Qty Item Amonut\n1 x " + name.toStdString() + " 2.0\nTotal: 2.00");
@@ -74,7 +74,7 @@ TEST_F(Cashier, PrintsTheNamesCharacterForCharacter) {
 
 TEST_F(Cashier, PrintWithAnEmptyCartIsRefused) {
     open();
-    const auto output = capture([&] { support::click(pos->btnPrint); });
+    const auto output = capture([&] { support::click(button("btnPrint")); });
     EXPECT_EQ(output.out, "The TreeView is empty.\n");
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please add some items to print"});
     EXPECT_TRUE(receiptFiles().empty());
@@ -95,7 +95,7 @@ TEST_P(PrintFailures, EndPrintWithALineOnStandardError) {
     } else {
         setenv("TMPDIR", "/proc", 1);
     }
-    const auto output = capture([&] { support::click(pos->btnPrint); });
+    const auto output = capture([&] { support::click(button("btnPrint")); });
     EXPECT_FALSE(output.err.empty());
     EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(receipt().endsWith("Total: 12.60\n")) << "the totals stay appended";
@@ -107,7 +107,8 @@ TEST_P(PrintFailures, EndPrintWithALineOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintFailures,
                          testing::Values(PrintFault::MissingCommand,
-                                         PrintFault::UnwritableTemporaryDirectory));
+                                         PrintFault::UnwritableTemporaryDirectory),
+                         testing::PrintToStringParamName());
 
 // A bill of four rows: a product twice, a product without a valid tax rate, a loose item without tax.
 class SavedBill : public Cashier {
@@ -124,7 +125,7 @@ class SavedBill : public Cashier {
         pressProduct("Cake\n3");
         looseItem("Bag", "0.5", "");
         keys("50");
-        pos->cboMoP->setCurrentIndex(1);
+        methods()->setCurrentIndex(1);
         seams.clock.set(platform::LocalTime{2026, 12, 25, 14, 30, 5});
     }
     std::vector<db::Row> stored() {
@@ -136,7 +137,7 @@ class SavedBill : public Cashier {
         EXPECT_EQ(cart().size(), 4u);
         EXPECT_EQ(totals(), QStringList({"27.50", "1.20", "28.70"}));
         EXPECT_EQ(receipt(), "Qty Item Amonut\n1 x Tea 12.0\n1 x Tea 12.0\n1 x Cake 3.0\n1 x Bag 0.5\n");
-        EXPECT_EQ(pos->txtCost->text(), "50");
+        EXPECT_EQ(field("txtCost")->text(), "50");
     }
     void expectStoredOnce() {
         const std::vector<db::Row> rows = stored();
@@ -160,7 +161,7 @@ class SavedBill : public Cashier {
 
 TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
     seams.dialogs.answer(true);
-    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_EQ(output.out, "The TreeView is not empty\nbillno = 25265031\nbilldate = 20261225\n");
     expectStoredOnce();
     ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
@@ -170,15 +171,15 @@ TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
 
     EXPECT_TRUE(cart().empty());
-    EXPECT_EQ(pos->txtChange->text(), "0");
-    EXPECT_EQ(pos->txtCost->text(), "0");
-    EXPECT_EQ(pos->cboMoP->currentText(), "Cash");
+    EXPECT_EQ(field("txtChange")->text(), "0");
+    EXPECT_EQ(field("txtCost")->text(), "0");
+    EXPECT_EQ(methods()->currentText(), "Cash");
     EXPECT_EQ(totals(), QStringList({"", "", ""}));
     EXPECT_EQ(receipt(), "");
-    EXPECT_EQ(pos->txtlooseitem->text(), "Bag") << "the loose-item fields stay";
-    EXPECT_FALSE(panelTexts(pos->billFrame2).isEmpty()) << "so does the product panel";
+    EXPECT_EQ(field("txtlooseitem")->text(), "Bag") << "the loose-item fields stay";
+    EXPECT_FALSE(panelTexts(frame("billFrame2")).isEmpty()) << "so does the product panel";
     keys("2");
-    EXPECT_EQ(pos->txtCost->text(), "2") << "the next key starts a new amount";
+    EXPECT_EQ(field("txtCost")->text(), "2") << "the next key starts a new amount";
 
     // The next bill starts at the top with no header.
     pressProduct("Tea\n12");
@@ -187,28 +188,28 @@ TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
 
 TEST_F(SavedBill, AfterASavedBillLogoutAsksNothing) {
     seams.dialogs.answer(true);
-    support::click(pos->btnSaveItem);
+    support::click(button("btnSaveItem"));
     seams.dialogs.clear();
-    const QPointer<QWidget> window = pos->window;
-    support::click(pos->btn_logout);
+    const QPointer<QWidget> window = screenWindow();
+    support::click(button("btn_logout"));
     EXPECT_TRUE(seams.dialogs.boxes().empty());
     EXPECT_TRUE(cashier::gone(window));
 }
 
 TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
-    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_EQ(output.out, "The TreeView is not empty\n");
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
     EXPECT_TRUE(stored().empty());
     expectKept();
-    EXPECT_EQ(pos->cboMoP->currentText(), "Visa Card");
+    EXPECT_EQ(methods()->currentText(), "Visa Card");
 }
 
 TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
     sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= 2 "
         "BEGIN SELECT RAISE(ABORT,'disk full'); END");
     seams.dialogs.answer(true);
-    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
     EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
@@ -216,7 +217,7 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
 
     sql("DROP TRIGGER full");
     seams.dialogs.answer(true);
-    support::click(pos->btnSaveItem);
+    support::click(button("btnSaveItem"));
     expectStoredOnce();
     EXPECT_TRUE(cart().empty());
 }
@@ -225,7 +226,7 @@ TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
     fs::remove(dir.path() / "pos.db");
     fs::create_directory(dir.path() / "pos.db");
     seams.dialogs.answer(true);
-    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_FALSE(output.err.empty());
     EXPECT_EQ(seams.dialogs.boxes().size(), 1u);
     expectKept();
@@ -233,29 +234,29 @@ TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
 
 TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {
     open();
-    const auto output = capture([&] { support::click(pos->btnSaveItem); });
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_EQ(output.out, "");
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Nothing to save"});
 }
 
 TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
-    support::click(pos->btnReset);
+    support::click(button("btnReset"));
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Are you sure you want to clear without saving the bill?"});
     expectKept();
 
     seams.dialogs.answer(true);
-    support::click(pos->btnReset);
+    support::click(button("btnReset"));
     EXPECT_TRUE(cart().empty());
-    EXPECT_EQ(pos->txtChange->text(), "0");
-    EXPECT_EQ(pos->txtCost->text(), "0");
-    EXPECT_EQ(pos->cboMoP->currentText(), "Cash");
+    EXPECT_EQ(field("txtChange")->text(), "0");
+    EXPECT_EQ(field("txtCost")->text(), "0");
+    EXPECT_EQ(methods()->currentText(), "Cash");
     EXPECT_EQ(totals(), QStringList({"", "", ""}));
     EXPECT_EQ(receipt(), "");
     EXPECT_TRUE(posClass::operator_.isEmpty());
     EXPECT_TRUE(stored().empty());
 
     seams.dialogs.clear();
-    support::click(pos->btnReset);
+    support::click(button("btnReset"));
     EXPECT_TRUE(seams.dialogs.boxes().empty()) << "an empty cart is reset without a question";
 }
 

@@ -17,17 +17,18 @@ TEST_F(Cashier, CategoryButtonsShowActiveCategoriesAndTheirProducts) {
     addProduct("Bread", "C3", "'1.20'", "'0'");
     addProduct("Gone", "C2", "'1'", "'0'");
     open();
-    EXPECT_EQ(panelTexts(pos->billFrame), QStringList({"Drinks", "Bakery", "Empty"}));
+    EXPECT_EQ(panelTexts(frame("billFrame")), QStringList({"Drinks", "Bakery", "Empty"}));
 
     const auto output = capture([&] { pressCategory("Drinks"); });
     EXPECT_EQ(output.out, "Button clicked for item: (1, 'C1', 'Drinks', 'Active')\n");
-    EXPECT_EQ(panelTexts(pos->billFrame2), QStringList({"Tea\n12", "Juice\n2.50"}))
+    EXPECT_EQ(panelTexts(frame("billFrame2")), QStringList({"Tea\n12", "Juice\n2.50"}))
         << "inactive products too";
 
     pressCategory("Bakery");
-    EXPECT_EQ(panelTexts(pos->billFrame2), QStringList({"Bread\n1.20"})) << "the previous buttons are gone";
+    EXPECT_EQ(panelTexts(frame("billFrame2")), QStringList({"Bread\n1.20"}))
+        << "the previous buttons are gone";
     pressCategory("Empty");
-    EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
+    EXPECT_TRUE(panelTexts(frame("billFrame2")).isEmpty());
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
@@ -40,10 +41,10 @@ TEST_F(Cashier, PanelsCutOffWhatDoesNotFit) {
         addProduct(std::string("Product ").append(std::to_string(i)), "C0", "'1.00'", "'0'");
     open();
     pressCategory("Category number 0");
-    for (QFrame* panel : {pos->billFrame, pos->billFrame2}) {
+    for (QFrame* panel : {frame("billFrame"), frame("billFrame2")}) {
         const auto buttons = panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_FALSE(buttons.isEmpty());
-        EXPECT_LT(buttons.size(), panel == pos->billFrame ? 30 : 200) << "not everything fits";
+        EXPECT_LT(buttons.size(), panel == frame("billFrame") ? 30 : 200) << "not everything fits";
         for (QPushButton* button : buttons) {
             EXPECT_TRUE(panel->rect().intersects(button->geometry())) << button->text().toStdString();
             EXPECT_EQ(button->size(), button->sizeHint()) << "each button gets the size it asks for";
@@ -54,11 +55,11 @@ TEST_F(Cashier, PanelsCutOffWhatDoesNotFit) {
                 }
         }
     }
-    EXPECT_EQ(pos->billFrame->size(), QSize(620, 80)) << "the panels neither grow nor scroll";
-    EXPECT_EQ(pos->billFrame2->size(), QSize(620, 320));
+    EXPECT_EQ(frame("billFrame")->size(), QSize(620, 80)) << "the panels neither grow nor scroll";
+    EXPECT_EQ(frame("billFrame2")->size(), QSize(620, 320));
     // Eight to a row, each row starting again in the first column.
-    QPushButton* first = panelButton(pos->billFrame2, "Product 0\n1.00");
-    QPushButton* ninth = panelButton(pos->billFrame2, "Product 8\n1.00");
+    QPushButton* first = panelButton(frame("billFrame2"), "Product 0\n1.00");
+    QPushButton* ninth = panelButton(frame("billFrame2"), "Product 8\n1.00");
     ASSERT_TRUE(first && ninth);
     EXPECT_EQ(ninth->x(), first->x());
     EXPECT_GE(ninth->y(), first->geometry().bottom() + 1 + 10);
@@ -88,7 +89,7 @@ TEST_P(Products, AddOneRowAndTheReceiptLine) {
     EXPECT_EQ(cart()[0], c.row);
     EXPECT_EQ(receipt(), "Qty Item Amonut\n1 x " + c.row[0] + " " + c.row[2] + "\n");
     EXPECT_EQ(totals(), c.totals);
-    EXPECT_TRUE(pos->txtCost->hasFocus());
+    EXPECT_TRUE(field("txtCost")->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,7 +152,7 @@ TEST_F(Cashier, TraceLinesWriteNullsAndEscapeQuotes) {
         "('P2',NULL,'C1',NULL,'Active','3','5')");
     open();
     pressCategory("Drinks");
-    EXPECT_EQ(panelTexts(pos->billFrame2), QStringList({"Bob's \\ tea\n", "\n"}))
+    EXPECT_EQ(panelTexts(frame("billFrame2")), QStringList({"Bob's \\ tea\n", "\n"}))
         << "NULL shows as empty text";
     const auto output = capture([&] {
         pressProduct("Bob's \\ tea\n");
@@ -169,10 +170,10 @@ TEST_F(Cashier, ProductQueryThatFailsEmptiesThePanelAndTheScreenGoesOn) {
     addProduct("Tea", "C1", "'12'", "'5'");
     open();
     pressCategory("Drinks");
-    ASSERT_FALSE(panelTexts(pos->billFrame2).isEmpty());
+    ASSERT_FALSE(panelTexts(frame("billFrame2")).isEmpty());
     sql("drop table product");
     const auto output = capture([&] { pressCategory("Bakery"); });
-    EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
+    EXPECT_TRUE(panelTexts(frame("billFrame2")).isEmpty());
     EXPECT_NE(output.err.find("no such table: product"), std::string::npos) << output.err;
     EXPECT_EQ(output.out, "Button clicked for item: (2, 'C2', 'Bakery', 'Active')\n");
     EXPECT_TRUE(seams.dialogs.boxes().empty());
@@ -198,7 +199,7 @@ TEST_P(LooseItems, AreCheckedInOrder) {
     open();
     const auto output = capture([&] { looseItem(c.item, c.price, c.tax); });
     EXPECT_EQ(output.out, "insert click\n");
-    EXPECT_EQ(pos->txtlooseitemprice->text(), c.price) << "the fields keep their text";
+    EXPECT_EQ(field("txtlooseitemprice")->text(), c.price) << "the fields keep their text";
     if (c.error) {
         ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
         EXPECT_EQ(seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Cashier, MissingPriceMovesTheFocusToThePriceField) {
     open();
     looseItem("Milk", "", "");
-    EXPECT_TRUE(pos->txtlooseitemprice->hasFocus());
+    EXPECT_TRUE(field("txtlooseitemprice")->hasFocus());
 }
 
 TEST_F(Cashier, RemoveItemTakesTheUpperSelectedRow) {
@@ -267,7 +268,7 @@ TEST_F(Cashier, RemoveItemTakesTheUpperSelectedRow) {
     looseItem("B", "2", "10");
     looseItem("C", "4", "");
     selectRows({0, 2});
-    const auto output = capture([&] { support::click(pos->btnRemoveItem); });
+    const auto output = capture([&] { support::click(button("btnRemoveItem")); });
     EXPECT_EQ(output.out, "The TreeView is not empty\nSelected items: (0, 2)\nThe TreeView is not empty.\n");
     ASSERT_EQ(cart().size(), 2u);
     EXPECT_EQ(cart()[0][0], "B");
@@ -275,18 +276,18 @@ TEST_F(Cashier, RemoveItemTakesTheUpperSelectedRow) {
     EXPECT_EQ(receipt(), "Qty Item Amount\n1 x B 2.0\n1 x C 4.0\n");
     EXPECT_EQ(totals(), QStringList({"6.00", "0.20", "6.20"}));
     // Pay's computation ran with the Cost "0": Change empty and the Cost field ready for cash.
-    EXPECT_EQ(pos->txtChange->text(), "");
-    EXPECT_EQ(pos->txtCost->text(), "");
+    EXPECT_EQ(field("txtChange")->text(), "");
+    EXPECT_EQ(field("txtCost")->text(), "");
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
 TEST_F(Cashier, RemovingTheLastRowLeavesNothingToPay) {
     open();
     looseItem("A", "1", "5");
-    support::click(pos->btnPrint);
-    pos->txtReceipt->appendPlainText("typed by hand");
+    support::click(button("btnPrint"));
+    receiptBox()->appendPlainText("typed by hand");
     selectRows({0});
-    support::click(pos->btnRemoveItem);
+    support::click(button("btnRemoveItem"));
     EXPECT_TRUE(cart().empty());
     EXPECT_EQ(receipt(), "Qty Item Amount\n") << "totals and typed text are gone";
     EXPECT_EQ(totals(), QStringList({"0.00", "0.00", "0.00"}));
@@ -295,10 +296,10 @@ TEST_F(Cashier, RemovingTheLastRowLeavesNothingToPay) {
 
 TEST_F(Cashier, RemoveItemRefusesAnEmptyCartAndNoSelection) {
     open();
-    support::click(pos->btnRemoveItem);
+    support::click(button("btnRemoveItem"));
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Nothing to delete"});
     looseItem("A", "1", "5");
-    const auto output = capture([&] { support::click(pos->btnRemoveItem); });
+    const auto output = capture([&] { support::click(button("btnRemoveItem")); });
     EXPECT_EQ(output.out, "The TreeView is not empty\nNo items are selected.\n");
     EXPECT_EQ(seams.dialogs.lastText(), "Please select an item to delete");
     EXPECT_EQ(cart().size(), 1u);

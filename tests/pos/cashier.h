@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +25,8 @@
 #include "pos/pos.h"
 #include "support/workdir.h"
 #include "ui/context.h"
+#include "ui/record_grid.h"
+#include "ui/string_var.h"
 
 namespace cashier {
 
@@ -90,6 +97,31 @@ class Cashier : public testing::Test {
         return screen;
     }
 
+    // The window a screen fills (the first screen's unless one is named).
+    QWidget* screenWindow(posClass* screen = nullptr) const {
+        return qobject_cast<QWidget*>((screen ? screen : pos)->parent());
+    }
+    // A widget or variable of a screen, by the system's name for it.
+    template <class W>
+    W* find(const char* name, posClass* screen = nullptr) const {
+        W* found = support::find<W>(screenWindow(screen), name);
+        if (!found) throw std::runtime_error(std::string("the screen has no ") + name);
+        return found;
+    }
+    QLineEdit* field(const char* name, posClass* screen = nullptr) const {
+        return find<QLineEdit>(name, screen);
+    }
+    QPushButton* button(const char* name, posClass* screen = nullptr) const {
+        return find<QPushButton>(name, screen);
+    }
+    QFrame* frame(const char* name) const { return find<QFrame>(name); }
+    ui::StringVar& var(const char* name, posClass* screen = nullptr) const {
+        return *find<ui::StringVar>(name, screen);
+    }
+    ui::RecordGrid* grid() const { return find<ui::RecordGrid>("POS_record"); }
+    QPlainTextEdit* receiptBox() const { return find<QPlainTextEdit>("txtReceipt"); }
+    QComboBox* methods() const { return find<QComboBox>("cboMoP"); }
+
     static QPushButton* panelButton(QWidget* panel, const QString& text) {
         for (auto* button : panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
             if (button->text() == text) return button;
@@ -102,56 +134,49 @@ class Cashier : public testing::Test {
         return texts;
     }
     void pressCategory(const QString& name, posClass* screen = nullptr) {
-        screen = screen ? screen : pos;
-        QPushButton* button = panelButton(screen->billFrame, name);
+        QPushButton* button = panelButton(find<QFrame>("billFrame", screen), name);
         ASSERT_TRUE(button) << name.toStdString();
         support::click(button);
     }
     void pressProduct(const QString& text, posClass* screen = nullptr) {
-        screen = screen ? screen : pos;
-        QPushButton* button = panelButton(screen->billFrame2, text);
+        QPushButton* button = panelButton(find<QFrame>("billFrame2", screen), text);
         ASSERT_TRUE(button) << text.toStdString();
         support::click(button);
     }
     // A loose item typed into the three fields, then Insert.
     void looseItem(const QString& name, const QString& price, const QString& tax) {
-        for (auto [field, text] :
-             {std::pair{pos->txtlooseitem, name}, std::pair{pos->txtlooseitemprice, price},
-              std::pair{pos->txtlooseitemitemtax, tax}}) {
-            field->clear();
-            support::type(field, text);
+        for (auto [field, text] : {std::pair{"txtlooseitem", name}, std::pair{"txtlooseitemprice", price},
+                                   std::pair{"txtlooseitemitemtax", tax}}) {
+            this->field(field)->clear();
+            support::type(this->field(field), text);
         }
-        support::click(pos->btninsert);
+        support::click(button("btninsert"));
     }
     void typeCost(const QString& text) {
-        pos->txtCost->clear();
-        support::type(pos->txtCost, text);
+        field("txtCost")->clear();
+        support::type(field("txtCost"), text);
     }
     void keys(const QString& pressed, posClass* screen = nullptr) {
-        screen = screen ? screen : pos;
         for (QChar key : pressed) {
             const QString name = key == '.' ? QStringLiteral("btnDot") : QStringLiteral("btn") + key;
-            auto* button = screen->window->findChild<QPushButton*>(name);
-            ASSERT_TRUE(button) << name.toStdString();
-            support::click(button);
+            support::click(button(name.toLatin1().constData(), screen));
         }
     }
     // Clicks on cart rows, holding Ctrl so that each click adds to the selection.
     void selectRows(const std::vector<int>& rows) {
         for (int row : rows) {
-            const QRect cell = pos->POS_record->visualRect(pos->POS_record->model()->index(row, 0));
-            QTest::mouseClick(pos->POS_record->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              cell.center());
+            const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
         }
     }
     std::vector<QStringList> cart() const {
         std::vector<QStringList> rows;
-        for (int r = 0; r < pos->POS_record->rowCount(); ++r) rows.push_back(pos->POS_record->rowValues(r));
+        for (int r = 0; r < grid()->rowCount(); ++r) rows.push_back(grid()->rowValues(r));
         return rows;
     }
-    QString receipt() const { return pos->txtReceipt->toPlainText(); }
+    QString receipt() const { return receiptBox()->toPlainText(); }
     QStringList totals() const {
-        return {pos->SubTotal_input.get(), pos->Tax_input.get(), pos->Total_input.get()};
+        return {var("SubTotal_input").get(), var("Tax_input").get(), var("Total_input").get()};
     }
     std::vector<QString> boxTexts() const {
         std::vector<QString> texts;

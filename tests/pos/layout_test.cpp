@@ -17,7 +17,7 @@ using cashier::Cashier;
 TEST_F(Cashier, WindowAndWidgetsAsTheShopSeesThem) {
     addCategory("C1", "Drinks");
     open();
-    QWidget* window = pos->window;
+    QWidget* window = screenWindow();
     EXPECT_EQ(window->windowTitle(), "Kestrova Point of Sale System");
     EXPECT_EQ(window->size(), QSize(1350, 700));
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
@@ -84,80 +84,82 @@ TEST_F(Cashier, WindowAndWidgetsAsTheShopSeesThem) {
         bool readOnly;
     };
     for (const Field& f :
-         {Field{pos->txtlooseitem, "Loose Item", false}, Field{pos->txtlooseitemprice, "Price", false},
-          Field{pos->txtlooseitemitemtax, "Tax%", false}, Field{pos->txtSubTotal, "Sub Total", true},
-          Field{pos->txtTax, "Tax", true}, Field{pos->txtTotal, "Total", true},
-          Field{pos->cboMoP, "Method of Payment", true}, Field{pos->txtCost, "Cost", false},
-          Field{pos->txtChange, "Change", true}, Field{pos->txtReceipt, "Receipt", false}}) {
+         {Field{field("txtlooseitem"), "Loose Item", false},
+          Field{field("txtlooseitemprice"), "Price", false},
+          Field{field("txtlooseitemitemtax"), "Tax%", false}, Field{field("txtSubTotal"), "Sub Total", true},
+          Field{field("txtTax"), "Tax", true}, Field{field("txtTotal"), "Total", true},
+          Field{methods(), "Method of Payment", true}, Field{field("txtCost"), "Cost", false},
+          Field{field("txtChange"), "Change", true}, Field{receiptBox(), "Receipt", false}}) {
         EXPECT_EQ(f.widget->accessibleName(), f.accessible);
         if (auto* line = qobject_cast<QLineEdit*>(f.widget)) {
             EXPECT_EQ(line->isReadOnly(), f.readOnly) << f.accessible;
         }
     }
-    EXPECT_TRUE(pos->cboMoP->lineEdit()->isReadOnly());
-    EXPECT_EQ(pos->cboMoP->count(), 3);
-    EXPECT_EQ(pos->cboMoP->itemText(1), "Visa Card");
-    EXPECT_EQ(pos->cboMoP->itemText(2), "Master Card");
-    EXPECT_EQ(pos->txtCost->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_TRUE(methods()->lineEdit()->isReadOnly());
+    EXPECT_EQ(methods()->count(), 3);
+    EXPECT_EQ(methods()->itemText(1), "Visa Card");
+    EXPECT_EQ(methods()->itemText(2), "Master Card");
+    EXPECT_EQ(field("txtCost")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
     // Frames, and keys placed inside the keypad frame's border.
-    EXPECT_EQ(pos->ChangeButtonFrame->geometry(), QRect(6, 110, 220, 400));
-    EXPECT_EQ(pos->ReceiptFrame->geometry(), QRect(226, 110, 400, 400));
-    EXPECT_EQ(pos->billFrame->geometry(), QRect(630, 110, 620, 80));
-    EXPECT_EQ(pos->billFrame2->geometry(), QRect(630, 200, 620, 320));
-    EXPECT_EQ(pos->billMenuFrame->geometry(), QRect(10, 520, 1235, 140));
-    EXPECT_EQ(pos->btn7->pos(), QPoint(4, 4));
-    EXPECT_EQ(pos->btnc->pos(), QPoint(144, 214));
-    EXPECT_EQ(pos->btnSaveItem->pos(), QPoint(1082, 7));
-    EXPECT_EQ(pos->btn_logout->geometry(), QRect(1100, 10, 150, 50));
-    EXPECT_EQ(pos->btn_logout->palette().color(QPalette::Button), QColor("yellow"));
-    EXPECT_EQ(pos->banner->geometry(), QRect(0, 0, 1350, 70));
-    EXPECT_EQ(pos->banner->palette().color(QPalette::Window), QColor("#010C48"));
-    EXPECT_EQ(pos->banner->text(), "Kestrova Point of Sale System");
-    EXPECT_EQ(pos->icon_title.size(), QSize(60, 60));
-    EXPECT_EQ(pos->lbl_clock->geometry(), QRect(0, 70, 1350, 30));
-    EXPECT_EQ(pos->footer->geometry().bottom(), 699);
-    EXPECT_EQ(pos->footer->text(), QString::fromUtf8(config::vendorUrl) +
-                                       " | Kestrova Point of Sale System\nFor any Technical Issue contact: " +
-                                       QString::fromUtf8(config::supportEmail));
+    EXPECT_EQ(frame("ChangeButtonFrame")->geometry(), QRect(6, 110, 220, 400));
+    EXPECT_EQ(frame("ReceiptFrame")->geometry(), QRect(226, 110, 400, 400));
+    EXPECT_EQ(frame("billFrame")->geometry(), QRect(630, 110, 620, 80));
+    EXPECT_EQ(frame("billFrame2")->geometry(), QRect(630, 200, 620, 320));
+    EXPECT_EQ(frame("billMenuFrame")->geometry(), QRect(10, 520, 1235, 140));
+    EXPECT_EQ(button("btn7")->pos(), QPoint(4, 4));
+    EXPECT_EQ(button("btnc")->pos(), QPoint(144, 214));
+    EXPECT_EQ(button("btnSaveItem")->pos(), QPoint(1082, 7));
+    EXPECT_EQ(button("btn_logout")->geometry(), QRect(1100, 10, 150, 50));
+    EXPECT_EQ(button("btn_logout")->palette().color(QPalette::Button), QColor("yellow"));
+    EXPECT_EQ(find<QLabel>("banner")->geometry(), QRect(0, 0, 1350, 70));
+    EXPECT_EQ(find<QLabel>("banner")->palette().color(QPalette::Window), QColor("#010C48"));
+    EXPECT_EQ(find<QLabel>("banner")->text(), "Kestrova Point of Sale System");
+    EXPECT_EQ(find<QLabel>("icon_title")->pixmap().size(), QSize(60, 60));
+    EXPECT_EQ(find<QLabel>("lbl_clock")->geometry(), QRect(0, 70, 1350, 30));
+    EXPECT_EQ(find<QLabel>("footer")->geometry().bottom(), 699);
+    EXPECT_EQ(find<QLabel>("footer")->text(),
+              QString::fromUtf8(config::vendorUrl) +
+                  " | Kestrova Point of Sale System\nFor any Technical Issue contact: " +
+                  QString::fromUtf8(config::supportEmail));
 
     // The cart.
-    ui::RecordGrid* grid = pos->POS_record;
-    EXPECT_EQ(grid->columnIds(), QStringList({"Item", "Qty", "Amount", "Tax %", "Tax"}));
+    ui::RecordGrid* records = grid();
+    EXPECT_EQ(records->columnIds(), QStringList({"Item", "Qty", "Amount", "Tax %", "Tax"}));
     for (int c = 0; c < 5; ++c) {
-        EXPECT_EQ(grid->model()->headerData(c, Qt::Horizontal).toString(), grid->columnIds()[c]);
-        EXPECT_EQ(grid->columnWidth(c), c == 0 ? 120 : 100);
+        EXPECT_EQ(records->model()->headerData(c, Qt::Horizontal).toString(), records->columnIds()[c]);
+        EXPECT_EQ(records->columnWidth(c), c == 0 ? 120 : 100);
     }
-    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_FALSE(grid->rootIsDecorated());
-    EXPECT_EQ(grid->rowCount(), 0);
-    EXPECT_EQ(pos->txtReceipt->geometry().topLeft(), QPoint(12, 372));
-    EXPECT_GT(pos->txtReceipt->geometry().bottom(), 372 + 10) << "one line high";
+    EXPECT_EQ(records->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(records->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(records->rootIsDecorated());
+    EXPECT_EQ(records->rowCount(), 0);
+    EXPECT_EQ(receiptBox()->geometry().topLeft(), QPoint(12, 372));
+    EXPECT_GT(receiptBox()->geometry().bottom(), 372 + 10) << "one line high";
 
     // Texts when the screen opens.
     EXPECT_EQ(receipt(), "Qty Item Amonut\n");
-    EXPECT_EQ(pos->txtCost->text(), "0");
-    EXPECT_EQ(pos->cboMoP->currentText(), "Cash");
+    EXPECT_EQ(field("txtCost")->text(), "0");
+    EXPECT_EQ(methods()->currentText(), "Cash");
     EXPECT_EQ(totals(), QStringList({"", "", ""}));
-    EXPECT_EQ(pos->txtChange->text(), "");
-    EXPECT_EQ(pos->txtlooseitem->text(), "");
-    EXPECT_EQ(pos->btninsert->text(), "Insert");
-    EXPECT_EQ(pos->btnRemoveItem->text(), "Remove Item");
-    EXPECT_EQ(pos->btnReset->text(), "Clear");
-    EXPECT_EQ(panelTexts(pos->billFrame), QStringList({"Drinks"}));
-    EXPECT_TRUE(panelTexts(pos->billFrame2).isEmpty());
+    EXPECT_EQ(field("txtChange")->text(), "");
+    EXPECT_EQ(field("txtlooseitem")->text(), "");
+    EXPECT_EQ(button("btninsert")->text(), "Insert");
+    EXPECT_EQ(button("btnRemoveItem")->text(), "Remove Item");
+    EXPECT_EQ(button("btnReset")->text(), "Clear");
+    EXPECT_EQ(panelTexts(frame("billFrame")), QStringList({"Drinks"}));
+    EXPECT_TRUE(panelTexts(frame("billFrame2")).isEmpty());
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
 TEST_F(Cashier, ClockLineFollowsTheClockEvery200Milliseconds) {
     seams.clock.set(platform::LocalTime{2026, 3, 5, 9, 7, 2});
     open();
-    EXPECT_EQ(pos->lbl_clock->text(),
+    EXPECT_EQ(find<QLabel>("lbl_clock")->text(),
               "Welcome to Kestrova Point of Sale System\t\t Date: 05-03-2026\t\t Time: 09:07:02");
     seams.clock.set(platform::LocalTime{2026, 12, 31, 23, 59, 59});
     QTest::qWait(450);
-    EXPECT_EQ(pos->lbl_clock->text(),
+    EXPECT_EQ(find<QLabel>("lbl_clock")->text(),
               "Welcome to Kestrova Point of Sale System\t\t Date: 31-12-2026\t\t Time: 23:59:59");
 }
 
@@ -196,11 +198,11 @@ TEST_F(Cashier, TwoWindowsHaveTheirOwnCarts) {
     open();
     looseItem("Tea", "3", "");
     posClass* second = open();
-    EXPECT_EQ(second->POS_record->rowCount(), 0);
-    EXPECT_EQ(second->txtCost->text(), "0");
-    EXPECT_EQ(second->Total_input.get(), "");
-    EXPECT_EQ(pos->POS_record->rowCount(), 1);
-    EXPECT_EQ(pos->Total_input.get(), "3.00");
+    EXPECT_EQ(find<ui::RecordGrid>("POS_record", second)->rowCount(), 0);
+    EXPECT_EQ(field("txtCost", second)->text(), "0");
+    EXPECT_EQ(var("Total_input", second).get(), "");
+    EXPECT_EQ(grid()->rowCount(), 1);
+    EXPECT_EQ(var("Total_input").get(), "3.00");
 }
 
 enum class Closing { CloseButton, Logout };
@@ -221,11 +223,11 @@ TEST_P(Closes, AskOnlyWhenTheCartHasRows) {
     open();
     if (c.withRow) looseItem("Tea", "3", "5");
     seams.dialogs.answer(c.answer);
-    const QPointer<QWidget> window = pos->window;
+    const QPointer<QWidget> window = screenWindow();
     if (c.how == Closing::CloseButton) {
         window->close();
     } else {
-        support::click(pos->btn_logout);
+        support::click(button("btn_logout"));
     }
     if (c.question) {
         ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
@@ -259,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Cashier, ClosedWindowStopsItsClock) {
     open();
-    const QPointer<QWidget> window = pos->window;
+    const QPointer<QWidget> window = screenWindow();
     QPointer<posClass> screen = pos;
     window->close();
     ASSERT_TRUE(cashier::gone(window));
@@ -272,13 +274,13 @@ TEST_F(Cashier, ClosingTheLoginWindowEndsTheProgramAlsoWithAnUnsavedBill) {
     root = std::make_unique<QWidget>();
     auto* login = new Login_System(root.get(), seams.context());
     root->show();
-    login->employee_id.set("emp");
-    login->password.set("pw1");
+    support::find<ui::StringVar>(root.get(), "employee_id")->set("emp");
+    support::find<ui::StringVar>(root.get(), "password")->set("pw1");
     login->login();
     pos = qobject_cast<posClass*>(login->new_obj.data());
     ASSERT_TRUE(pos);
     looseItem("Tea", "3", "");
-    const QPointer<QWidget> window = pos->window;
+    const QPointer<QWidget> window = screenWindow();
     QTimer::singleShot(0, root.get(), [&] { root->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);

@@ -12,48 +12,48 @@ using cashier::Cashier;
 TEST_F(Cashier, KeypadBuildsTheCostFromItsBuffer) {
     open();
     keys("5");
-    EXPECT_EQ(pos->txtCost->text(), "5") << "the first key replaces the initial 0";
-    support::click(pos->btnc);
-    EXPECT_EQ(pos->txtCost->text(), "0");
-    EXPECT_EQ(pos->txtChange->text(), "");
+    EXPECT_EQ(field("txtCost")->text(), "5") << "the first key replaces the initial 0";
+    support::click(button("btnc"));
+    EXPECT_EQ(field("txtCost")->text(), "0");
+    EXPECT_EQ(field("txtChange")->text(), "");
     keys("10.5");
-    EXPECT_EQ(pos->txtCost->text(), "10.5");
-    support::click(pos->btnc);
+    EXPECT_EQ(field("txtCost")->text(), "10.5");
+    support::click(button("btnc"));
     keys("007..");
-    EXPECT_EQ(pos->txtCost->text(), "007..") << "keys are appended without any test";
+    EXPECT_EQ(field("txtCost")->text(), "007..") << "keys are appended without any test";
 
     // Typing changes the text only; the next key shows the buffer again.
-    support::click(pos->btnc);
+    support::click(button("btnc"));
     keys("5");
-    support::type(pos->txtCost, "99");
-    EXPECT_EQ(pos->txtCost->text(), "599");
+    support::type(field("txtCost"), "99");
+    EXPECT_EQ(field("txtCost")->text(), "599");
     EXPECT_EQ(posClass::operator_, "5");
     keys("3");
-    EXPECT_EQ(pos->txtCost->text(), "53");
+    EXPECT_EQ(field("txtCost")->text(), "53");
 }
 
 TEST_F(Cashier, AllCashierWindowsShareOneBuffer) {
     posClass* first = open();
     keys("5", first);
     posClass* second = open();
-    EXPECT_EQ(second->txtCost->text(), "0");
+    EXPECT_EQ(field("txtCost", second)->text(), "0");
     EXPECT_TRUE(posClass::operator_.isEmpty()) << "a new screen empties the buffer";
     keys("5", first);
     keys("3", second);
-    EXPECT_EQ(second->txtCost->text(), "53");
-    EXPECT_EQ(first->txtCost->text(), "5");
-    support::click(second->btnc);
+    EXPECT_EQ(field("txtCost", second)->text(), "53");
+    EXPECT_EQ(field("txtCost", first)->text(), "5");
+    support::click(button("btnc", second));
     keys("7", first);
-    EXPECT_EQ(first->txtCost->text(), "7");
+    EXPECT_EQ(field("txtCost", first)->text(), "7");
 }
 
 TEST_F(Cashier, PayWithAnEmptyCartIsRefused) {
     open();
-    const auto output = capture([&] { support::click(pos->btnPay); });
+    const auto output = capture([&] { support::click(button("btnPay")); });
     EXPECT_EQ(output.out, "The TreeView is empty.\n");
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please add some items to pay"});
-    EXPECT_EQ(pos->txtCost->text(), "0");
-    EXPECT_EQ(pos->txtChange->text(), "");
+    EXPECT_EQ(field("txtCost")->text(), "0");
+    EXPECT_EQ(field("txtChange")->text(), "");
 }
 
 struct PayCase {
@@ -75,27 +75,27 @@ TEST_P(Pay, ShowsTheChangeForTheCart) {
     open();
     pressCategory("Drinks");
     pressProduct("Tea\n12");
-    ASSERT_EQ(pos->Total_input.get(), "12.60");
+    ASSERT_EQ(var("Total_input").get(), "12.60");
     // An earlier change, which a failing Pay leaves alone.
     typeCost("20");
-    support::click(pos->btnPay);
-    ASSERT_EQ(pos->txtChange->text(), "7.40");
+    support::click(button("btnPay"));
+    ASSERT_EQ(field("txtChange")->text(), "7.40");
 
-    pos->cboMoP->setCurrentIndex(pos->cboMoP->findText(c.method));
-    ASSERT_EQ(pos->choice.get(), c.method);
+    methods()->setCurrentIndex(methods()->findText(c.method));
+    ASSERT_EQ(var("choice").get(), c.method);
     const QString cost = QString::fromUtf8(c.cost);
     if (cost.startsWith('#')) {
-        support::click(pos->btnc);
-        pos->Change_input.set(QStringLiteral("7.40"));
+        support::click(button("btnc"));
+        var("Change_input").set(QStringLiteral("7.40"));
         keys(cost.mid(1));
     } else {
         typeCost(cost);
     }
-    const auto output = capture([&] { support::click(pos->btnPay); });
+    const auto output = capture([&] { support::click(button("btnPay")); });
     EXPECT_EQ(output.out, "The TreeView is not empty.\n");
     EXPECT_EQ(!output.err.empty(), c.failure) << output.err;
-    EXPECT_EQ(pos->txtChange->text(), c.change);
-    EXPECT_EQ(pos->txtCost->text(), c.costAfter);
+    EXPECT_EQ(field("txtChange")->text(), c.change);
+    EXPECT_EQ(field("txtCost")->text(), c.costAfter);
     EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
 }
 
@@ -118,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Pay,
 TEST_F(Cashier, PayWithCostZeroReadiesTheCostFieldThenCountsNoCash) {
     open();
     looseItem("Tea", "12", "5");
-    support::click(pos->btnPay);
-    EXPECT_EQ(pos->txtChange->text(), "");
-    EXPECT_EQ(pos->txtCost->text(), "");
-    EXPECT_TRUE(pos->txtCost->hasFocus());
-    support::click(pos->btnPay);
-    EXPECT_EQ(pos->txtChange->text(), "-12.60");
+    support::click(button("btnPay"));
+    EXPECT_EQ(field("txtChange")->text(), "");
+    EXPECT_EQ(field("txtCost")->text(), "");
+    EXPECT_TRUE(field("txtCost")->hasFocus());
+    support::click(button("btnPay"));
+    EXPECT_EQ(field("txtChange")->text(), "-12.60");
 }
 
 TEST_F(Cashier, ChangeIsComputedFromTheRowsNotTheRoundedTotal) {
@@ -132,8 +132,8 @@ TEST_F(Cashier, ChangeIsComputedFromTheRowsNotTheRoundedTotal) {
     for (int i = 0; i < 3; ++i) looseItem("Juice", "2.5", "5");
     EXPECT_EQ(totals(), QStringList({"7.50", "0.38", "7.88"}));
     typeCost("10");
-    support::click(pos->btnPay);
-    EXPECT_EQ(pos->txtChange->text(), "2.12") << "10 - 7.875";
+    support::click(button("btnPay"));
+    EXPECT_EQ(field("txtChange")->text(), "2.12") << "10 - 7.875";
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(PrintQueue, PrintedReceiptReachesTheDefaultDestination) {
     open();
     pressCategory("Drinks");
     pressProduct(name + "\n2.50");
-    support::click(pos->btnPrint);
+    support::click(button("btnPrint"));
     ASSERT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     ASSERT_EQ(receiptFiles().size(), 1u);
 

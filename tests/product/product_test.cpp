@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,9 +57,74 @@ std::vector<std::string> column(const ui::RecordGrid* grid, int c) {
     return cells;
 }
 
+// What the tests drive and read of a product screen, found by objectName.
+struct ProductScreen {
+    explicit ProductScreen(QWidget* window)
+        : cat_list(window->findChild<productClass*>()->property("cat_list").toStringList()),
+          product_Frame(support::child<QFrame>(window, "product_Frame")),
+          cmb_cat(support::child<QComboBox>(window, "cmb_cat")),
+          txt_code(support::child<QLineEdit>(window, "txt_code")),
+          txt_name(support::child<QLineEdit>(window, "txt_name")),
+          txt_price(support::child<QLineEdit>(window, "txt_price")),
+          txt_qty(support::child<QLineEdit>(window, "txt_qty")),
+          txt_tax(support::child<QLineEdit>(window, "txt_tax")),
+          cmb_status(support::child<QComboBox>(window, "cmb_status")),
+          btn_add(support::child<QPushButton>(window, "btn_add")),
+          btn_update(support::child<QPushButton>(window, "btn_update")),
+          btn_delete(support::child<QPushButton>(window, "btn_delete")),
+          btn_clear(support::child<QPushButton>(window, "btn_clear")),
+          SearchFrame(support::child<QGroupBox>(window, "SearchFrame")),
+          cmb_search(support::child<QComboBox>(window, "cmb_search")),
+          txt_search(support::child<QLineEdit>(window, "txt_search")),
+          btn_search(support::child<QPushButton>(window, "btn_search")),
+          p_frame(support::child<QFrame>(window, "p_frame")),
+          product_table(support::child<ui::RecordGrid>(window, "product_table")),
+          var_cat(support::child<ui::StringVar>(window, "var_cat")),
+          var_code(support::child<ui::StringVar>(window, "var_code")),
+          var_name(support::child<ui::StringVar>(window, "var_name")),
+          var_price(support::child<ui::StringVar>(window, "var_price")),
+          var_qty(support::child<ui::StringVar>(window, "var_qty")),
+          var_tax(support::child<ui::StringVar>(window, "var_tax")),
+          var_status(support::child<ui::StringVar>(window, "var_status")),
+          var_pid(support::child<ui::StringVar>(window, "var_pid")),
+          var_searchby(support::child<ui::StringVar>(window, "var_searchby")),
+          var_searchtxt(support::child<ui::StringVar>(window, "var_searchtxt")) {}
+
+    // The Category choice's values, as the screen read them while it was built.
+    QStringList cat_list;
+    QFrame* product_Frame;
+    QComboBox* cmb_cat;
+    QLineEdit* txt_code;
+    QLineEdit* txt_name;
+    QLineEdit* txt_price;
+    QLineEdit* txt_qty;
+    QLineEdit* txt_tax;
+    QComboBox* cmb_status;
+    QPushButton* btn_add;
+    QPushButton* btn_update;
+    QPushButton* btn_delete;
+    QPushButton* btn_clear;
+    QGroupBox* SearchFrame;
+    QComboBox* cmb_search;
+    QLineEdit* txt_search;
+    QPushButton* btn_search;
+    QFrame* p_frame;
+    ui::RecordGrid* product_table;
+    ui::StringVar* var_cat;
+    ui::StringVar* var_code;
+    ui::StringVar* var_name;
+    ui::StringVar* var_price;
+    ui::StringVar* var_qty;
+    ui::StringVar* var_tax;
+    ui::StringVar* var_status;
+    ui::StringVar* var_pid;
+    ui::StringVar* var_searchby;
+    ui::StringVar* var_searchtxt;
+};
+
 enum class State { Opened, Entry, Selected };
 
-void expectState(const productClass* p, State state) {
+void expectState(const ProductScreen* p, State state) {
     EXPECT_EQ(p->txt_code->isReadOnly(), state == State::Selected);
     EXPECT_EQ(p->btn_add->isEnabled(), state != State::Selected);
     EXPECT_EQ(p->btn_update->isEnabled(), state != State::Entry);
@@ -77,11 +148,14 @@ struct ProductTest : testing::Test {
     WorkDir dir;
     ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
-    productClass* p = nullptr;
+    std::unique_ptr<ProductScreen> screen;
+    ProductScreen* p = nullptr;
 
     void open() {
         window = std::make_unique<QWidget>();
-        p = new productClass(window.get(), seams.context());
+        new productClass(window.get(), seams.context());
+        screen = std::make_unique<ProductScreen>(window.get());
+        p = screen.get();
         window->show();
     }
     // Category, code, name and price as a user types them.
@@ -176,6 +250,7 @@ struct SaveCase {
     const char* tax;
     const char* error;  // nullptr: stored
 };
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
 class Save : public ProductTest, public testing::WithParamInterface<SaveCase> {};
 
@@ -208,8 +283,8 @@ TEST_P(Save, ChecksThenStoresTheTypedTexts) {
                   (Rows{{"text", "text", "text"}}));
     }
     EXPECT_EQ(stored(dir), expected);
-    EXPECT_EQ(p->var_code.get(), sc.code) << "the form keeps its values";
-    EXPECT_EQ(p->var_cat.get(), sc.category);
+    EXPECT_EQ(p->var_code->get(), sc.code) << "the form keeps its values";
+    EXPECT_EQ(p->var_cat->get(), sc.category);
     expectState(p, State::Opened);
 }
 
@@ -261,13 +336,13 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
     addProduct(dir, "P02", "Bun", "C02", "0.50");
     open();
     pick(p->product_table, 0);
-    EXPECT_EQ(p->var_pid.get(), "1");
+    EXPECT_EQ(p->var_pid->get(), "1");
     EXPECT_EQ(p->txt_code->text(), "P01");
     EXPECT_EQ(p->cmb_cat->currentText(), "Drinks");
     EXPECT_EQ(p->txt_tax->text(), "10");
     expectState(p, State::Selected);
     QTest::keyClicks(p->txt_code, "X");
-    EXPECT_EQ(p->var_code.get(), "P01") << "the code field is locked";
+    EXPECT_EQ(p->var_code->get(), "P01") << "the code field is locked";
 
     choose(p->cmb_cat, "Select");
     support::click(p->btn_update);
@@ -278,7 +353,7 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
     choose(p->cmb_cat, "Bakery");
     retype(p->txt_name, "Bun");
     retype(p->txt_price, "");
-    p->var_code.set("P99");
+    p->var_code->set("P99");
     support::click(p->btn_update);
     ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
     expectBox(seams.dialogs.boxes()[1], Kind::Info, "Success", "Product Updated Successfully", window.get());
@@ -291,7 +366,7 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
     EXPECT_EQ(seams.dialogs.boxes().back().kind, Kind::Question);
     EXPECT_EQ(seams.dialogs.lastText(), "Do you really want to delete?");
     EXPECT_EQ(stored(dir).size(), 2u);
-    EXPECT_EQ(p->var_pid.get(), "1");
+    EXPECT_EQ(p->var_pid->get(), "1");
     expectState(p, State::Selected);
 
     seams.dialogs.answer(true);
@@ -301,10 +376,10 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
     EXPECT_EQ(stored(dir), (Rows{{"P02", "Bun", "C02", "0.50", "Active", "5", "10"}}));
     EXPECT_EQ(p->product_table->rowCount(), 1);
     for (const ui::StringVar* v :
-         {&p->var_pid, &p->var_code, &p->var_name, &p->var_price, &p->var_qty, &p->var_tax})
+         {p->var_pid, p->var_code, p->var_name, p->var_price, p->var_qty, p->var_tax})
         EXPECT_TRUE(v->empty());
-    EXPECT_EQ(p->var_cat.get(), "Select");
-    EXPECT_EQ(p->var_status.get(), "Active");
+    EXPECT_EQ(p->var_cat->get(), "Select");
+    EXPECT_EQ(p->var_status->get(), "Active");
     expectState(p, State::Entry);
 }
 
@@ -359,8 +434,8 @@ TEST_F(ProductTest, PickAfterASearchCarriesTheCategoryCode) {
     EXPECT_EQ(stored(dir, "select pd_name from product"), (Rows{{"Cola"}}));
 
     support::click(p->btn_clear);
-    EXPECT_EQ(p->var_searchby.get(), "Select");
-    EXPECT_TRUE(p->var_searchtxt.empty());
+    EXPECT_EQ(p->var_searchby->get(), "Select");
+    EXPECT_TRUE(p->var_searchtxt->empty());
     EXPECT_EQ(p->product_table->cell(0, 3), "Drinks") << "Clear brings the joined view back";
     pick(p->product_table, 0);
     retype(p->txt_name, "Cola Zero");
@@ -375,6 +450,7 @@ struct SearchCase {
     const char* text;
     std::vector<std::string> codes;  // empty: "No record found"
 };
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 
 class Search : public ProductTest, public testing::WithParamInterface<SearchCase> {};
 
@@ -401,7 +477,7 @@ TEST_P(Search, MatchesTheTextAsALikePattern) {
         EXPECT_EQ(column(p->product_table, 1), sc.codes);
         EXPECT_EQ(p->product_table->rowValues(0).size(), 8);
     }
-    EXPECT_EQ(p->var_pid.get(), "1") << "search leaves the form and the state";
+    EXPECT_EQ(p->var_pid->get(), "1") << "search leaves the form and the state";
     expectState(p, State::Selected);
     EXPECT_EQ(stored(dir).size(), 6u);
 }
@@ -440,7 +516,7 @@ TEST_F(ProductTest, SearchNeedsAColumnAndAText) {
 TEST_F(ProductTest, ReleaseWithNoFocusedRowChangesNothing) {
     open();
     QTest::mouseClick(p->product_table->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
-    EXPECT_TRUE(p->var_pid.empty());
+    EXPECT_TRUE(p->var_pid->empty());
     expectState(p, State::Opened);
 }
 
@@ -449,6 +525,7 @@ struct MissingTable {
     std::vector<const char*> boxes;
     QStringList categories;
 };
+void PrintTo(const MissingTable& c, std::ostream* out) { *out << "without " << c.table; }
 
 class WithoutTable : public testing::TestWithParam<MissingTable> {};
 
@@ -458,7 +535,9 @@ TEST_P(WithoutTable, ShowsTheGuardsBoxAndBuildsTheScreen) {
     dir.connect().execute(std::string("drop table ") + GetParam().table);
     ui::ScriptedContext seams;
     QWidget window;
-    auto* p = new productClass(&window, seams.context());
+    new productClass(&window, seams.context());
+    const ProductScreen screen(&window);
+    const ProductScreen* p = &screen;
     std::vector<std::string> texts;
     for (const Box& box : seams.dialogs.boxes()) {
         EXPECT_EQ(box.owner, &window);

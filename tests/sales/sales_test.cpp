@@ -2,16 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "sheet_reader.h"
 #include "support/workdir.h"
 
 namespace {
@@ -35,6 +49,36 @@ void insertLines(WorkDir& dir, const std::vector<Line>& lines) {
     transaction.commit();
 }
 
+// What the tests drive and read of a sales window, found by objectName.
+struct SalesForm {
+    explicit SalesForm(QWidget* window)
+        : SearchFrame(support::child<QGroupBox>(window, "SearchFrame")),
+          cmb_search(support::child<QComboBox>(window, "cmb_search")),
+          txt_search(support::child<QLineEdit>(window, "txt_search")),
+          lbl_search_itemname(support::child<QLabel>(window, "lbl_search_itemname")),
+          txt_search_itemname(support::child<QLineEdit>(window, "txt_search_itemname")),
+          btn_search(support::child<QPushButton>(window, "btn_search")),
+          btn_export(support::child<QPushButton>(window, "btn_export")),
+          title(support::child<QLabel>(window, "title")),
+          emp_frame(support::child<QFrame>(window, "emp_frame")),
+          salesTable(support::child<ui::RecordGrid>(window, "salesTable")),
+          lbl_tol_qty(support::child<QLabel>(window, "lbl_tol_qty")),
+          lbl_tol_billamount(support::child<QLabel>(window, "lbl_tol_billamount")) {}
+
+    QGroupBox* SearchFrame;
+    QComboBox* cmb_search;
+    QLineEdit* txt_search;
+    QLabel* lbl_search_itemname;
+    QLineEdit* txt_search_itemname;
+    QPushButton* btn_search;
+    QPushButton* btn_export;
+    QLabel* title;
+    QFrame* emp_frame;
+    ui::RecordGrid* salesTable;
+    QLabel* lbl_tol_qty;
+    QLabel* lbl_tol_billamount;
+};
+
 // The sales window as the dashboard opens it: a top-level child window of the application's main
 // window, which stands for the login window.
 struct SalesFixture {
@@ -43,7 +87,9 @@ struct SalesFixture {
     void open() {
         root = std::make_unique<QWidget>();
         window = new QWidget(root.get(), Qt::Window);
-        sales = new salesClass(window, seams.context());
+        screen = new salesClass(window, seams.context());
+        widgets = std::make_unique<SalesForm>(window);
+        sales = widgets.get();
         window->show();
     }
     void chooseDate() { sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date")); }
@@ -69,7 +115,9 @@ struct SalesFixture {
     ui::ScriptedContext seams;
     std::unique_ptr<QWidget> root;
     QWidget* window = nullptr;
-    salesClass* sales = nullptr;
+    salesClass* screen = nullptr;
+    std::unique_ptr<SalesForm> widgets;
+    SalesForm* sales = nullptr;
 };
 
 const QString kQtyStart = "Total Qty\n[00000]";
@@ -558,7 +606,7 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
                         {"20261201", "Bread", "1", "1.0"}});
     f.open();
     const fs::path path = f.dir.path() / "limit.xlsx";
-    f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable, 4);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].text,
@@ -571,7 +619,7 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     ASSERT_EQ(f.sales->salesTable->rowCount(), 3);
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(QString::fromStdString(path.string()));
-    f.sales->save_treeview_to_excel(*f.sales->salesTable, 4);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable, 4);
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(path.string())).rows.size(), 4u);
 }
@@ -587,16 +635,151 @@ TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
     const QString path = QString::fromStdString((f.dir.path() / "busy.xlsx").string());
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(path);
-    // A click on Search that the export's event processing reaches while rows are being written.
-    QTimer::singleShot(0, f.sales, [&] {
+    // A click on Search that the export's event processing reaches while rows are being written: it
+    // is queued before the export starts, so only the export's own event loop can deliver it.
+    bool clicked = false;
+    QTimer::singleShot(0, f.screen, [&] {
         f.sales->txt_search_itemname->setText("Bread");
         support::click(f.sales->btn_search);
+        clicked = true;
     });
-    f.sales->save_treeview_to_excel(*f.sales->salesTable);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable);
+    EXPECT_TRUE(clicked) << "the click reached the window while the export ran";
     EXPECT_EQ(f.sales->salesTable->rowCount(), 20001);
     const Sheet sheet = readSheet(path);
     ASSERT_EQ(sheet.rows.size(), 20002u);
     EXPECT_EQ(sheet.rows.back()[3], "s:'Bread'");
+}
+
+TEST(SalesExport, TextsWithBrokenBytesControlsAndEscapeFormsOpenAndKeepTheirText) {
+    using namespace std::string_literals;
+    SalesFixture f;
+    // Lines as another program may have written them, through SQLite directly.
+    insertLines(f.dir, {{"20261201", "Caf\xE9", "1", "2.5"},
+                        {"20261201", "a\0b"s, "1", "1.0"},
+                        {"20261201", "one\r\ntwo\x01", "1", "1.0", "5\xFF"},
+                        {"20261201", "_x0041_", "1", "1.0"},
+                        {"20250101", "Not found", "1", "1.0"}});
+    f.open();
+    f.search("2026", "");
+    ASSERT_EQ(f.sales->salesTable->rowCount(), 4) << f.seams.dialogs.lastText().toStdString();
+    const QString path = QString::fromStdString((f.dir.path() / "odd.xlsx").string());
+    f.seams.dialogs.clear();
+    f.seams.dialogs.chooseFile(path);
+    support::click(f.sales->btn_export);
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
+
+    const auto cells = sheet::readCells(path);
+    ASSERT_EQ(cells.size(), 5u);
+    const std::string texts[] = {"Caf\xEF\xBF\xBD", "a\0b"s, "one\r\ntwo\x01", "_x0041_"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        ASSERT_EQ(cells[i + 1].size(), 7u);
+        EXPECT_EQ(cells[i + 1][3].type, "s");
+        EXPECT_EQ(cells[i + 1][3].decoded, texts[i]) << "item_name of line " << i + 1;
+    }
+    EXPECT_EQ(cells[2][3].shown, "a_x0000_b") << "openpyxl shows the escape itself";
+    EXPECT_EQ(cells[3][6].type, "s");
+    EXPECT_EQ(cells[3][6].decoded, "5\xEF\xBF\xBD");
+}
+
+// Grid rows made in memory, enough for an export that lasts well beyond the progress dialog's
+// 300 ms before it shows.
+ui::TextTable manyRows(int count) {
+    ui::TextTable table(7);
+    for (int i = 0; i < count; ++i)
+        table.addRow({std::to_string(i + 1), "20261201090000", "20261201", "Cola", "1", "12.5", "5.0"});
+    return table;
+}
+
+TEST(SalesExport, CancelInTheProgressDialogLeavesNoFileAndNoMessage) {
+    SalesFixture f;
+    insertLines(f.dir, kShop);
+    f.open();
+    f.sales->salesTable->setRows(manyRows(600000));
+    const QString path = QString::fromStdString((f.dir.path() / "cancelled.xlsx").string());
+    f.seams.dialogs.chooseFile(path);
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    int rowsWhileShown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = f.window->findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible() || owner) return;
+        owner = progress->parentWidget();
+        modality = progress->windowModality();
+        rowsWhileShown = f.sales->salesTable->rowCount();
+        support::click(progress->findChild<QPushButton*>());
+    });
+    watch.start(5);
+    f.screen->save_treeview_to_excel(*f.sales->salesTable);
+    watch.stop();
+
+    EXPECT_EQ(owner, f.window) << "the sales window owns the progress dialog";
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(rowsWhileShown, 600000);
+    EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
+    EXPECT_TRUE(filesIn(f.dir.path()).empty()) << "neither the workbook nor its temporary file";
+    EXPECT_FALSE(f.window->findChild<QProgressDialog*>());
+    f.search("2026", "cola");
+    EXPECT_EQ(f.ids(), std::vector<int>({1, 2})) << "the window works again";
+}
+
+TEST(SalesExport, ClosingTheWindowDuringTheExportStopsItAndLeavesNoFile) {
+    SalesFixture f;
+    f.open();
+    f.window->setAttribute(Qt::WA_DeleteOnClose);  // as the dashboard opens it
+    f.sales->salesTable->setRows(manyRows(600000));
+    f.seams.dialogs.chooseFile(QString::fromStdString((f.dir.path() / "closed.xlsx").string()));
+    QPointer<QWidget> window(f.window);
+    QTimer::singleShot(100, f.window, [&] { f.window->close(); });
+    f.screen->save_treeview_to_excel(*f.sales->salesTable);
+    EXPECT_FALSE(window) << "the window went while the export ran";
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(filesIn(f.dir.path()).empty());
+}
+
+TEST(SalesExport, QuittingDuringTheExportLeavesNoFile) {
+    // The program quits in a child process: this test's executable, run for this test alone.
+    const QString outFolder = qEnvironmentVariable("POS_TEST_QUIT_FOLDER");
+    if (!outFolder.isEmpty()) {
+        SalesFixture f;
+        f.open();
+        f.sales->salesTable->setRows(manyRows(600000));
+        f.seams.dialogs.chooseFile(outFolder + "/quit.xlsx");
+        // Quits once the workbook is being closed, which cannot be interrupted: its temporary file,
+        // empty while the rows are written, then fills with the compressed sheet.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            bool closing = false;
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(outFolder.toStdString())) {
+                const std::uintmax_t size = entry.file_size(error);
+                closing = closing || (!error && size > 0);
+            }
+            if (!closing) return;
+            std::cout << "quit while closing" << std::endl;
+            QCoreApplication::quit();
+            watch.stop();
+        });
+        watch.start(1);
+        // From the application's event loop, as the Save to Excel button runs it.
+        QTimer::singleShot(0, f.screen, [&] { f.screen->save_treeview_to_excel(*f.sales->salesTable); });
+        QCoreApplication::exec();
+        return;  // the application waits for the export's thread as it ends
+    }
+    QTemporaryDir out;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("POS_TEST_QUIT_FOLDER", out.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString() << child.readAllStandardError().toStdString();
+    EXPECT_TRUE(output.contains("quit while closing")) << output.toStdString();
+    EXPECT_TRUE(fs::is_empty(out.path().toStdString()));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -16,6 +20,40 @@ struct Store {
     std::string sid, name, license, address;
 };
 
+// What the tests drive and read of a store screen, found by objectName.
+struct StoreForm {
+    explicit StoreForm(QWidget* window)
+        : txt_search(support::child<QLineEdit>(window, "txt_search")),
+          btn_search(support::child<QPushButton>(window, "btn_search")),
+          title(support::child<QLabel>(window, "title")),
+          txt_store_id(support::child<QLineEdit>(window, "txt_store_id")),
+          txt_name(support::child<QLineEdit>(window, "txt_name")),
+          txt_license(support::child<QLineEdit>(window, "txt_license")),
+          txt_store_address(support::child<QPlainTextEdit>(window, "txt_store_address")),
+          btn_update(support::child<QPushButton>(window, "btn_update")),
+          btn_clear(support::child<QPushButton>(window, "btn_clear")),
+          StoreTable(support::child<ui::RecordGrid>(window, "StoreTable")),
+          var_searchtxt(support::child<ui::StringVar>(window, "var_searchtxt")),
+          var_store_id(support::child<ui::StringVar>(window, "var_store_id")),
+          var_name(support::child<ui::StringVar>(window, "var_name")),
+          var_license(support::child<ui::StringVar>(window, "var_license")) {}
+
+    QLineEdit* txt_search;
+    QPushButton* btn_search;
+    QLabel* title;
+    QLineEdit* txt_store_id;
+    QLineEdit* txt_name;
+    QLineEdit* txt_license;
+    QPlainTextEdit* txt_store_address;
+    QPushButton* btn_update;
+    QPushButton* btn_clear;
+    ui::RecordGrid* StoreTable;
+    ui::StringVar* var_searchtxt;
+    ui::StringVar* var_store_id;
+    ui::StringVar* var_name;
+    ui::StringVar* var_license;
+};
+
 // The store screen in a window of its own over a real pos.db (seeded with store "1"); more rows
 // are added before `open`.
 struct StoreScreen {
@@ -23,7 +61,9 @@ struct StoreScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        screen = new storeClass(window.get(), seams.context());
+        new storeClass(window.get(), seams.context());
+        widgets = std::make_unique<StoreForm>(window.get());
+        screen = widgets.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -67,35 +107,36 @@ struct StoreScreen {
         }
     }
     QStringList form() const {
-        return {screen->var_store_id.get(), screen->var_name.get(), screen->var_license.get(),
-                screen->txt_store_address->toPlainText(), screen->var_searchtxt.get()};
+        return {screen->var_store_id->get(), screen->var_name->get(), screen->var_license->get(),
+                screen->txt_store_address->toPlainText(), screen->var_searchtxt->get()};
     }
 
     WorkDir dir;
     ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
-    storeClass* screen = nullptr;
+    std::unique_ptr<StoreForm> widgets;
+    StoreForm* screen = nullptr;
 };
 
 TEST(StoreScreen, WindowWidgetsAndGrid) {
     StoreScreen f;
     f.open();
-    storeClass& s = *f.screen;
+    StoreForm& s = *f.screen;
     EXPECT_EQ(f.window->windowTitle(), "Kestrova Pont of Sale System");
     EXPECT_EQ(f.window->size(), QSize(1040, 500));
     EXPECT_EQ(s.title->text(), "Store Details");
     const struct {
-        QWidget* widget;
         const char* name;
         const char* accessible;
-    } named[] = {{s.txt_search, "txt_search", "Store ID"},
-                 {s.txt_store_id, "txt_store_id", "Store ID"},
-                 {s.txt_name, "txt_name", "Name"},
-                 {s.txt_license, "txt_license", "License No"},
-                 {s.txt_store_address, "txt_store_address", "Address"}};
+    } named[] = {{"txt_search", "Store ID"},
+                 {"txt_store_id", "Store ID"},
+                 {"txt_name", "Name"},
+                 {"txt_license", "License No"},
+                 {"txt_store_address", "Address"}};
     for (const auto& n : named) {
-        EXPECT_EQ(support::find<QWidget>(f.window.get(), n.name), n.widget) << n.name;
-        EXPECT_EQ(n.widget->accessibleName(), n.accessible) << n.name;
+        const QWidget* widget = support::find<QWidget>(f.window.get(), n.name);
+        ASSERT_NE(widget, nullptr) << n.name;
+        EXPECT_EQ(widget->accessibleName(), n.accessible) << n.name;
     }
     EXPECT_NE(s.txt_search->accessibleDescription(), s.txt_store_id->accessibleDescription());
     for (const char* name : {"lbl_search", "btn_search", "title", "lbl_store_id", "lbl_name", "lbl_license",
@@ -120,7 +161,7 @@ TEST(StoreScreen, StoreIdIsFilledOnlyByPickingAndEmptiedByClear) {
     StoreScreen f;
     f.open();
     support::type(f.screen->txt_store_id, "7");
-    EXPECT_EQ(f.screen->var_store_id.get(), "");
+    EXPECT_EQ(f.screen->var_store_id->get(), "");
     f.pick("1");
     EXPECT_EQ(f.form(),
               QStringList({"1", "Kestrova Corner Shop", "TL-0001", "1 Market Street\nOld Town", ""}));
@@ -281,7 +322,7 @@ TEST_P(Search, FindsTheWholeIdOnly) {
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.gridIds(), QStringList({c.found}));
     f.pick(c.found);
-    EXPECT_EQ(f.screen->var_store_id.get(), c.found);
+    EXPECT_EQ(f.screen->var_store_id->get(), c.found);
     support::click(f.screen->btn_clear);
     EXPECT_EQ(f.gridIds(), QStringList({"1", "2", "A7", "%"}));
     EXPECT_EQ(f.form(), QStringList({"", "", "", "", ""}));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "db/connection.h"
@@ -57,6 +58,13 @@ std::string noSuchTable(const std::string& table);
 template <class W>
 W* find(QObject* root, const char* name) {
     return root->findChild<W*>(QString::fromLatin1(name));
+}
+// The same for one that a test cannot do without: a missing one fails the test with its name.
+template <class W>
+W* child(QObject* root, const char* name) {
+    W* found = find<W>(root, name);
+    if (!found) throw std::logic_error(std::string("no ") + name + " of the kind looked for");
+    return found;
 }
 
 // Types into a field as a user would: focus, then key presses.

@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "support/workdir.h"
-#include "ui/images.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
@@ -89,6 +89,28 @@ TEST(RecordGrid, SelectedRowsComeInGridOrder) {
     EXPECT_EQ(grid.cell(1, 0), "2");
 }
 
+TEST(RecordGrid, SharedRowsStayAsTheyWereWhileTheGridChanges) {
+    QWidget window;
+    ui::RecordGrid grid(&window, threeColumns());
+    for (int i = 0; i < 3; ++i) grid.appendRow({std::to_string(i), "x", ""});
+    const std::shared_ptr<const ui::TextTable> shared = grid.records().sharedTable();
+    const std::vector<std::string> second = shared->row(1);
+
+    grid.removeRow(0);
+    grid.appendRow({"9", "new", ""});
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.cell(0, 0), "1");
+    EXPECT_EQ(grid.cell(2, 1), "new");
+    ASSERT_EQ(shared->rows(), 3);
+    EXPECT_EQ(shared->cell(0, 0), "0");
+    EXPECT_EQ(shared->row(1), second);
+
+    grid.clearRows();
+    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(shared->rows(), 3);
+    EXPECT_NE(grid.records().sharedTable(), shared);
+}
+
 TEST(StringVar, FieldsFollowTheVariableBothWays) {
     QWidget window;
     ui::StringVar var(&window, QStringLiteral("start"));
@@ -118,42 +140,6 @@ TEST(StringVar, FieldsFollowTheVariableBothWays) {
     choice.set("C07");  // a value outside the list still shows
     EXPECT_EQ(box->currentText(), "C07");
     EXPECT_TRUE(box->lineEdit()->isReadOnly());
-}
-
-TEST(Images, ScaledToExactSizesWithEitherFilter) {
-    support::WorkDir dir;
-    struct Case {
-        const char* file;
-        int w, h;
-        ui::Filter filter;
-    } cases[] = {{"images/catlogin.jpg", 400, 600, ui::Filter::Bicubic},
-                 {"images/cat.jpg", 300, 200, ui::Filter::Lanczos3},
-                 {"images/menu_im.png", 200, 120, ui::Filter::Lanczos3},
-                 {"images/kitten.jpg", 301, 199, ui::Filter::Lanczos3}};
-    for (const auto& c : cases) {
-        const QPixmap pixmap = ui::loadScaled(c.file, c.w, c.h, c.filter);
-        EXPECT_EQ(pixmap.size(), QSize(c.w, c.h)) << c.file;
-    }
-    const QPixmap icon = ui::loadUnscaled("images/kestrova.png");
-    EXPECT_EQ(icon.size(), QImage("images/kestrova.png").size());
-}
-
-TEST(Images, UnreadableFilesThrowTheReadersMessage) {
-    support::WorkDir dir;
-    dir.removeImage("cat.jpg");
-    dir.removeImage("kestrova.png");
-    try {
-        ui::loadScaled("images/cat.jpg", 300, 200, ui::Filter::Lanczos3);
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& failure) {
-        EXPECT_NE(std::string(failure.what()).find("cat.jpg"), std::string::npos) << failure.what();
-    }
-    try {
-        ui::loadUnscaled("images/kestrova.png");
-        ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& failure) {
-        EXPECT_STREQ(failure.what(), "couldn't open \"images/kestrova.png\"");
-    }
 }
 
 }  // namespace

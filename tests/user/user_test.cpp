@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -23,13 +28,73 @@ struct Stored {
     std::string uid, name, pass, utype, status, email, contact;
 };
 
+// What the tests drive and read of a user screen, found by objectName.
+struct UserForm {
+    explicit UserForm(QWidget* window)
+        : SearchFrame(support::child<QGroupBox>(window, "SearchFrame")),
+          cmb_search(support::child<QComboBox>(window, "cmb_search")),
+          txt_search(support::child<QLineEdit>(window, "txt_search")),
+          btn_search(support::child<QPushButton>(window, "btn_search")),
+          title(support::child<QLabel>(window, "title")),
+          txt_userid(support::child<QLineEdit>(window, "txt_userid")),
+          txt_name(support::child<QLineEdit>(window, "txt_name")),
+          txt_pass(support::child<QLineEdit>(window, "txt_pass")),
+          cmb_utype(support::child<QComboBox>(window, "cmb_utype")),
+          cmb_status(support::child<QComboBox>(window, "cmb_status")),
+          txt_email(support::child<QLineEdit>(window, "txt_email")),
+          txt_contact(support::child<QLineEdit>(window, "txt_contact")),
+          btn_add(support::child<QPushButton>(window, "btn_add")),
+          btn_update(support::child<QPushButton>(window, "btn_update")),
+          btn_delete(support::child<QPushButton>(window, "btn_delete")),
+          btn_clear(support::child<QPushButton>(window, "btn_clear")),
+          UserTable(support::child<ui::RecordGrid>(window, "UserTable")),
+          var_user_id(support::child<ui::StringVar>(window, "var_user_id")),
+          var_name(support::child<ui::StringVar>(window, "var_name")),
+          var_pass(support::child<ui::StringVar>(window, "var_pass")),
+          var_utype(support::child<ui::StringVar>(window, "var_utype")),
+          var_status(support::child<ui::StringVar>(window, "var_status")),
+          var_email(support::child<ui::StringVar>(window, "var_email")),
+          var_contact(support::child<ui::StringVar>(window, "var_contact")),
+          var_searchby(support::child<ui::StringVar>(window, "var_searchby")),
+          var_searchtxt(support::child<ui::StringVar>(window, "var_searchtxt")) {}
+
+    QGroupBox* SearchFrame;
+    QComboBox* cmb_search;
+    QLineEdit* txt_search;
+    QPushButton* btn_search;
+    QLabel* title;
+    QLineEdit* txt_userid;
+    QLineEdit* txt_name;
+    QLineEdit* txt_pass;
+    QComboBox* cmb_utype;
+    QComboBox* cmb_status;
+    QLineEdit* txt_email;
+    QLineEdit* txt_contact;
+    QPushButton* btn_add;
+    QPushButton* btn_update;
+    QPushButton* btn_delete;
+    QPushButton* btn_clear;
+    ui::RecordGrid* UserTable;
+    ui::StringVar* var_user_id;
+    ui::StringVar* var_name;
+    ui::StringVar* var_pass;
+    ui::StringVar* var_utype;
+    ui::StringVar* var_status;
+    ui::StringVar* var_email;
+    ui::StringVar* var_contact;
+    ui::StringVar* var_searchby;
+    ui::StringVar* var_searchtxt;
+};
+
 // The user screen in a window of its own over a real pos.db; rows are added before `open`.
 struct UserScreen {
     explicit UserScreen(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {}
 
     void open() {
         window = std::make_unique<QWidget>();
-        screen = new userClass(window.get(), seams.context());
+        new userClass(window.get(), seams.context());
+        widgets = std::make_unique<UserForm>(window.get());
+        screen = widgets.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -82,15 +147,16 @@ struct UserScreen {
                screen->btn_delete->isEnabled() && screen->btn_clear->isEnabled();
     }
     QStringList form() const {
-        return {screen->var_user_id.get(), screen->var_name.get(),     screen->var_pass.get(),
-                screen->var_utype.get(),   screen->var_status.get(),   screen->var_email.get(),
-                screen->var_contact.get(), screen->var_searchby.get(), screen->var_searchtxt.get()};
+        return {screen->var_user_id->get(), screen->var_name->get(),     screen->var_pass->get(),
+                screen->var_utype->get(),   screen->var_status->get(),   screen->var_email->get(),
+                screen->var_contact->get(), screen->var_searchby->get(), screen->var_searchtxt->get()};
     }
 
     WorkDir dir;
     ui::ScriptedContext seams;
     std::unique_ptr<QWidget> window;
-    userClass* screen = nullptr;
+    std::unique_ptr<UserForm> widgets;
+    UserForm* screen = nullptr;
 };
 
 Stored user(const std::string& uid, const std::string& name, const std::string& password,
@@ -105,8 +171,8 @@ bool logsIn(const QString& uid, const QString& password) {
     QWidget root;
     ui::ScriptedContext seams;
     auto* login = new Login_System(&root, seams.context());
-    login->employee_id.set(uid);
-    login->password.set(password);
+    support::find<ui::StringVar>(&root, "employee_id")->set(uid);
+    support::find<ui::StringVar>(&root, "password")->set(password);
     login->login();
     return login->new_obj != nullptr;
 }
@@ -115,24 +181,22 @@ TEST(UserScreen, WindowWidgetsAndStartingForm) {
     UserScreen f;
     f.insert(user("u1", "Ann", "pw"));
     f.open();
-    userClass& s = *f.screen;
+    UserForm& s = *f.screen;
     EXPECT_EQ(f.window->windowTitle(), "Kestrova Payroll System");
     EXPECT_EQ(f.window->size(), QSize(1040, 500));
     EXPECT_EQ(s.SearchFrame->title(), "Search User");
     EXPECT_EQ(s.title->text(), "User Details");
 
     const struct {
-        QWidget* widget;
         const char* name;
         const char* accessible;
-    } named[] = {{s.txt_userid, "txt_userid", "User ID"},    {s.txt_name, "txt_name", "Name"},
-                 {s.txt_pass, "txt_pass", "Password"},       {s.cmb_utype, "cmb_utype", "User Type"},
-                 {s.cmb_status, "cmb_status", "Status"},     {s.txt_email, "txt_email", "Email"},
-                 {s.txt_contact, "txt_contact", "Contact"},  {s.txt_search, "txt_search", "Search User"},
-                 {s.cmb_search, "cmb_search", "Search User"}};
+    } named[] = {{"txt_userid", "User ID"},  {"txt_name", "Name"},          {"txt_pass", "Password"},
+                 {"cmb_utype", "User Type"}, {"cmb_status", "Status"},      {"txt_email", "Email"},
+                 {"txt_contact", "Contact"}, {"txt_search", "Search User"}, {"cmb_search", "Search User"}};
     for (const auto& n : named) {
-        EXPECT_EQ(support::find<QWidget>(f.window.get(), n.name), n.widget) << n.name;
-        EXPECT_EQ(n.widget->accessibleName(), n.accessible) << n.name;
+        const QWidget* widget = support::find<QWidget>(f.window.get(), n.name);
+        ASSERT_NE(widget, nullptr) << n.name;
+        EXPECT_EQ(widget->accessibleName(), n.accessible) << n.name;
     }
     for (const char* name : {"SearchFrame", "btn_search", "btn_add", "btn_update", "btn_delete", "btn_clear",
                              "emp_frame", "UserTable", "title"})
@@ -164,7 +228,7 @@ TEST(UserScreen, WindowWidgetsAndStartingForm) {
     support::type(s.txt_pass, "abc d");
     EXPECT_EQ(s.txt_pass->echoMode(), QLineEdit::Password);
     EXPECT_EQ(s.txt_pass->displayText(), "*****");
-    EXPECT_EQ(s.var_pass.get(), "abc d");
+    EXPECT_EQ(s.var_pass->get(), "abc d");
     EXPECT_TRUE(f.seams.dialogs.boxes().empty());
 }
 
@@ -470,7 +534,7 @@ TEST_P(Search, MatchesAnywhereWithBoundText) {
     if (f.screen->cmb_search->findText(c.by) >= 0)
         support::choose(f.screen->cmb_search, c.by);
     else
-        f.screen->var_searchby.set(c.by);  // not a choice of the box: never a column
+        f.screen->var_searchby->set(c.by);  // not a choice of the box: never a column
     support::retype(f.screen->txt_search, c.text);
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_search);

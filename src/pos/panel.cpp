@@ -1,0 +1,58 @@
+#include "pos/panel.h"
+
+#include <algorithm>
+
+namespace pos {
+
+namespace {
+constexpr int kColumns = 8;
+constexpr int kPad = 5;
+}  // namespace
+
+void fillPanel(QFrame* panel, QPushButton* measure, const std::vector<db::Row>& rows, const QFont& font,
+               const std::function<QString(const db::Row&)>& caption, QObject* receiver,
+               const std::function<void(const db::Row&)>& onClick) {
+    // The column widths depend on every caption, so all are measured.
+    measure->setFont(font);
+    const int count = static_cast<int>(rows.size());
+    std::vector<QString> captions;
+    std::vector<QSize> sizes;
+    captions.reserve(rows.size());
+    sizes.reserve(rows.size());
+    const int rowCount = (count + kColumns - 1) / kColumns;
+    std::vector<int> columnWidth(kColumns, 0);
+    std::vector<int> rowHeight(static_cast<std::size_t>(rowCount), 0);
+    for (int i = 0; i < count; ++i) {
+        captions.push_back(caption(rows[static_cast<std::size_t>(i)]));
+        measure->setText(captions.back());
+        sizes.push_back(measure->sizeHint());
+        int& w = columnWidth[static_cast<std::size_t>(i % kColumns)];
+        int& h = rowHeight[static_cast<std::size_t>(i / kColumns)];
+        w = std::max(w, sizes.back().width() + 2 * kPad);
+        h = std::max(h, sizes.back().height() + 2 * kPad);
+    }
+
+    const int border = panel->frameWidth();
+    int top = border;
+    for (int r = 0; r < rowCount && top < panel->height(); ++r) {
+        int left = border;
+        for (int c = 0; c < kColumns && left < panel->width(); ++c) {
+            const int i = r * kColumns + c;
+            if (i >= count) break;
+            const QSize size = sizes[static_cast<std::size_t>(i)];
+            const int x = left + (columnWidth[static_cast<std::size_t>(c)] - size.width()) / 2;
+            const int y = top + (rowHeight[static_cast<std::size_t>(r)] - size.height()) / 2;
+            left += columnWidth[static_cast<std::size_t>(c)];
+            if (x >= panel->width() || y >= panel->height()) continue;
+            auto* button = new QPushButton(captions[static_cast<std::size_t>(i)], panel);
+            button->setFont(font);
+            button->setGeometry(x, y, size.width(), size.height());
+            QObject::connect(button, &QPushButton::clicked, receiver,
+                             [onClick, row = rows[static_cast<std::size_t>(i)]] { onClick(row); });
+            button->show();
+        }
+        top += rowHeight[static_cast<std::size_t>(r)];
+    }
+}
+
+}  // namespace pos

@@ -1,0 +1,99 @@
+// The receipt text, Print, Save and Clear.
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "db/unguarded.h"
+#include "platform/clock.h"
+#include "platform/receipt_file.h"
+#include "pos/bill.h"
+#include "pos/cart.h"
+#include "pos/pos.h"
+#include "pos/pos_shared.h"
+#include "pos/pos_sql.h"
+#include "ui/waiting.h"
+
+using pos::trace;
+
+void posClass::appendReceipt(const std::string& line) {
+    QTextCursor cursor(txtReceipt->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(pos::text(line));
+}
+
+// After a removal: the header "Qty Item Amount" (not the new screen's "Amonut") and one line per
+// remaining row.
+void posClass::rewriteReceipt() {
+    std::string receipt = "Qty Item Amount\n";
+    const ui::TextTable& rows = POS_record->records().table();
+    for (int r = 0; r < rows.rows(); ++r)
+        receipt += pos::receiptLine(rows.cell(r, pos::kItem), rows.cell(r, pos::kAmount));
+    txtReceipt->setPlainText(pos::text(receipt));
+}
+
+void posClass::iPrint() {
+    if (is_treeview_empty(POS_record)) {
+        trace("The TreeView is empty.");
+        m_context.dialogs.error(window, QStringLiteral("Please add some items to print"));
+        return;
+    }
+    trace("The TreeView is not empty.");
+    appendReceipt(pos::receiptTotals({SubTotal_input.str(), Tax_input.str(), Total_input.str()}));
+    // The box's raw text keeps every character as it stands (toPlainText would turn no-break
+    // spaces into blanks); its blocks are the lines. QPlainTextEdit keeps no closing line break.
+    QString raw = txtReceipt->document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const std::string receipt = raw.toStdString();
+    std::cout << receipt << std::endl;
+    db::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(receipt)); });
+}
+
+void posClass::save() {
+    db::unguarded("Save", [&] {
+        if (is_treeview_empty(POS_record)) {
+            m_context.dialogs.error(window, QStringLiteral("Nothing to save"));
+            return;
+        }
+        trace("The TreeView is not empty");
+        if (!m_context.dialogs.question(
+                window, QStringLiteral("Please print the bill first before you save this bill?")))
+            return;
+        const platform::LocalTime now = m_context.clock.now();
+        const std::int64_t billno = pos::billNumber(now);
+        const std::string billdate = pos::billDate(now);
+        trace("billno = " + std::to_string(billno));
+        trace("billdate = " + billdate);
+
+        // One transaction per bill: a failure part-way stores none of its rows, so saving again
+        // cannot store a row twice.
+        db::Connection connection(m_context.database, ui::keepPainting());
+        db::Transaction transaction(connection);
+        db::Statement insert(connection, pos_sql::kInsertBillItem);
+        const ui::TextTable& rows = POS_record->records().table();
+        for (int r = 0; r < rows.rows(); ++r) {
+            insert.execute({billno, billdate, std::string(rows.cell(r, pos::kItem)),
+                            std::string(rows.cell(r, pos::kQty)), std::string(rows.cell(r, pos::kAmount)),
+                            std::string(rows.cell(r, pos::kRate))});
+        }
+        transaction.commit();
+
+        m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
+        btnClearDisplay(QStringLiteral("yes"));
+    });
+}
+
+void posClass::btnClearDisplay(const QString& datasaved) {
+    if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
+        !m_context.dialogs.question(
+            window, QStringLiteral("Are you sure you want to clear without saving the bill?")))
+        return;
+    operator_.clear();
+    choice.set(QStringLiteral("Cash"));
+    Change_input.set(QStringLiteral("0"));
+    Cash_input.set(QStringLiteral("0"));
+    Tax_input.set(QString());
+    SubTotal_input.set(QString());
+    Total_input.set(QString());
+    POS_record->clearRows();
+    txtReceipt->clear();
+}

@@ -1,0 +1,118 @@
+// Product selection and the cart: category and product buttons, loose items, Remove Item and the
+// totals that follow the cart.
+
+#include <optional>
+
+#include "db/unguarded.h"
+#include "num/number.h"
+#include "pos/cart.h"
+#include "pos/panel.h"
+#include "pos/pos.h"
+#include "pos/pos_shared.h"
+#include "pos/pos_sql.h"
+#include "ui/look.h"
+
+using pos::text;
+using pos::trace;
+
+void posClass::on_button_click(const db::Row& category) {
+    trace("Button clicked for item: " + db::literal(category));
+    for (QWidget* child : billFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+    db::unguarded("Category button", [&] {
+        // A category without a code matches no product.
+        if (category.size() < 2 || category[1].isNull()) return;
+        db::Connection connection(m_context.database);
+        const std::vector<db::Row> products =
+            connection.fetchAll(pos_sql::kProductsOfCategory, {category[1].display()});
+        pos::fillPanel(
+            billFrame2, m_measure, products, ui::look::font(QStringLiteral("arial"), 10, true),
+            [](const db::Row& row) {
+                const auto value = [&](std::size_t i) {
+                    return i < row.size() ? text(row[i].display()) : QString();
+                };
+                return value(pos::kProductName) + QLatin1Char('\n') + value(pos::kProductPrice);
+            },
+            this, [this](const db::Row& row) { on_button_click2(row); });
+    });
+}
+
+void posClass::on_button_click2(const db::Row& product) {
+    trace("Button clicked for item: " + db::literal(product));
+    txtCost->setFocus();
+    addLine(pos::productLine(product));
+}
+
+void posClass::insert() {
+    trace("insert click");
+    if (var_looseitem_price.empty()) {
+        m_context.dialogs.error(window, QStringLiteral("Loose Item Price must be required"));
+        txtlooseitemprice->setFocus();
+        return;
+    }
+    const std::optional<double> price = num::read(var_looseitem_price.str());
+    if (!price) {
+        m_context.dialogs.error(window, QStringLiteral("Price must be a number"));
+        return;
+    }
+    double rate = 0.0;
+    if (!var_looseitem_tax.empty()) {
+        const std::optional<double> typed = num::read(var_looseitem_tax.str());
+        if (!typed) {
+            m_context.dialogs.error(window, QStringLiteral("Tax must be a number"));
+            return;
+        }
+        rate = *typed;
+    }
+    addLine(pos::looseLine(var_looseitem.str(), *price, rate));
+}
+
+void posClass::delete_() {
+    if (is_treeview_empty(POS_record)) {
+        m_context.dialogs.error(window, QStringLiteral("Nothing to delete"));
+        return;
+    }
+    trace("The TreeView is not empty");
+    if (!check_selected_items(POS_record)) {
+        m_context.dialogs.error(window, QStringLiteral("Please select an item to delete"));
+        return;
+    }
+    POS_record->removeRow(POS_record->selectedRows().front());
+    rewriteReceipt();
+    recomputeTotals();
+    giveChange();
+}
+
+bool posClass::check_selected_items(const ui::RecordGrid* grid) {
+    const std::vector<int> selected = grid->selectedRows();
+    if (selected.empty()) {
+        trace("No items are selected.");
+        return false;
+    }
+    // Rows are identified by their zero-based position in the grid.
+    db::Row ids;
+    for (int row : selected) ids.push_back(db::Value{db::Value::Kind::Integer, row, 0.0, {}});
+    trace("Selected items: " + db::literal(ids));
+    return true;
+}
+
+bool posClass::is_valid_float(const QString& candidate) { return num::isValidFloat(candidate.toStdString()); }
+
+void posClass::addLine(const pos::CartLine& line) {
+    POS_record->appendRow(line.cells());
+    appendReceipt(pos::receiptLine(line.item, line.amount));
+    recomputeTotals();
+}
+
+pos::Sums posClass::cartSums() const {
+    pos::Sums sums;
+    const ui::TextTable& rows = POS_record->records().table();
+    for (int r = 0; r < rows.rows(); ++r) sums.add(rows.cell(r, pos::kAmount), rows.cell(r, pos::kTax));
+    return sums;
+}
+
+void posClass::recomputeTotals() {
+    const pos::Totals shown = pos::totals(cartSums());
+    SubTotal_input.set(shown.subTotal);
+    Tax_input.set(shown.tax);
+    Total_input.set(shown.total);
+}

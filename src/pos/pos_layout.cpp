@@ -1,0 +1,323 @@
+// The cashier window: its frames and widgets in the order they are built, the clock line and closing.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "platform/clock.h"
+#include "pos/panel.h"
+#include "pos/pos.h"
+#include "pos/pos_shared.h"
+#include "pos/pos_sql.h"
+#include "pos_config.h"
+#include "ui/images.h"
+#include "ui/look.h"
+
+namespace look = ui::look;
+using pos::text;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kestrova Point of Sale System");
+const QString kBackground = QStringLiteral("cadetblue");
+// A new screen's receipt header; a removal rewrites the receipt under "Qty Item Amount".
+const QString kReceiptHeader = QStringLiteral("Qty Item Amonut\n");
+constexpr int kWindowWidth = 1350;
+constexpr int kWindowHeight = 700;
+
+QFont arial(int pointSize, bool bold = false) { return look::font(QStringLiteral("arial"), pointSize, bold); }
+
+// A frame of the screen: a ridge border on the screen's own colour.
+QFrame* frame(QWidget* window, const char* name, int border, const QRect& geometry) {
+    QFrame* f = look::ridgeFrame(window, name, border, geometry);
+    look::fill(f, kBackground);
+    return f;
+}
+
+// Notes that the program is ending: its Quit closes every window, and a cashier window then goes with
+// the rest, unsaved bill and all.
+class QuitWatch : public QObject {
+  public:
+    // Starts watching, once for the whole program.
+    static void install() { watch(); }
+    static bool quitting() { return watch().m_quitting; }
+
+  private:
+    using QObject::QObject;
+    static QuitWatch& watch() {
+        static QPointer<QuitWatch> instance;
+        if (!instance) {
+            instance = new QuitWatch(qApp);
+            qApp->installEventFilter(instance);
+        }
+        return *instance;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            m_quitting = true;
+            // A quit that some window refused leaves the program running as before.
+            QTimer::singleShot(0, this, [this] { m_quitting = false; });
+        }
+        return false;
+    }
+    bool m_quitting = false;
+};
+
+QString clockLine(const platform::LocalTime& now) {
+    return QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: ") +
+           text(platform::format(now, "%d-%m-%Y")) + QStringLiteral("\t\t Time: ") +
+           text(platform::format(now, "%H:%M:%S"));
+}
+
+}  // namespace
+
+posClass::posClass(QWidget* screenWindow, const ui::Context& context)
+    : QObject(screenWindow),
+      window(screenWindow),
+      m_context(context),
+      SubTotal_input(this),
+      Tax_input(this),
+      Total_input(this),
+      choice(this, QStringLiteral("Cash")),
+      Cash_input(this, QStringLiteral("0")),
+      Change_input(this),
+      var_looseitem(this),
+      var_looseitem_price(this),
+      var_looseitem_tax(this) {
+    window->setWindowTitle(kTitle);
+    look::place(window, 0, 0, kWindowWidth, kWindowHeight);
+    look::fill(window, kBackground);
+    // A closed cashier window is gone with its cart.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
+    QuitWatch::install();
+
+    operator_.clear();
+    for (auto [var, name] :
+         {std::pair{&SubTotal_input, "SubTotal_input"}, std::pair{&Tax_input, "Tax_input"},
+          std::pair{&Total_input, "Total_input"}, std::pair{&choice, "choice"},
+          std::pair{&Cash_input, "Cash_input"}, std::pair{&Change_input, "Change_input"},
+          std::pair{&var_looseitem, "var_looseitem"}, std::pair{&var_looseitem_price, "var_looseitem_price"},
+          std::pair{&var_looseitem_tax, "var_looseitem_tax"}})
+        var->setObjectName(QString::fromLatin1(name));
+    const QPixmap icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
+
+    buildWindowTop(icon_title);
+    buildKeypad();
+    buildReceipt();
+    buildPanels();
+    buildCategoryButtons();
+    buildTotals();
+    buildFooter();
+    update_date_time();
+}
+
+void posClass::buildWindowTop(const QPixmap& icon) {
+    look::spanWidth(look::banner(window, "banner", icon, kTitle));
+    QPushButton* btn_logout = look::logoutButton(window);
+    connect(btn_logout, &QPushButton::clicked, this, &posClass::logout);
+    lbl_clock = look::clockLine(
+        window,
+        QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
+    look::spanWidth(lbl_clock);
+}
+
+void posClass::buildKeypad() {
+    QFrame* keypad = frame(window, "ChangeButtonFrame", 4, {6, 110, 220, 400});
+
+    struct Key {
+        const char* caption;
+        const char* name;
+        int x;
+        int y;
+    };
+    static const Key keys[] = {
+        {"7", "btn7", 0, 0},     {"8", "btn8", 70, 0},   {"9", "btn9", 140, 0},    {"4", "btn4", 0, 70},
+        {"5", "btn5", 70, 70},   {"6", "btn6", 140, 70}, {"1", "btn1", 0, 140},    {"2", "btn2", 70, 140},
+        {"3", "btn3", 140, 140}, {"0", "btn0", 0, 210},  {".", "btnDot", 70, 210}, {"c", "btnc", 140, 210},
+    };
+    const QFont keyFont = arial(15, true);
+    for (const Key& key : keys) {
+        const QString caption = QString::fromLatin1(key.caption);
+        QPushButton* button =
+            look::button(keypad, key.name, caption, keyFont, look::inside(keypad, key.x, key.y), {13, 10, 8});
+        look::colour(button, kBackground);
+        if (caption == QLatin1String("c")) {
+            connect(button, &QPushButton::clicked, this, &posClass::change);
+        } else {
+            connect(button, &QPushButton::clicked, this, [this, caption] { btnClick(caption); });
+        }
+    }
+
+    // The loose-item entry below the keys: labels on white with 5 pixels around their text.
+    const look::Style onWhite12{arial(12), QStringLiteral("white")};
+    const look::Style onWhite10{arial(10), QStringLiteral("white")};
+    const look::Style typed{arial(12)};
+    const auto entry = [&](const char* name, const char* caption, ui::StringVar& var, int chars, int x,
+                           int y) {
+        QLineEdit* e = look::entry(keypad, name, QString::fromLatin1(caption), typed,
+                                   look::inside(keypad, x, y), look::charsWide(typed.font, chars));
+        var.bind(e);
+        return e;
+    };
+    look::label(keypad, "lbllooseitem", QStringLiteral("Loose Item"), onWhite12, look::inside(keypad, 0, 295),
+                5);
+    QPushButton* btninsert = look::button(keypad, "btninsert", QStringLiteral("Insert"), arial(13, true),
+                                          look::inside(keypad, 120, 295), {1, 3, 2}, 6);
+    connect(btninsert, &QPushButton::clicked, this, &posClass::insert);
+    entry("txtlooseitem", "Loose Item", var_looseitem, 22, 0, 330);
+    look::label(keypad, "lbllooseitemprice", QStringLiteral("Price"), onWhite10, look::inside(keypad, 0, 355),
+                5);
+    txtlooseitemprice = entry("txtlooseitemprice", "Price", var_looseitem_price, 6, 50, 355);
+    look::label(keypad, "lbllooseitemitemtax", QStringLiteral("Tax%"), onWhite10,
+                look::inside(keypad, 120, 355), 5);
+    entry("txtlooseitemitemtax", "Tax%", var_looseitem_tax, 3, 175, 355);
+}
+
+void posClass::buildReceipt() {
+    QFrame* receiptFrame = frame(window, "ReceiptFrame", 2, {226, 110, 400, 400});
+    const std::vector<ui::Column> columns = {{QStringLiteral("Item"), QStringLiteral("Item"), 120},
+                                             {QStringLiteral("Qty"), QStringLiteral("Qty"), 100},
+                                             {QStringLiteral("Amount"), QStringLiteral("Amount"), 100},
+                                             {QStringLiteral("Tax %"), QStringLiteral("Tax %"), 100},
+                                             {QStringLiteral("Tax"), QStringLiteral("Tax"), 100}};
+    POS_record = new ui::RecordGrid(receiptFrame, columns, ui::RecordGrid::ScrollBars::VerticalOnly);
+    POS_record->setObjectName(QStringLiteral("POS_record"));
+    POS_record->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The grid fills the frame; its height holds about 20 rows, and the scroll bar runs down the right edge.
+    const int border = receiptFrame->frameWidth();
+    POS_record->setGeometry(border, border, 400 - 2 * border, 400 - 2 * border);
+
+    // One line high over the grid's lower part; the user may scroll it and type into it.
+    txtReceipt = new QPlainTextEdit(receiptFrame);
+    txtReceipt->setObjectName(QStringLiteral("txtReceipt"));
+    txtReceipt->setAccessibleName(QStringLiteral("Receipt"));
+    txtReceipt->setFont(arial(10, true));
+    txtReceipt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtReceipt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtReceipt->document()->setDocumentMargin(2);
+    const QFontMetrics metrics(txtReceipt->font());
+    const int height = metrics.lineSpacing() + 2 * txtReceipt->frameWidth() + 4 + 2;
+    txtReceipt->setGeometry(
+        QRect(look::inside(receiptFrame, 10, 370), QSize(look::charsWide(txtReceipt->font(), 45), height)));
+    txtReceipt->setPlainText(kReceiptHeader);
+}
+
+void posClass::buildPanels() {
+    billFrame = frame(window, "billFrame", 2, {630, 110, 620, 80});
+    billFrame2 = frame(window, "billFrame2", 2, {630, 200, 620, 320});
+    m_measure = new QPushButton(window);
+    m_measure->setObjectName(QStringLiteral("panel_measure"));
+    m_measure->hide();
+}
+
+void posClass::buildCategoryButtons() {
+    db::Connection connection(m_context.database);
+    const std::vector<db::Row> categories = connection.fetchAll(pos_sql::kActiveCategories);
+    pos::fillPanel(
+        billFrame, m_measure, categories, arial(12, true),
+        [](const db::Row& row) { return row.size() > 2 ? text(row[2].display()) : QString(); }, this,
+        [this](const db::Row& row) { on_button_click(row); });
+}
+
+void posClass::buildTotals() {
+    QFrame* panel = frame(window, "billMenuFrame", 2, {10, 520, 1235, 140});
+    const QFont font = arial(14, true);
+    // Labels in the toolkit's colours, not the panel's, with `border` pixels around their text.
+    const auto label = [&](const char* name, const char* caption, int border, int x, int y) {
+        QLabel* l =
+            look::label(panel, name, QString::fromLatin1(caption), {font}, look::inside(panel, x, y), border);
+        look::toolkitColours(l);
+    };
+    const auto field = [&](const char* name, const char* accessibleName, int chars, int x, int y,
+                           ui::StringVar& var, bool readOnly, Qt::Alignment alignment) {
+        QLineEdit* e = look::entry(panel, name, QString::fromLatin1(accessibleName), {font},
+                                   look::inside(panel, x, y), look::charsWide(font, chars));
+        e->setReadOnly(readOnly);
+        e->setAlignment(alignment | Qt::AlignVCenter);
+        var.bind(e);
+        return e;
+    };
+
+    look::label(panel, "lblSubTotal", QStringLiteral("Sub Total"), {font, QStringLiteral("white")},
+                look::inside(panel, 0, 5), 5);
+    field("txtSubTotal", "Sub Total", 20, 120, 5, SubTotal_input, true, Qt::AlignLeft);
+    label("lblTax", "Tax", 5, 0, 40);
+    field("txtTax", "Tax", 20, 120, 40, Tax_input, true, Qt::AlignLeft);
+    label("lblTotal", "Total", 5, 0, 80);
+    field("txtTotal", "Total", 20, 120, 80, Total_input, true, Qt::AlignLeft);
+
+    label("lblMoP", "Method of Payment", 2, 370, 5);
+    look::choice(panel, "cboMoP", QStringLiteral("Method of Payment"),
+                 {QStringLiteral("Cash"), QStringLiteral("Visa Card"), QStringLiteral("Master Card")}, choice,
+                 font, Qt::AlignRight | Qt::AlignVCenter, look::inside(panel, 570, 5),
+                 look::charsWide(font, 15) + 24);
+
+    label("lblCost", "Cost", 5, 370, 40);
+    txtCost = field("txtCost", "Cost", 18, 570, 40, Cash_input, false, Qt::AlignRight);
+    label("lblChange", "Change", 5, 370, 80);
+    field("txtChange", "Change", 18, 570, 80, Change_input, true, Qt::AlignRight);
+
+    // Buttons ten characters wide in the toolkit's colours.
+    const QFont buttonFont = arial(15, true);
+    const auto action = [&](const char* name, const char* caption, int x, int y, auto handler) {
+        QPushButton* b = look::button(panel, name, QString::fromLatin1(caption), buttonFont,
+                                      look::inside(panel, x, y), {2, 3, 2}, 10);
+        look::toolkitColours(b);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    action("btnPay", "Pay", 800, 5, &posClass::giveChange);
+    action("btnReset", "Clear", 800, 50, [this] { btnClearDisplay(); });
+    action("btnRemoveItem", "Remove Item", 940, 5, &posClass::delete_);
+    action("btnPrint", "Print", 940, 50, &posClass::iPrint);
+    action("btnSaveItem", "Save", 1080, 5, &posClass::save);
+}
+
+void posClass::buildFooter() {
+    look::footer(window, "footer",
+                 text(config::vendorUrl) + QStringLiteral(" | Kestrova Point of Sale System\n") +
+                     QStringLiteral("For any Technical Issue contact: ") + text(config::supportEmail),
+                 11);
+}
+
+// ---- Clock and closing ----------------------------------------------------------------------------------
+
+void posClass::update_date_time() {
+    lbl_clock->setText(clockLine(m_context.clock.now()));
+    // The timer's context is the screen, so it stops when the window (and with it the screen) is gone.
+    QTimer::singleShot(200, this, &posClass::update_date_time);
+}
+
+bool posClass::is_treeview_empty(const ui::RecordGrid* grid) { return grid->rowCount() == 0; }
+
+bool posClass::mayClose(const QString& question) {
+    return is_treeview_empty(POS_record) || m_context.dialogs.question(window, question);
+}
+
+void posClass::leave() {
+    m_leaving = true;
+    window->close();
+}
+
+void posClass::exitt() {
+    if (mayClose(QStringLiteral("Are you sure you want to exit without saving the bill?"))) leave();
+}
+
+void posClass::logout() {
+    if (mayClose(QStringLiteral("Are you sure you want to logout without saving the bill?"))) leave();
+}
+
+bool posClass::eventFilter(QObject* watched, QEvent* event) {
+    // The end of the program (the login window closed) closes every window without a question.
+    if (watched == window && event->type() == QEvent::Close && !m_leaving && !QuitWatch::quitting()) {
+        if (!mayClose(QStringLiteral("Are you sure you want to exit without saving the bill?"))) {
+            event->ignore();
+            return true;
+        }
+        m_leaving = true;
+    }
+    return QObject::eventFilter(watched, event);
+}
