@@ -42,7 +42,7 @@ void PrintTo(Way way, std::ostream* os) { *os << wayName(way); }
 struct LoginFixture {
     explicit LoginFixture(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {
         root = std::make_unique<QWidget>();
-        login = new Login_System(root.get(), seams.context());
+        login = new Login_System(root.get(), dir.context(seams));
         root->show();
         activate();
     }
@@ -259,15 +259,25 @@ TEST(Login, MissingDatabaseFileIsCreatedByTheFirstAction) {
     EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
 }
 
-TEST(Login, UnwritableWorkingDirectoryEndsWithoutABox) {
-    LoginFixture f;
-    std::filesystem::current_path("/proc");
-    f.fill("a", "b");
-    testing::internal::CaptureStderr();
-    f.press(Way::EmployeeButton);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
-    EXPECT_FALSE(err.empty());
+// A database that cannot be opened at all (no right to create it here, a folder in its place) is a
+// failure like any other: the guard's box says so.
+TEST(Login, ADatabaseThatCannotBeOpenedShowsTheGuardsBox) {
+    if (support::onServer()) GTEST_SKIP() << "a file of the working directory";
+    for (const bool folder : {false, true}) {
+        LoginFixture f;
+        if (folder) {
+            std::filesystem::remove("pos.db");
+            std::filesystem::create_directory("pos.db");
+        } else {
+            std::filesystem::current_path("/proc");
+        }
+        f.fill("a", "b");
+        f.press(Way::EmployeeButton);
+        ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u) << (folder ? "folder" : "/proc");
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : unable to open database file");
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.root.get());
+        EXPECT_FALSE(f.login->new_win) << "no window opens";
+    }
 }
 
 // Another connection holds an exclusive lock for the given time.

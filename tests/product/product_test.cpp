@@ -153,7 +153,7 @@ struct ProductTest : testing::Test {
 
     void open() {
         window = std::make_unique<QWidget>();
-        new productClass(window.get(), seams.context());
+        new productClass(window.get(), dir.context(seams));
         screen = std::make_unique<ProductScreen>(window.get());
         p = screen.get();
         window->show();
@@ -535,7 +535,7 @@ TEST_P(WithoutTable, ShowsTheGuardsBoxAndBuildsTheScreen) {
     dir.connect().execute(std::string("drop table ") + GetParam().table);
     ui::ScriptedContext seams;
     QWidget window;
-    new productClass(&window, seams.context());
+    new productClass(&window, dir.context(seams));
     const ProductScreen screen(&window);
     const ProductScreen* p = &screen;
     std::vector<std::string> texts;

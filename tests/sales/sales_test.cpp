@@ -87,7 +87,7 @@ struct SalesFixture {
     void open() {
         root = std::make_unique<QWidget>();
         window = new QWidget(root.get(), Qt::Window);
-        screen = new salesClass(window, seams.context());
+        screen = new salesClass(window, dir.context(seams));
         widgets = std::make_unique<SalesForm>(window);
         sales = widgets.get();
         window->show();

@@ -61,7 +61,7 @@ struct StoreScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        new storeClass(window.get(), seams.context());
+        new storeClass(window.get(), dir.context(seams));
         widgets = std::make_unique<StoreForm>(window.get());
         screen = widgets.get();
         window->show();

@@ -35,10 +35,9 @@ WorkDir::WorkDir(Database database) : m_previous(fs::current_path()) {
         db::Connection(db::Settings::postgres(testServer())).run("CREATE SCHEMA " + m_schema);
         m_settings = db::Settings::postgres(testServer() + " options='-c search_path=" + m_schema + "'");
     } else {
-        m_settings = db::Settings::sqlite((path() / "pos.db").string());
         if (database == Database::None) return;
     }
-    db::Connection connection(m_settings);
+    db::Connection connection = connect();
     if (database == Database::Schema) {
         tools::createSchema(connection);
         tools::seedStore(connection);
@@ -55,6 +54,16 @@ WorkDir::~WorkDir() {
             ADD_FAILURE() << "schema " << m_schema << " left behind: " << failure.what();
         }
     }
+}
+
+ui::Context WorkDir::context(ui::ScriptedContext& seams) const {
+    ui::Context context = seams.context();
+    context.database = m_settings;
+    return context;
+}
+
+db::Connection WorkDir::connect() const {
+    return onServer() ? db::Connection(m_settings) : db::Connection((path() / "pos.db").string());
 }
 
 std::string noSuchTable(const std::string& table) {

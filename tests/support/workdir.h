@@ -12,6 +12,7 @@
 #include <string>
 
 #include "db/connection.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 
 namespace support {
@@ -35,9 +36,14 @@ class WorkDir {
     WorkDir& operator=(const WorkDir&) = delete;
 
     std::filesystem::path path() const { return m_dir.path().toStdString(); }
-    // The database of this test, as the screens are given it.
+    // The database of this test, as the screens are given it: pos.db of the working directory, or
+    // the test's schema on the server.
     const db::Settings& settings() const { return m_settings; }
-    db::Connection connect() const { return db::Connection(m_settings); }
+    // The context a screen of this test gets: the test's boxes, clock and print command, and this
+    // database.
+    ui::Context context(ui::ScriptedContext& seams) const;
+    // A connection for the test's own statements, which works from any working directory.
+    db::Connection connect() const;
 
     // A user row; the password is stored hashed unless `plain` asks for an older plain entry.
     void addUser(const std::string& uid, const std::string& password, const std::string& utype = "Employee",

@@ -23,7 +23,7 @@ struct Form {
     ui::ScriptedContext seams;
     QWidget window;
     ui::RecordGrid* grid;
-    ui::RecordForm form{&window, seams.context()};
+    ui::RecordForm form{&window, dir.context(seams)};
 };
 
 TEST(RecordForm, ReloadsTheGridOnceTheWritingConnectionIsLetGo) {

@@ -92,7 +92,7 @@ struct UserScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        new userClass(window.get(), seams.context());
+        new userClass(window.get(), dir.context(seams));
         widgets = std::make_unique<UserForm>(window.get());
         screen = widgets.get();
         window->show();
@@ -167,10 +167,10 @@ Stored user(const std::string& uid, const std::string& name, const std::string& 
 }
 
 // Logs in through the real login window, as the person would after the screen's change.
-bool logsIn(const QString& uid, const QString& password) {
+bool logsIn(const WorkDir& dir, const QString& uid, const QString& password) {
     QWidget root;
     ui::ScriptedContext seams;
-    auto* login = new Login_System(&root, seams.context());
+    auto* login = new Login_System(&root, dir.context(seams));
     support::find<ui::StringVar>(&root, "employee_id")->set(uid);
     support::find<ui::StringVar>(&root, "password")->set(password);
     login->login();
@@ -282,7 +282,7 @@ TEST_P(Save, ChecksInOrderThenStoresHashed) {
     EXPECT_EQ(f.passOf("emp"), users[0].pass) << "the other user is untouched";
     EXPECT_EQ(f.gridIds(), QStringList({"emp", c.uid})) << "grid reloaded";
     EXPECT_EQ(f.screen->UserTable->cell(1, 2), "********");
-    EXPECT_TRUE(logsIn(c.uid, c.pass));
+    EXPECT_TRUE(logsIn(f.dir, c.uid, c.pass));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,9 +373,9 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
     support::click(f.screen->btn_update);
     EXPECT_EQ(f.passOf("u1"), after);
     const bool newOne = !std::string(c.newPass).empty();
-    EXPECT_EQ(logsIn("u1", "old pw"), !newOne);
+    EXPECT_EQ(logsIn(f.dir, "u1", "old pw"), !newOne);
     if (newOne) {
-        EXPECT_TRUE(logsIn("u1", c.newPass));
+        EXPECT_TRUE(logsIn(f.dir, "u1", c.newPass));
     }
 }
 
