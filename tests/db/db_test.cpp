@@ -135,7 +135,7 @@ TEST(Guard, ShowsTheEnginesOwnMessage) {
     QWidget owner;
     bool reached = false;
     EXPECT_FALSE(ui::connectedAction(&owner, dir.context(seams), "Test", [&](db::Connection& connection) {
-        connection.fetchAll("select * from user");
+        connection.fetchAll("select * from \"user\"");
         reached = true;
     }));
     EXPECT_FALSE(reached);
@@ -151,7 +151,7 @@ TEST(Guard, FileThatIsNotADatabase) {
     ui::ScriptedContext seams;
     QWidget owner;
     ui::connectedAction(&owner, dir.context(seams), "Test",
-                        [](db::Connection& c) { c.fetchAll("select * from user"); });
+                        [](db::Connection& c) { c.fetchAll("select * from \"user\""); });
     EXPECT_EQ(seams.dialogs.lastText(), "Error due to : file is not a database");
 }
 

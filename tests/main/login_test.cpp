@@ -198,13 +198,13 @@ TEST(Login, OlderPlainEntryLogsInOnceAndIsThenHashed) {
     f.fill("old", "plain");
     f.press(Way::EmployeeButton);
     EXPECT_EQ(f.seams.dialogs.lastText(), "Invalid USERNAME / PASSWORD");
-    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
+    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from \"user\""))[0].display(), "plain pw");
 
     f.var("employee_id").set("old");
     f.var("password").set("plain pw");
     f.press(Way::EmployeeButton);
     EXPECT_TRUE(f.openedCashier());
-    const std::string stored = (*f.dir.connect().fetchFirst("select pass from user"))[0].display();
+    const std::string stored = (*f.dir.connect().fetchFirst("select pass from \"user\""))[0].display();
     EXPECT_TRUE(db::isHashedForm(stored));
     EXPECT_TRUE(db::checkPassword("plain pw", stored));
 }
@@ -222,7 +222,7 @@ TEST(Login, PlainEntryThatCannotBeRehashedStillLogsIn) {
     other.run("ROLLBACK");
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(f.openedCashier());
-    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
+    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from \"user\""))[0].display(), "plain pw");
     EXPECT_NE(err.find("older form"), std::string::npos) << err;
     EXPECT_EQ(err.find("plain pw"), std::string::npos) << "no password on standard error";
 }

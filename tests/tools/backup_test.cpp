@@ -150,7 +150,7 @@ TEST(Backup, CopiesWholeBillsWhileATillSavesAndTheCopyRestores) {
     EXPECT_EQ(restored.highest, copied.highest);
     EXPECT_EQ(restored.journalMode, "wal") << "as pos_setup makes a new pos.db";
     db::Connection c;
-    const auto admin = c.fetchAll("select uid, utype from user");
+    const auto admin = c.fetchAll("select uid, utype from \"user\"");
     ASSERT_EQ(admin.size(), 1u);
     EXPECT_EQ(admin[0][0].display(), "admin");
     EXPECT_EQ(c.fetchAll("select * from storeinfo").size(), 1u);

@@ -101,19 +101,19 @@ struct UserScreen {
 
     void insert(const Stored& u) const {
         dir.connect().execute(
-            "insert into user (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
+            "insert into \"user\" (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
             {u.uid, u.name, u.pass, u.utype, u.status, u.email, u.contact});
     }
 
     std::vector<Stored> stored() const {
         std::vector<Stored> users;
-        for (const db::Row& r : dir.connect().fetchAll("select * from user order by rowid"))
+        for (const db::Row& r : dir.connect().fetchAll("select * from \"user\" order by rowid"))
             users.push_back({r[0].display(), r[1].display(), r[2].display(), r[3].display(), r[4].display(),
                              r[5].display(), r[6].display()});
         return users;
     }
     std::string passOf(const std::string& uid) const {
-        return (*dir.connect().fetchFirst("select pass from user where uid = ?", {uid}))[0].display();
+        return (*dir.connect().fetchFirst("select pass from \"user\" where uid = ?", {uid}))[0].display();
     }
 
     int gridRowOf(const QString& uid) const {
@@ -429,7 +429,7 @@ TEST(UserScreen, UserDeletedElsewhereIsInvalidHere) {
     f.insert(user("emp", "Ann", "pw"));
     f.open();
     f.pick("emp");
-    f.dir.connect().execute("delete from user");
+    f.dir.connect().execute("delete from \"user\"");
     support::click(f.screen->btn_update);
     support::click(f.screen->btn_delete);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
@@ -666,7 +666,7 @@ TEST(UserScreen, FailedReloadKeepsTheGrid) {
     UserScreen f;
     f.insert(user("a", "Ann", "pw"));
     f.open();
-    f.dir.connect().execute("alter table user rename to user_gone");
+    f.dir.connect().execute("alter table \"user\" rename to user_gone");
     support::click(f.screen->btn_clear);
     EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
     EXPECT_EQ(f.gridIds(), QStringList({"a"}));
