@@ -117,7 +117,7 @@ void expectState(const CategoryScreen* c, State state) {
     EXPECT_TRUE(c->btn_clear->isEnabled());
 }
 
-void expectBox(const Box& box, Kind kind, const char* title, const char* text, const QWidget* owner) {
+void expectBox(const Box& box, Kind kind, const char* title, const QString& text, const QWidget* owner) {
     EXPECT_EQ(box.kind, kind);
     EXPECT_EQ(box.title, title);
     EXPECT_EQ(box.text, text);
@@ -394,13 +394,13 @@ TEST(CategoryDatabase, MissingTableShowsTheGuardsBoxAndTheScreenIsBuilt) {
     ui::ScriptedContext seams;
     Screen s(dir.context(seams));
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
-    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Error due to : no such table: category",
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", support::missingTableBox("category"),
               s.window.get());
     EXPECT_EQ(s.screen->category_table->rowCount(), 0);
     fill(s.screen.get(), "C01", "Drinks");
     support::click(s.screen->btn_add);
     EXPECT_EQ(seams.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(seams.dialogs.lastText(), "Error due to : no such table: category");
+    EXPECT_EQ(seams.dialogs.lastText(), support::missingTableBox("category"));
 }
 
 TEST(CategoryPictures, MissingPictureLeavesAnEmptyFrameAndAWorkingScreen) {

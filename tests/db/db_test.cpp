@@ -75,6 +75,7 @@ TEST(Values, DisplayAndTraceForms) {
 }
 
 TEST(Connection, MissingFileIsCreatedEmpty) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir(support::WorkDir::Database::None);
     ASSERT_FALSE(std::filesystem::exists("pos.db"));
     db::Connection connection;
@@ -85,12 +86,12 @@ TEST(Connection, MissingFileIsCreatedEmpty) {
 TEST(Connection, TextsKeepTheirCharactersAndWritesCommit) {
     support::WorkDir dir;
     {
-        db::Connection connection;
+        db::Connection connection(dir.settings());
         EXPECT_EQ(connection.execute("insert into product (pd_id,price) values (?,?)",
                                      {std::string("007"), std::string("12.50")}),
                   1);
     }
-    db::Connection other;
+    db::Connection other(dir.settings());
     const auto row = other.fetchFirst("select pd_id, price, typeof(price) from product");
     ASSERT_TRUE(row);
     EXPECT_EQ((*row)[0].display(), "007");
@@ -100,6 +101,7 @@ TEST(Connection, TextsKeepTheirCharactersAndWritesCommit) {
 }
 
 TEST(Connection, SettingsOfEveryConnection) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir;
     db::Connection connection;
     EXPECT_EQ((*connection.fetchFirst("PRAGMA synchronous"))[0].integer, 2) << "FULL";
@@ -107,6 +109,7 @@ TEST(Connection, SettingsOfEveryConnection) {
 }
 
 TEST(Connection, UnwritableDirectoryFailsAtOpening) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir(support::WorkDir::Database::None);
     std::filesystem::current_path("/proc");  // nothing can be created here, not even by root
     EXPECT_THROW(db::Connection(), std::exception);
@@ -121,8 +124,7 @@ TEST(Query, FailuresLeaveNoStatementOpen) {
         db::Query query(connection, "select ?", {std::string("one"), std::string("two")});
         ADD_FAILURE() << "a second value for one parameter is refused";
     } catch (const std::exception& failure) {
-        EXPECT_STREQ(failure.what(), support::onServer() ? "bind message supplies 2 parameters, but prepared "
-                                                           "statement \"\" requires 1"
+        EXPECT_STREQ(failure.what(), support::onServer() ? "could not determine data type of parameter $2"
                                                          : "column index out of range");
     }
     EXPECT_ANY_THROW(db::Query(connection, "select * from nowhere"));
@@ -142,10 +144,11 @@ TEST(Guard, ShowsTheEnginesOwnMessage) {
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(seams.dialogs.boxes()[0].owner, &owner);
     EXPECT_EQ(seams.dialogs.boxes()[0].title, "Error");
-    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : no such table: user");
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, support::missingTableBox("user"));
 }
 
 TEST(Guard, FileThatIsNotADatabase) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir(support::WorkDir::Database::None);
     { std::ofstream("pos.db") << "these are not the pages of a database, just some text of enough length\n"; }
     ui::ScriptedContext seams;
@@ -158,6 +161,7 @@ TEST(Guard, FileThatIsNotADatabase) {
 // A database that cannot be opened at all (no right to create it, a folder in its place) shows the
 // guard's box like any other failure.
 TEST(Guard, OpeningFailureShowsTheGuardsBox) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     for (const bool folder : {false, true}) {
         support::WorkDir dir(support::WorkDir::Database::None);
         if (folder) {

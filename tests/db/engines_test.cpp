@@ -227,8 +227,7 @@ TEST(Engines, ALockHeldByAnotherConnectionIsWaitedForAndGivenUpAfterFiveSeconds)
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_GE(waited, std::chrono::milliseconds(4900));
         EXPECT_LT(waited, std::chrono::seconds(8));
-        EXPECT_EQ(std::string(failure.what()),
-                  support::onServer() ? "canceling statement due to lock timeout" : "database is locked");
+        EXPECT_EQ(std::string(failure.what()), support::lockNotGranted());
     }
     EXPECT_GT(waits, 50) << "the hook runs all along the wait";
 }

@@ -213,8 +213,8 @@ TEST(Login, PlainEntryThatCannotBeRehashedStillLogsIn) {
     LoginFixture f;
     f.dir.addUser("old", "plain pw", "Employee", "Active", true);
     // Another program holds the write lock past the busy timeout; reading is still possible.
-    db::Connection other((f.dir.path() / "pos.db").string());
-    other.run("BEGIN IMMEDIATE");
+    db::Connection other = f.dir.connect();
+    other.run(support::onServer() ? "BEGIN; LOCK TABLE \"user\" IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE");
     f.fill("old", "plain pw");
     testing::internal::CaptureStderr();
     f.press(Way::EmployeeButton);
@@ -247,16 +247,17 @@ TEST(Login, EmptyDatabaseNamesTheMissingTable) {
         f.var("employee_id").set("a");
         f.var("password").set("b");
         f.press(way);
-        EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+        EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
     }
 }
 
 TEST(Login, MissingDatabaseFileIsCreatedByTheFirstAction) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     LoginFixture f(WorkDir::Database::None);
     f.fill("a", "b");
     f.press(Way::EmployeeButton);
     EXPECT_TRUE(std::filesystem::exists("pos.db"));
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
 }
 
 // A database that cannot be opened at all (no right to create it here, a folder in its place) is a
@@ -280,11 +281,15 @@ TEST(Login, ADatabaseThatCannotBeOpenedShowsTheGuardsBox) {
     }
 }
 
-// Another connection holds an exclusive lock for the given time.
-void holdLock(const std::filesystem::path& file, std::chrono::milliseconds time, std::atomic<bool>& locked) {
-    db::Connection other(file.string());
-    other.run("BEGIN EXCLUSIVE");
-    other.run("insert into category (cat_id) values ('lock')");
+// Another connection holds a lock that keeps the login from reading `user`, for the given time.
+void holdLock(const WorkDir& dir, std::chrono::milliseconds time, std::atomic<bool>& locked) {
+    db::Connection other = dir.connect();
+    if (support::onServer()) {
+        other.run("BEGIN; LOCK TABLE \"user\" IN ACCESS EXCLUSIVE MODE");
+    } else {
+        other.run("BEGIN EXCLUSIVE");
+        other.run("insert into category (cat_id) values ('lock')");
+    }
     locked = true;
     std::this_thread::sleep_for(time);
     other.run("COMMIT");
@@ -294,7 +299,7 @@ TEST(Login, WaitsForALockHeldTwoSeconds) {
     LoginFixture f;
     f.dir.addUser("emp", "pw1");
     std::atomic<bool> locked = false;
-    std::thread holder(holdLock, f.dir.path() / "pos.db", std::chrono::milliseconds(2000), std::ref(locked));
+    std::thread holder(holdLock, std::cref(f.dir), std::chrono::milliseconds(2000), std::ref(locked));
     while (!locked) std::this_thread::yield();
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
@@ -307,12 +312,12 @@ TEST(Login, GivesUpOnALockHeldSevenSeconds) {
     LoginFixture f;
     f.dir.addUser("emp", "pw1");
     std::atomic<bool> locked = false;
-    std::thread holder(holdLock, f.dir.path() / "pos.db", std::chrono::milliseconds(7000), std::ref(locked));
+    std::thread holder(holdLock, std::cref(f.dir), std::chrono::milliseconds(7000), std::ref(locked));
     while (!locked) std::this_thread::yield();
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
     holder.join();
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : database is locked");
+    EXPECT_EQ(f.seams.dialogs.lastText().toStdString(), "Error due to : " + support::lockNotGranted());
     EXPECT_FALSE(f.login->new_win);
 }
 

@@ -206,8 +206,19 @@ TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
 }
 
 TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
-    sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= 2 "
-        "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+    // The third line of the bill fails.
+    if (support::onServer()) {
+        dir.connect().run(
+            "CREATE FUNCTION disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT count(*) "
+            "FROM "
+            "bill_items) >= 2 THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
+            "full_disk "
+            "BEFORE INSERT ON bill_items FOR EACH ROW EXECUTE FUNCTION disk_full()");
+    } else {
+        sql("CREATE TRIGGER full_disk BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= "
+            "2 "
+            "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+    }
     seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
@@ -215,7 +226,8 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
     expectKept();
 
-    sql("DROP TRIGGER full");
+    dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_items"
+                                          : "DROP TRIGGER full_disk");
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     expectStoredOnce();
@@ -223,6 +235,7 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
 }
 
 TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     fs::remove(dir.path() / "pos.db");
     fs::create_directory(dir.path() / "pos.db");
     seams.dialogs.answer(true);

@@ -32,7 +32,13 @@ WorkDir::WorkDir(Database database) : m_previous(fs::current_path()) {
     if (onServer()) {
         static int made = 0;
         m_schema = "test_" + std::to_string(getpid()) + "_" + std::to_string(++made);
-        db::Connection(db::Settings::postgres(testServer())).run("CREATE SCHEMA " + m_schema);
+        // typeof() as SQLite names storage classes, so tests check what a column holds alike.
+        db::Connection(db::Settings::postgres(testServer()))
+            .run("CREATE SCHEMA " + m_schema + "; CREATE FUNCTION " + m_schema +
+                 ".typeof(value anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN value "
+                 "IS NULL THEN 'null' WHEN pg_typeof(value) IN ('bigint'::regtype, 'integer'::regtype, "
+                 "'smallint'::regtype) THEN 'integer' WHEN pg_typeof(value) IN ('double precision'::regtype, "
+                 "'real'::regtype, 'numeric'::regtype) THEN 'real' ELSE 'text' END $$");
         m_settings = db::Settings::postgres(testServer() + " options='-c search_path=" + m_schema + "'");
     } else {
         if (database == Database::None) return;
@@ -54,6 +60,14 @@ WorkDir::~WorkDir() {
             ADD_FAILURE() << "schema " << m_schema << " left behind: " << failure.what();
         }
     }
+}
+
+std::string lockNotGranted() {
+    return onServer() ? "canceling statement due to lock timeout" : "database is locked";
+}
+
+QString missingTableBox(const std::string& table) {
+    return QString::fromStdString("Error due to : " + noSuchTable(table));
 }
 
 ui::Context WorkDir::context(ui::ScriptedContext& seams) const {

@@ -57,8 +57,12 @@ class WorkDir {
     std::string m_schema;  // on the server
 };
 
-// The engine's message for a statement on a table that the database does not have.
+// The engine's message for a statement on a table that the database does not have, and the guard's
+// box that shows it.
 std::string noSuchTable(const std::string& table);
+QString missingTableBox(const std::string& table);
+// The engine's message for a lock that another connection held past the 5 s wait.
+std::string lockNotGranted();
 
 // Widgets are found by their objectName, as the program names them.
 template <class W>

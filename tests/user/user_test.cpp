@@ -653,13 +653,13 @@ TEST(UserScreen, MissingUserTableShowsTheGuardBoxAndTheScreenIsBuilt) {
     UserScreen f(WorkDir::Database::Empty);
     f.open();
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, support::missingTableBox("user"));
     EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window.get());
     EXPECT_EQ(f.screen->UserTable->rowCount(), 0);
     EXPECT_TRUE(f.entryState());
     f.fill("a", "Ann", "pw");
     support::click(f.screen->btn_add);
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
 }
 
 TEST(UserScreen, FailedReloadKeepsTheGrid) {
@@ -668,7 +668,7 @@ TEST(UserScreen, FailedReloadKeepsTheGrid) {
     f.open();
     f.dir.connect().execute("alter table \"user\" rename to user_gone");
     support::click(f.screen->btn_clear);
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
     EXPECT_EQ(f.gridIds(), QStringList({"a"}));
 }
 
