@@ -32,8 +32,7 @@ bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
 // which is let go when the action returns. While the engine keeps it waiting, the windows go on
 // painting.
 template <class Action>
-bool connectedAction(QWidget* owner, const Context& context, std::string_view name, Action&& action) {
-    static_cast<void>(name);
+bool connectedAction(QWidget* owner, const Context& context, Action&& action) {
     return guard(owner, context.dialogs, [&] {
         db::Connection connection(context.database, keepPainting());
         action(connection);

@@ -136,7 +136,7 @@ TEST(Guard, ShowsTheEnginesOwnMessage) {
     ui::ScriptedContext seams;
     QWidget owner;
     bool reached = false;
-    EXPECT_FALSE(ui::connectedAction(&owner, dir.context(seams), "Test", [&](db::Connection& connection) {
+    EXPECT_FALSE(ui::connectedAction(&owner, dir.context(seams), [&](db::Connection& connection) {
         connection.fetchAll("select * from \"user\"");
         reached = true;
     }));
@@ -153,7 +153,7 @@ TEST(Guard, FileThatIsNotADatabase) {
     { std::ofstream("pos.db") << "these are not the pages of a database, just some text of enough length\n"; }
     ui::ScriptedContext seams;
     QWidget owner;
-    ui::connectedAction(&owner, dir.context(seams), "Test",
+    ui::connectedAction(&owner, dir.context(seams),
                         [](db::Connection& c) { c.fetchAll("select * from \"user\""); });
     EXPECT_EQ(seams.dialogs.lastText(), "Error due to : file is not a database");
 }
@@ -172,8 +172,8 @@ TEST(Guard, OpeningFailureShowsTheGuardsBox) {
         ui::ScriptedContext seams;
         QWidget owner;
         bool reached = false;
-        EXPECT_FALSE(ui::connectedAction(&owner, dir.context(seams), "Login",
-                                         [&](db::Connection&) { reached = true; }));
+        EXPECT_FALSE(
+            ui::connectedAction(&owner, dir.context(seams), [&](db::Connection&) { reached = true; }));
         EXPECT_FALSE(reached);
         ASSERT_EQ(seams.dialogs.boxes().size(), 1u) << (folder ? "folder" : "/proc");
         EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : unable to open database file");

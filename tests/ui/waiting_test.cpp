@@ -41,7 +41,7 @@ TEST(Waiting, WindowsKeepTickingAndStayOpenWhileAnActionWaitsForALock) {
 
     bool done = false;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(ui::connectedAction(&window, dir.context(seams), "Update", [&](db::Connection& connection) {
+    EXPECT_TRUE(ui::connectedAction(&window, dir.context(seams), [&](db::Connection& connection) {
         connection.execute("update storeinfo set store_name = ?", {std::string("mine")});
         done = true;
     }));
