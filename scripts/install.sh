@@ -11,6 +11,8 @@ packages=(
   # Liberation stands in for the screens' Latin display fonts; Noto covers the other scripts a name
   # may be written in (Devanagari, Thai, Chinese, Japanese, Korean, colour emoji...).
   fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # The tests' throw-away database server.
+  postgresql
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils
   clang-format clang-tidy
 )
