@@ -1,6 +1,7 @@
 // Print, Save and Clear.
 
 #include <QComboBox>
+#include <QTimer>
 
 #include "cashier.h"
 
@@ -228,6 +229,42 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
 
     dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_items"
                                           : "DROP TRIGGER full_disk");
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    expectStoredOnce();
+    EXPECT_TRUE(cart().empty());
+}
+
+TEST_F(SavedBill, AConnectionDroppedMidSaveStoresNothingAndARetryStoresTheBillOnce) {
+    if (!support::onServer()) GTEST_SKIP() << "a server connection";
+    // The second line of the bill takes its time on the server, which drops the till's connection
+    // meanwhile, as a restart or a network failure would.
+    dir.connect().run(
+        "CREATE FUNCTION slow_line() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT count(*) FROM "
+        "bill_items) = 1 THEN PERFORM pg_sleep(5); END IF; RETURN NEW; END $$; CREATE TRIGGER slow_line "
+        "BEFORE "
+        "INSERT ON bill_items FOR EACH ROW EXECUTE FUNCTION slow_line()");
+    std::size_t dropped = 0;
+    QTimer dropper;
+    QObject::connect(&dropper, &QTimer::timeout, [&] {
+        dropped += dir.connect()
+                       .fetchAll(
+                           "select pg_terminate_backend(pid) from pg_stat_activity where wait_event = "
+                           "'PgSleep' and datname = current_database()")
+                       .size();
+        if (dropped) dropper.stop();
+    });
+    dropper.start(50);
+    seams.dialogs.answer(true);
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
+    dropper.stop();
+    EXPECT_EQ(dropped, 1u) << "the save was dropped while it waited on the server";
+    EXPECT_NE(output.err.find("terminating connection due to administrator command"), std::string::npos)
+        << output.err;
+    EXPECT_TRUE(stored().empty()) << "nothing partial is stored";
+    expectKept();
+
+    dir.connect().run("DROP TRIGGER slow_line ON bill_items");
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     expectStoredOnce();
