@@ -193,7 +193,12 @@ class PostgresBackend final : public Backend {
         if (!m_connection) throw Error("out of memory while connecting to the database server");
         PostgresPollingStatusType state = PGRES_POLLING_WRITING;
         while (PQstatus(m_connection.get()) != CONNECTION_BAD) {
-            if (state == PGRES_POLLING_OK) return;
+            if (state == PGRES_POLLING_OK) {
+                // The server's notices (a table dropped with its dependants, ...) are no failures, and
+                // the program writes nothing beyond its trace lines and its failures.
+                PQsetNoticeProcessor(m_connection.get(), [](void*, const char*) {}, nullptr);
+                return;
+            }
             if (state == PGRES_POLLING_FAILED) break;
             awaitSocket(state == PGRES_POLLING_READING ? POLLIN : POLLOUT);
             state = PQconnectPoll(m_connection.get());
