@@ -28,8 +28,8 @@
 
 #include "db/connection.h"
 #include "db/copy.h"
+#include "db/file_backup.h"
 #include "db/schema.h"
-#include "tools/backup.h"
 #include "tools/schema.h"
 
 namespace {
@@ -233,11 +233,11 @@ int copyMode(const Options& options) {
     const bool backup = options.mode == Options::Mode::Backup;
     try {
         if (backup) {
-            tools::backupDatabase(options.file, options.copy);
+            db::backupFile(options.file, options.copy);
             std::cout << "Backed up " << options.file << " to " << options.copy
                       << "; the copy passed the integrity check.\n";
         } else {
-            tools::restoreDatabase(options.copy, options.file);
+            db::restoreFile(options.copy, options.file);
             std::cout << "Restored " << options.file << " from " << options.copy
                       << "; it passed the integrity check.\n";
         }
