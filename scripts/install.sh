@@ -4,13 +4,15 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libsqlitecpp-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev libvips-dev
+  qt6-base-dev libsqlitecpp-dev libsqlite3-dev libpq-dev libsodium-dev libxlsxwriter-dev libvips-dev
   cups-client
   # The tests' private print server: cupsd, the PDF queue, pdftocairo and pdftotext, unshare and mount.
   cups printer-driver-cups-pdf poppler-utils util-linux mount
   # Liberation stands in for the screens' Latin display fonts; Noto covers the other scripts a name
   # may be written in (Devanagari, Thai, Chinese, Japanese, Korean, colour emoji...).
   fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # The tests' throw-away database server.
+  postgresql
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils
   clang-format clang-tidy
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, checks the formatting and runs clang-tidy (scripts/lint.sh),
-# prepares the working files, runs every test, then runs them all again in a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Both runs print to a private CUPS server that
-# starts here and stops when the script ends. Exits non-zero on any failure.
+# prepares the working files, runs every test on SQLite and again on a PostgreSQL server, then all of
+# that once more in a build with AddressSanitizer and UndefinedBehaviorSanitizer. The runs print to
+# a private CUPS server and use a throw-away PostgreSQL cluster, both started here (Unix sockets in
+# temporary folders only) and stopped when the script ends. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install.sh"
@@ -22,12 +23,25 @@ if [[ ! -d images ]]; then
 fi
 jobs="$(nproc)"
 source "$root/scripts/print_server.sh"
-trap print_server_stop EXIT
+source "$root/scripts/pg_server.sh"
+trap 'print_server_stop; pg_server_stop' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 print_server_start
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+pg_server_start
+server="$POS_TEST_SERVER"
+unset POS_TEST_SERVER
 
+# Every test on each engine: SQLite, then the server (each test on a schema of its own there).
+run_suite() {
+  local build="$1"
+  echo "== $(basename "$build"): SQLite"
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+  echo "== $(basename "$build"): PostgreSQL"
+  POS_TEST_SERVER="$server" ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+}
+
+run_suite "$root/build"
 "$root/scripts/build.sh" "$root/build-sanitize" -DPOS_SANITIZE=ON -DPOS_BUILD_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite "$root/build-sanitize"

@@ -89,7 +89,7 @@ void BM_CategoryWith500Products(benchmark::State& state) {
         db::Connection connection(dir.database());
         connection.execute(
             "insert into category (cat_id,cat_name,status) values ('C1','Groceries','Active')");
-        SQLite::Transaction transaction(connection.database());
+        db::Transaction transaction(connection);
         for (int i = 0; i < 500; ++i)
             connection.execute(
                 "insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values (?,?,'C1',?,"

@@ -70,7 +70,7 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
 }
 
 void categoryClass::add() {
-    m_form.write("Save", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_cat_id.empty() || var_name.empty())
             return m_form.refuse(QStringLiteral("All fields should be required"));
         if (connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()}))
@@ -81,7 +81,7 @@ void categoryClass::add() {
 }
 
 void categoryClass::update() {
-    m_form.write("Update", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_cat_id.empty() || var_name.empty())
             return m_form.refuse(QStringLiteral("All fields must be required"));
         // A row deleted in another window since it was picked is refused rather than reported as

@@ -1,7 +1,8 @@
 #include "db/connection.h"
 
-#include <sqlite3.h>
+#include <cstdlib>
 
+#include "db/backend.h"
 #include "num/number.h"
 
 namespace db {
@@ -75,98 +76,41 @@ std::string literal(const Row& row) {
     return out;
 }
 
-Connection::Connection(const Settings& settings) : Connection(settings.file) {}
-
-Connection::Connection(const std::string& path)
-    : m_db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 5000) {}
-
-SQLite::Database& Connection::database() {
-    // Set with the first statement rather than at opening: the pragma reads the file, and a file
-    // that is not a database must fail inside the action, where its guard reports it.
-    if (!m_configured) {
-        m_db.exec("PRAGMA synchronous=FULL");
-        m_configured = true;
-    }
-    return m_db;
+Settings Settings::fromEnvironment() {
+    const char* server = std::getenv("POS_DATABASE");
+    return (server && *server) ? postgres(server) : Settings{};
 }
 
-void Query::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-
-Query::Query(Connection& connection, std::string_view sql, const Params& params)
-    : m_handle(connection.database().getHandle()) {
-    sqlite3_stmt* prepared = nullptr;
-    int rc = sqlite3_prepare_v2(m_handle, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
-    m_statement.reset(prepared);  // owned from here on, also when a failure below ends the constructor
-    if (rc != SQLITE_OK) throw SQLite::Exception(m_handle);
-    int index = 1;
-    for (const Param& param : params) {
-        if (const auto* text = std::get_if<std::string>(&param)) {
-            rc = sqlite3_bind_text(m_statement.get(), index, text->data(), static_cast<int>(text->size()),
-                                   SQLITE_TRANSIENT);
-        } else {
-            rc = sqlite3_bind_int64(m_statement.get(), index, std::get<std::int64_t>(param));
-        }
-        if (rc != SQLITE_OK) throw SQLite::Exception(m_handle, rc);
-        ++index;
-    }
+Settings Settings::sqlite(std::string file) {
+    Settings settings;
+    settings.file = std::move(file);
+    return settings;
 }
 
-bool Query::step() {
-    const int rc = sqlite3_step(m_statement.get());
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    throw SQLite::Exception(m_handle, rc);
+Settings Settings::postgres(std::string connection) {
+    Settings settings;
+    settings.server = std::move(connection);
+    return settings;
 }
 
-int Query::columns() const { return sqlite3_column_count(m_statement.get()); }
-
-bool Query::isNull(int column) const { return sqlite3_column_type(m_statement.get(), column) == SQLITE_NULL; }
-
-Value::Kind Query::kind(int column) const {
-    switch (sqlite3_column_type(m_statement.get(), column)) {
-        case SQLITE_INTEGER:
-            return Value::Kind::Integer;
-        case SQLITE_FLOAT:
-            return Value::Kind::Real;
-        case SQLITE_NULL:
-            return Value::Kind::Null;
-        default:
-            return Value::Kind::Text;
-    }
+Settings Settings::named(std::string target) {
+    const bool server = target.starts_with("postgresql://") || target.starts_with("postgres://") ||
+                        target.find('=') != std::string::npos;
+    return server ? postgres(std::move(target)) : sqlite(std::move(target));
 }
 
-double Query::real(int column) const { return sqlite3_column_double(m_statement.get(), column); }
+Connection::Connection(const Settings& settings, WaitHook whileWaiting)
+    : m_backend(settings.engine() == Engine::SQLite
+                    ? detail::openSqlite(settings.file, std::move(whileWaiting))
+                    : detail::openPostgres(settings.server, std::move(whileWaiting))) {}
 
-std::string_view Query::text(int column) const {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement.get(), column));
-    if (!bytes) return {};
-    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement.get(), column))};
-}
+Connection::Connection(const std::string& file) : Connection(Settings::sqlite(file)) {}
 
-Row Query::row() const {
-    const int count = columns();
-    Row row(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Value& value = row[static_cast<std::size_t>(i)];
-        switch (sqlite3_column_type(m_statement.get(), i)) {
-            case SQLITE_INTEGER:
-                value.kind = Value::Kind::Integer;
-                value.integer = sqlite3_column_int64(m_statement.get(), i);
-                break;
-            case SQLITE_FLOAT:
-                value.kind = Value::Kind::Real;
-                value.real = sqlite3_column_double(m_statement.get(), i);
-                break;
-            case SQLITE_NULL:
-                break;
-            default:
-                value.kind = Value::Kind::Text;
-                value.text = std::string(text(i));
-                break;
-        }
-    }
-    return row;
-}
+Connection::~Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+
+Engine Connection::engine() const { return m_backend->engine(); }
 
 std::vector<Row> Connection::fetchAll(std::string_view sql, const Params& params) {
     Query query(*this, sql, params);
@@ -182,10 +126,74 @@ std::optional<Row> Connection::fetchFirst(std::string_view sql, const Params& pa
 }
 
 int Connection::execute(std::string_view sql, const Params& params) {
-    Query query(*this, sql, params);
-    while (query.step()) {
+    return m_backend->execute(sql, params);
+}
+
+void Connection::run(std::string_view statements) { m_backend->run(statements); }
+
+Query::Query(Connection& connection, std::string_view sql, const Params& params)
+    : m_cursor(connection.m_backend->query(sql, params)) {}
+
+Query::~Query() = default;
+
+bool Query::step() { return m_cursor->step(); }
+
+int Query::columns() const { return m_cursor->columns(); }
+
+bool Query::isNull(int column) const { return m_cursor->kind(column) == Value::Kind::Null; }
+
+Value::Kind Query::kind(int column) const { return m_cursor->kind(column); }
+
+double Query::real(int column) const { return m_cursor->real(column); }
+
+std::string_view Query::text(int column) const { return m_cursor->text(column); }
+
+Row Query::row() const {
+    const int count = columns();
+    Row row(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Value& value = row[static_cast<std::size_t>(i)];
+        value.kind = m_cursor->kind(i);
+        switch (value.kind) {
+            case Value::Kind::Integer:
+                value.integer = m_cursor->integer(i);
+                break;
+            case Value::Kind::Real:
+                value.real = m_cursor->real(i);
+                break;
+            case Value::Kind::Text:
+                value.text = std::string(m_cursor->text(i));
+                break;
+            case Value::Kind::Null:
+                break;
+        }
     }
-    return sqlite3_changes(database().getHandle());
+    return row;
+}
+
+Statement::Statement(Connection& connection, std::string_view sql)
+    : m_prepared(connection.m_backend->prepare(sql)) {}
+
+Statement::~Statement() = default;
+
+int Statement::execute(const Params& params) { return m_prepared->execute(params); }
+
+Transaction::Transaction(Connection& connection) : m_connection(connection) {
+    m_connection.m_backend->begin();
+}
+
+Transaction::~Transaction() {
+    if (!m_open) return;
+    try {
+        m_connection.m_backend->rollback();
+    } catch (...) {
+        // The engine drops an unfinished transaction with the connection anyway.
+    }
+}
+
+void Transaction::commit() {
+    m_connection.m_backend->commit();
+    m_open = false;
 }
 
 }  // namespace db

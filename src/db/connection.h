@@ -1,19 +1,14 @@
 #pragma once
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
-
 #include <cstdint>
-#include <initializer_list>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace db {
 
@@ -34,8 +29,9 @@ struct Value {
 
 using Row = std::vector<Value>;
 
-// A statement parameter: every typed value is a text; only bill numbers are bound as integers.
-using Param = std::variant<std::string, std::int64_t>;
+// A statement parameter: every typed value is a text; only bill numbers are bound as integers. A
+// null comes only from copying rows that another program made.
+using Param = std::variant<std::string, std::int64_t, std::nullptr_t>;
 using Params = std::vector<Param>;
 
 // "(1, 'C01', 'Drinks', 'Active')"
@@ -45,21 +41,54 @@ std::string literal(const Row& row);
 // parameter, so quotes in the text are plain characters; "%" and "_" in it stay wildcards.
 std::string containsPattern(std::string_view text);
 
+// A failure of the database; what() is the engine's own message.
+class Error : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The default database file, relative to the working directory.
 inline constexpr const char* kDatabaseFile = "pos.db";
 
-// Which database the program works on.
+enum class Engine { SQLite, PostgreSQL };
+
+// Which database the program works on: the SQLite file, or a PostgreSQL server shared by the tills
+// of a shop when a connection string is set.
 struct Settings {
-    std::string file = kDatabaseFile;  // the SQLite file, relative to the working directory
+    std::string file = kDatabaseFile;  // relative to the working directory
+    std::string server;                // a libpq connection string or URI; empty for the file
+
+    // The file pos.db, or the server named by POS_DATABASE when it is set and not empty.
+    static Settings fromEnvironment();
+    static Settings sqlite(std::string file);
+    static Settings postgres(std::string connection);
+    // A file name, or a server when the text is a postgresql:// or postgres:// URI or a key=value
+    // connection string (it holds an "=").
+    static Settings named(std::string target);
+
+    Engine engine() const { return server.empty() ? Engine::SQLite : Engine::PostgreSQL; }
 };
 
-// A connection that lives for one action: opened read-write (the file is created empty when it
-// is missing), waits up to 5 s for a lock, synchronous=FULL. Every write outside an explicit
-// transaction commits on its own.
+// Called over and over while an action waits on the database (a lock held by another till, a
+// server that is slow to answer), so the caller can keep its windows painted.
+using WaitHook = std::function<void()>;
+
+namespace detail {
+class Backend;
+class Cursor;
+class Prepared;
+}  // namespace detail
+
+// A connection that lives for one action. SQLite: the file opened read-write (created empty when
+// it is missing), synchronous=FULL. PostgreSQL: one session on the server. Either waits up to 5 s
+// for a lock held by another connection. Every write outside a transaction commits on its own.
 class Connection {
   public:
-    explicit Connection(const Settings& settings = Settings{});
-    explicit Connection(const std::string& path);
+    explicit Connection(const Settings& settings = Settings{}, WaitHook whileWaiting = {});
+    explicit Connection(const std::string& file);
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -67,13 +96,16 @@ class Connection {
     std::optional<Row> fetchFirst(std::string_view sql, const Params& params = {});
     // Runs an insert, update or delete; returns the number of rows changed.
     int execute(std::string_view sql, const Params& params = {});
+    // Runs statements without parameters, separated by semicolons (schema, engine settings).
+    void run(std::string_view statements);
 
-    // The engine's connection, configured for use.
-    SQLite::Database& database();
+    Engine engine() const;
 
   private:
-    SQLite::Database m_db;
-    bool m_configured = false;
+    friend class Query;
+    friend class Statement;
+    friend class Transaction;
+    std::unique_ptr<detail::Backend> m_backend;
 };
 
 // A prepared statement with its parameters bound, stepped row by row. For large results the
@@ -81,10 +113,11 @@ class Connection {
 class Query {
   public:
     Query(Connection& connection, std::string_view sql, const Params& params = {});
+    ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    // Moves to the next row; false when there is none. Throws SQLite::Exception on failure.
+    // Moves to the next row; false when there is none. Throws on failure.
     bool step();
     int columns() const;
     bool isNull(int column) const;
@@ -94,12 +127,38 @@ class Query {
     Row row() const;
 
   private:
-    struct Finalize {
-        void operator()(sqlite3_stmt* statement) const;
-    };
+    std::unique_ptr<detail::Cursor> m_cursor;
+};
 
-    sqlite3* m_handle;
-    std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
+// One statement prepared once and run many times, such as the insert of every line of a bill.
+class Statement {
+  public:
+    Statement(Connection& connection, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Runs the statement with these parameters; returns the number of rows changed.
+    int execute(const Params& params);
+
+  private:
+    std::unique_ptr<detail::Prepared> m_prepared;
+};
+
+// All writes between its start and commit() are stored together or not at all: one that is never
+// committed is rolled back when it ends.
+class Transaction {
+  public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+  private:
+    Connection& m_connection;
+    bool m_open = true;
 };
 
 }  // namespace db

@@ -132,7 +132,7 @@ void Login_System::login() { signIn(Way::Employee); }
 void Login_System::login_admin() { signIn(Way::Admin); }
 
 void Login_System::signIn(Way way) {
-    ui::connectedAction(root, m_context, "Login", [&](db::Connection& connection) {
+    ui::connectedAction(root, m_context, [&](db::Connection& connection) {
         if (employee_id.empty() || password.empty()) {
             m_context.dialogs.error(root, QStringLiteral("All fields are required"));
             return;

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;
-    const ui::Context context{dialogs, clock, printer, db::Settings{}};
+    // pos.db in the working directory, or the shop's server when POS_DATABASE names one.
+    const ui::Context context{dialogs, clock, printer, db::Settings::fromEnvironment()};
     QWidget root;
     try {
         Login_System login(&root, context);

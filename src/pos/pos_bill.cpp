@@ -1,8 +1,5 @@
 // The receipt text, Print, Save and Clear.
 
-#include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
-
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -14,6 +11,7 @@
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "ui/waiting.h"
 
 using pos::trace;
 
@@ -68,20 +66,14 @@ void posClass::save() {
 
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
-        db::Connection connection(m_context.database);
-        SQLite::Database& database = connection.database();
-        SQLite::Transaction transaction(database);
-        SQLite::Statement insert(database, pos_sql::kInsertBillItem);
+        db::Connection connection(m_context.database, ui::keepPainting());
+        db::Transaction transaction(connection);
+        db::Statement insert(connection, pos_sql::kInsertBillItem);
         const ui::TextTable& rows = POS_record->records().table();
         for (int r = 0; r < rows.rows(); ++r) {
-            insert.bind(1, static_cast<std::int64_t>(billno));
-            insert.bind(2, billdate);
-            insert.bind(3, std::string(rows.cell(r, pos::kItem)));
-            insert.bind(4, std::string(rows.cell(r, pos::kQty)));
-            insert.bind(5, std::string(rows.cell(r, pos::kAmount)));
-            insert.bind(6, std::string(rows.cell(r, pos::kRate)));
-            insert.exec();
-            insert.reset();
+            insert.execute({billno, billdate, std::string(rows.cell(r, pos::kItem)),
+                            std::string(rows.cell(r, pos::kQty)), std::string(rows.cell(r, pos::kAmount)),
+                            std::string(rows.cell(r, pos::kRate))});
         }
         transaction.commit();
 

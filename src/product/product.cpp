@@ -91,7 +91,7 @@ void productClass::buildSearch(QWidget* window) {
 
 void productClass::fetch_cat_sup() {
     cat_list = QStringList{QStringLiteral("Empty")};
-    m_form.read("Categories", [&](db::Connection& connection) {
+    m_form.read([&](db::Connection& connection) {
         const std::vector<db::Row> rows = connection.fetchAll(product_sql::kCategoryNames);
         if (rows.empty()) return;
         QStringList names{QStringLiteral("Select")};
@@ -107,7 +107,7 @@ std::string productClass::categoryCode(db::Connection& connection) const {
 }
 
 void productClass::add() {
-    m_form.write("Save", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_cat.get() == QStringLiteral("Select") || var_code.empty() || var_name.empty() ||
             var_price.empty())
             return m_form.refuse(QStringLiteral("Category, Code, Name and Price fields are required"));
@@ -121,7 +121,7 @@ void productClass::add() {
 }
 
 void productClass::update() {
-    m_form.write("Update", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_pid.empty()) return m_form.refuse(QStringLiteral("Please select product from list"));
         if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()}))
             return m_form.refuse(QStringLiteral("Invalid Product"));

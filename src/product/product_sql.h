@@ -8,12 +8,12 @@
 // Statements of the product screen; every typed value is a bound parameter.
 namespace product_sql {
 
-inline constexpr const char* kCategoryNames = "select cat_name from category";
-inline constexpr const char* kCategoryCode = "select cat_id from category where cat_name = ?";
+inline constexpr const char* kCategoryNames = "select cat_name from category order by id";
+inline constexpr const char* kCategoryCode = "select cat_id from category where cat_name = ? order by id";
 // Every product with its category's name in the place of the code; null when no category has it.
 inline constexpr const char* kJoined =
     "SELECT p.id,pd_id,pd_name,c.cat_name as pd_category,price,p.status,qty,tax FROM product p LEFT JOIN "
-    "category c ON p.pd_category = c.cat_id;";
+    "category c ON p.pd_category = c.cat_id ORDER BY p.id";
 inline constexpr const char* kFindByCodeOrName = "select * from product where pd_id = ? or pd_name = ?";
 inline constexpr const char* kFindById = "select * from product where id = ?";
 inline constexpr const char* kInsert =
@@ -27,7 +27,7 @@ inline constexpr ui::SearchColumn kSearchBy[] = {{"pd_category", "pd_category"},
 
 // The stored rows whose `column` (one of kSearchBy) is LIKE the one parameter.
 inline std::string search(std::string_view column) {
-    return std::string("select * from product where ").append(column).append(" LIKE ?");
+    return std::string("select * from product where ").append(column).append(" LIKE ? order by id");
 }
 
 }  // namespace product_sql

@@ -127,7 +127,7 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
 
 void salesClass::show() {
     if (m_exporting) return;  // the export is reading the grid's rows
-    ui::connectedAction(m_window, m_context, "show", [&](db::Connection& connection) {
+    ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
         db::Query query(connection, sales::sql::kNewestLines);
         salesTable->setRows(ui::tableOf(query, kColumns));
     });
@@ -143,7 +143,7 @@ void salesClass::search() {
         m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
         return;
     }
-    ui::connectedAction(m_window, m_context, "search", [&](db::Connection& connection) {
+    ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
         const bool byItem = !var_searchtxt_itemname->empty();
         db::Params params{db::containsPattern(var_searchtxt->str())};
         if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));

@@ -16,13 +16,14 @@ inline constexpr const char* kNewestLines =
 inline constexpr ui::SearchColumn kSearchBy[] = {{"bill_date", "bill_date"}};
 
 // Lines whose `column` (one of kSearchBy) is LIKE the first parameter and, when `byItem`, whose
-// item_name is LIKE the second; in the order the database returns them.
+// item_name is LIKE the second; in the order they were saved.
 inline std::string findLines(std::string_view column, bool byItem) {
     std::string sql =
         "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where ";
     sql += column;
     sql += " LIKE ?";
     if (byItem) sql += " and item_name LIKE ?";
+    sql += " order by id";
     return sql;
 }
 

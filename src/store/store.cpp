@@ -90,7 +90,7 @@ void storeClass::get_data() {
 }
 
 void storeClass::update() {
-    m_form.write("update", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_store_id.empty()) return m_form.refuse(QStringLiteral("Store ID. must be required"));
         const std::string sid = var_store_id.str();
         if (!connection.fetchFirst(store_sql::kFind, {sid}))
@@ -115,7 +115,7 @@ void storeClass::clear() {
 }
 
 void storeClass::search() {
-    m_form.read("search", [&](db::Connection& connection) {
+    m_form.read([&](db::Connection& connection) {
         if (var_searchtxt.empty()) {
             m_form.refuse(QStringLiteral("Store ID. should be required"));
             return;

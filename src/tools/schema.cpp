@@ -1,22 +1,11 @@
 #include "tools/schema.h"
 
 #include "db/password.h"
+#include "db/schema.h"
 
 namespace tools {
 
-void createSchema(db::Connection& connection) {
-    // Text columns have TEXT affinity, so a code such as 007 or a price such as 12.50 keeps its
-    // characters; AUTOINCREMENT keeps row ids growing after deletes.
-    connection.database().exec(R"sql(
-        CREATE TABLE user (uid TEXT, name TEXT, pass TEXT, utype TEXT, status TEXT, email TEXT, contact TEXT);
-        CREATE TABLE category (id INTEGER PRIMARY KEY AUTOINCREMENT, cat_id TEXT, cat_name TEXT, status TEXT);
-        CREATE TABLE product (id INTEGER PRIMARY KEY AUTOINCREMENT, pd_id TEXT, pd_name TEXT, pd_category TEXT,
-                              price TEXT, status TEXT, qty TEXT, tax TEXT);
-        CREATE TABLE bill_items (id INTEGER PRIMARY KEY AUTOINCREMENT, bill_no INTEGER, bill_date TEXT,
-                                 item_name TEXT, bill_qty TEXT, bill_amount TEXT, bill_tax TEXT);
-        CREATE TABLE storeinfo (sid TEXT, store_name TEXT, license TEXT, address TEXT);
-    )sql");
-}
+void createSchema(db::Connection& connection) { db::createTables(connection); }
 
 void seedStore(db::Connection& connection) {
     connection.execute("insert into storeinfo (sid,store_name,license,address) values (?,?,?,?)",
@@ -27,7 +16,7 @@ void seedStore(db::Connection& connection) {
 void addUser(db::Connection& connection, const std::string& uid, const std::string& name,
              const std::string& password, const std::string& utype) {
     connection.execute(
-        "insert into user (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
+        "insert into \"user\" (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
         {uid, name, db::hashPassword(password), utype, std::string("Active"), std::string(), std::string()});
 }
 

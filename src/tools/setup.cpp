@@ -1,15 +1,18 @@
-// Prepares a new pos.db: the five tables, the store's row, a first administrator and, on request,
-// a small demo catalogue. It also backs pos.db up while tills run and restores a backup in place of
-// a missing pos.db. It never overwrites an existing file.
+// Prepares a new pos.db, or a new database on a PostgreSQL server shared by several tills: the five
+// tables, the store's row, a first administrator and, on request, a small demo catalogue. It copies
+// a single till's pos.db to a new server database, backs pos.db up while tills run and restores a
+// backup in place of a missing pos.db. It never overwrites an existing file or existing tables.
 //
-//   pos_setup [--db FILE] [--admin ID] [--name NAME] [--demo]
+//   pos_setup [--db FILE|SERVER] [--admin ID] [--name NAME] [--demo]
+//   pos_setup --import FILE --db SERVER
 //   pos_setup [--db FILE] --backup COPY
 //   pos_setup [--db FILE] --restore COPY
 //
-// The administrator's password is read from the environment variable POS_ADMIN_PASSWORD when it is
-// set, otherwise asked twice on the terminal without echo.
+// SERVER is a libpq connection string or URI (postgresql://pos@shop-server/shop); its password
+// comes from ~/.pgpass or a service file, never from the command line. The administrator's password
+// is read from the environment variable POS_ADMIN_PASSWORD when it is set, otherwise asked twice on
+// the terminal without echo.
 
-#include <SQLiteCpp/Transaction.h>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,20 +27,23 @@
 #include <vector>
 
 #include "db/connection.h"
-#include "tools/backup.h"
+#include "db/copy.h"
+#include "db/file_backup.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pos_setup [--db FILE] [--admin ID] [--name NAME] [--demo]\n"
+    "usage: pos_setup [--db FILE|SERVER] [--admin ID] [--name NAME] [--demo]\n"
+    "       pos_setup --import FILE --db SERVER\n"
     "       pos_setup [--db FILE] --backup COPY\n"
     "       pos_setup [--db FILE] --restore COPY\n";
 
 struct Options {
-    enum class Mode { Create, Backup, Restore };
+    enum class Mode { Create, Import, Backup, Restore };
     Mode mode = Mode::Create;
-    std::string copy;  // the backup file of --backup and --restore
+    std::string copy;  // the backup file of --backup and --restore, the pos.db of --import
     bool createOptions = false;
     std::string file = db::kDatabaseFile;
     std::string adminId = "admin";
@@ -66,18 +72,35 @@ std::optional<Options> parse(int argc, char** argv) {
         } else if (arg == "--name" && (v = value())) {
             options.adminName = *v;
             options.createOptions = true;
-        } else if ((arg == "--backup" || arg == "--restore") && options.mode == Options::Mode::Create &&
-                   (v = value()) && !v->empty()) {
-            options.mode = arg == "--backup" ? Options::Mode::Backup : Options::Mode::Restore;
+        } else if ((arg == "--backup" || arg == "--restore" || arg == "--import") &&
+                   options.mode == Options::Mode::Create && (v = value()) && !v->empty()) {
+            options.mode = arg == "--backup"    ? Options::Mode::Backup
+                           : arg == "--restore" ? Options::Mode::Restore
+                                                : Options::Mode::Import;
             options.copy = *v;
         } else {
             return std::nullopt;
         }
     }
     if (options.adminId.empty()) return std::nullopt;
-    // A backup or a restore creates no administrator: the options of a new file do not apply.
+    // A backup, a restore or an import creates no administrator: the options of a new file do not apply.
     if (options.mode != Options::Mode::Create && options.createOptions) return std::nullopt;
     return options;
+}
+
+bool onServer(const Options& options) {
+    return db::Settings::named(options.file).engine() == db::Engine::PostgreSQL;
+}
+
+// Refuses a server database that already holds any of the five tables.
+bool refuseExistingTables(db::Connection& connection) {
+    const std::vector<std::string> present = db::presentTables(connection);
+    if (present.empty()) return false;
+    std::cerr << "pos_setup: the database already has the table";
+    if (present.size() > 1) std::cerr << "s";
+    for (std::size_t i = 0; i < present.size(); ++i) std::cerr << (i ? ", " : " ") << present[i];
+    std::cerr << "; it is left as it is.\n";
+    return true;
 }
 
 // The terminal, open for one answer with its echo turned off; the echo comes back and the terminal
@@ -145,16 +168,76 @@ std::optional<std::string> adminPassword() {
     return std::nullopt;
 }
 
+// Copies a single till's pos.db, every table with its ids, into a new database on the server.
+int importMode(const Options& options) {
+    if (!onServer(options)) {
+        std::cerr << "pos_setup: --import copies into a server database: give --db a connection string or "
+                     "postgresql:// URI.\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(options.copy, ec)) {
+        std::cerr << "pos_setup: " << options.copy << " is not a file.\n";
+        return 1;
+    }
+    try {
+        db::Connection source(db::Settings::sqlite(options.copy));
+        db::Connection target(db::Settings::named(options.file));
+        if (refuseExistingTables(target)) return 1;
+        const std::vector<db::Copied> copied = db::copyAll(source, target);
+        std::cout << "Copied " << options.copy << " to the server, rows per table:";
+        for (std::size_t i = 0; i < copied.size(); ++i)
+            std::cout << (i ? ", " : " ") << copied[i].table << " " << copied[i].rows;
+        std::cout << ".\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "pos_setup: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// Makes the tables, the store's row and the first administrator on a server, in one transaction.
+int createOnServer(const Options& options) {
+    try {
+        db::Connection connection(db::Settings::named(options.file));
+        if (refuseExistingTables(connection)) return 1;
+        const auto password = adminPassword();
+        if (!password || password->empty()) {
+            std::cerr << "pos_setup: no administrator password given (set POS_ADMIN_PASSWORD or run it on a "
+                         "terminal).\n";
+            return 1;
+        }
+        db::Transaction transaction(connection);
+        tools::createSchema(connection);
+        tools::seedStore(connection);
+        tools::addUser(connection, options.adminId, options.adminName, *password, "Admin");
+        if (options.demo) tools::addDemoCatalogue(connection);
+        transaction.commit();
+    } catch (const std::exception& failure) {
+        std::cerr << "pos_setup: " << failure.what() << "\n";
+        return 1;
+    }
+    std::cout << "Created the five tables on the server with the administrator '" << options.adminId << "'"
+              << (options.demo ? " and a demo catalogue" : "") << ".\n";
+    return 0;
+}
+
 // Runs --backup or --restore; the messages name both files.
 int copyMode(const Options& options) {
+    if (onServer(options)) {
+        std::cerr
+            << "pos_setup: --backup and --restore work on a pos.db file; back a server database up with "
+               "its own tools (pg_dump).\n";
+        return 2;
+    }
     const bool backup = options.mode == Options::Mode::Backup;
     try {
         if (backup) {
-            tools::backupDatabase(options.file, options.copy);
+            db::backupFile(options.file, options.copy);
             std::cout << "Backed up " << options.file << " to " << options.copy
                       << "; the copy passed the integrity check.\n";
         } else {
-            tools::restoreDatabase(options.copy, options.file);
+            db::restoreFile(options.copy, options.file);
             std::cout << "Restored " << options.file << " from " << options.copy
                       << "; it passed the integrity check.\n";
         }
@@ -173,7 +256,9 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    if (options->mode == Options::Mode::Import) return importMode(*options);
     if (options->mode != Options::Mode::Create) return copyMode(*options);
+    if (onServer(*options)) return createOnServer(*options);
     namespace fs = std::filesystem;
     const fs::path target = options->file;
     std::error_code ec;
@@ -195,8 +280,8 @@ int main(int argc, char** argv) {
     try {
         {
             db::Connection connection(temporary.string());
-            connection.database().exec("PRAGMA journal_mode=WAL");
-            SQLite::Transaction transaction(connection.database());
+            connection.run("PRAGMA journal_mode=WAL");
+            db::Transaction transaction(connection);
             tools::createSchema(connection);
             tools::seedStore(connection);
             tools::addUser(connection, options->adminId, options->adminName, *password, "Admin");

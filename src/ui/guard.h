@@ -10,6 +10,7 @@
 #include "db/unguarded.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
+#include "ui/waiting.h"
 
 namespace ui {
 
@@ -26,14 +27,16 @@ bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
                        [&](const std::exception& failure) { dialogs.error(owner, guardMessage(failure)); });
 }
 
-// The usual shape of a database action: the connection is opened first, outside the guard (a file
-// that cannot be opened at all ends the action with a line on standard error and no box), then the
-// action runs inside the guard with that connection, which is let go when the action returns.
+// The usual shape of a database action: the connection is opened inside the guard, so a database
+// that cannot be opened at all shows the guard's box too, and the action runs with that connection,
+// which is let go when the action returns. While the engine keeps it waiting, the windows go on
+// painting.
 template <class Action>
-bool connectedAction(QWidget* owner, const Context& context, std::string_view name, Action&& action) {
-    std::optional<db::Connection> connection;
-    if (!db::unguarded(name, [&] { connection.emplace(context.database); })) return false;
-    return guard(owner, context.dialogs, [&] { action(*connection); });
+bool connectedAction(QWidget* owner, const Context& context, Action&& action) {
+    return guard(owner, context.dialogs, [&] {
+        db::Connection connection(context.database, keepPainting());
+        action(connection);
+    });
 }
 
 }  // namespace ui

@@ -24,7 +24,7 @@ void RecordForm::setState(FormState state) {
 }
 
 void RecordForm::reload() {
-    connectedAction(m_window, m_context, "show", [&](db::Connection& connection) {
+    connectedAction(m_window, m_context, [&](db::Connection& connection) {
         db::Query query(connection, m_listStatement);
         m_grid->setRows(tableOf(query, m_grid->records().columnCount()));
     });
@@ -42,7 +42,7 @@ bool RecordForm::succeed(const QString& text) const {
 
 bool RecordForm::remove(const StringVar& key, const char* findStatement, const char* deleteStatement,
                         const DeleteTexts& texts) {
-    return write("Delete", [&](db::Connection& connection) {
+    return write([&](db::Connection& connection) {
         if (key.empty()) return refuse(texts.noKey);
         // Only whether a row has the key: none of its values is read out.
         if (!db::Query(connection, findStatement, {key.str()}).step()) return refuse(texts.notFound);
@@ -68,7 +68,7 @@ std::optional<QStringList> RecordForm::copyFocusedRow(std::initializer_list<Stri
 
 void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text,
                         const std::function<std::string(std::string_view column)>& statement) {
-    connectedAction(m_window, m_context, "search", [&](db::Connection& connection) {
+    connectedAction(m_window, m_context, [&](db::Connection& connection) {
         const std::optional<std::string_view> column = searchColumn(list, by.str());
         if (!column) {
             m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));

@@ -54,10 +54,9 @@ class RecordForm {
     // A writing action: runs on a connection of its own inside the guard and returns true when it
     // wrote. Then, the action's connection let go, the grid is reloaded. True when it wrote.
     template <class Action>
-    bool write(std::string_view name, Action&& action) {
+    bool write(Action&& action) {
         bool wrote = false;
-        connectedAction(m_window, m_context, name,
-                        [&](db::Connection& connection) { wrote = action(connection); });
+        connectedAction(m_window, m_context, [&](db::Connection& connection) { wrote = action(connection); });
         if (wrote) reload();
         return wrote;
     }
@@ -68,8 +67,8 @@ class RecordForm {
     bool succeed(const QString& text) const;
     // A reading action of the screen: runs on a connection of its own inside the guard.
     template <class Action>
-    void read(std::string_view name, Action&& action) {
-        connectedAction(m_window, m_context, name, std::forward<Action>(action));
+    void read(Action&& action) {
+        connectedAction(m_window, m_context, std::forward<Action>(action));
     }
 
     // The texts of a Delete: the key is empty, no row has it, the row is deleted.

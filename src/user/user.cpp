@@ -85,7 +85,7 @@ userClass::userClass(QWidget* window, const ui::Context& context)
 void userClass::show() { m_form.reload(); }
 
 void userClass::add() {
-    m_form.write("add", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_user_id.empty() || var_pass.empty() || var_name.empty())
             return m_form.refuse(QStringLiteral("User ID, Password and Name must be required"));
         const std::string uid = var_user_id.str();
@@ -99,7 +99,7 @@ void userClass::add() {
 }
 
 void userClass::update() {
-    m_form.write("update", [&](db::Connection& connection) {
+    m_form.write([&](db::Connection& connection) {
         if (var_user_id.empty()) return m_form.refuse(QStringLiteral("User ID must be required"));
         const std::string uid = var_user_id.str();
         if (!found(connection, uid)) return m_form.refuse(QStringLiteral("Invalid Employee ID"));

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -116,7 +117,7 @@ void expectState(const CategoryScreen* c, State state) {
     EXPECT_TRUE(c->btn_clear->isEnabled());
 }
 
-void expectBox(const Box& box, Kind kind, const char* title, const char* text, const QWidget* owner) {
+void expectBox(const Box& box, Kind kind, const char* title, const QString& text, const QWidget* owner) {
     EXPECT_EQ(box.kind, kind);
     EXPECT_EQ(box.title, title);
     EXPECT_EQ(box.text, text);
@@ -126,7 +127,7 @@ void expectBox(const Box& box, Kind kind, const char* title, const char* text, c
 struct CategoryTest : testing::Test {
     WorkDir dir;
     ui::ScriptedContext seams;
-    std::unique_ptr<Screen> open() { return std::make_unique<Screen>(seams.context()); }
+    std::unique_ptr<Screen> open() { return std::make_unique<Screen>(dir.context(seams)); }
 };
 
 TEST_F(CategoryTest, OpensOverAnEmptyTableInTheEntryState) {
@@ -357,6 +358,18 @@ TEST_F(CategoryTest, RowDeletedInAnotherWindowIsRefusedByUpdateAndDelete) {
     EXPECT_EQ(a->screen->category_table->rowCount(), 1) << "a refused action leaves the grid";
 }
 
+TEST_F(CategoryTest, SaveOverADatabaseThatCannotBeOpenedShowsTheGuardsBox) {
+    if (support::onServer()) GTEST_SKIP() << "a file of the working directory";
+    auto s = open();
+    std::filesystem::remove("pos.db");
+    std::filesystem::create_directory("pos.db");
+    fill(s->screen.get(), "C01", "Drinks");
+    support::click(s->screen->btn_add);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Error due to : unable to open database file",
+              s->window.get());
+}
+
 TEST_F(CategoryTest, ReleaseWithNoFocusedRowChangesNothing) {
     auto s = open();
     CategoryScreen* c = s->screen.get();
@@ -379,15 +392,15 @@ TEST_F(CategoryTest, ReleaseWithNoFocusedRowChangesNothing) {
 TEST(CategoryDatabase, MissingTableShowsTheGuardsBoxAndTheScreenIsBuilt) {
     WorkDir dir(WorkDir::Database::Empty);
     ui::ScriptedContext seams;
-    Screen s(seams.context());
+    Screen s(dir.context(seams));
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
-    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", "Error due to : no such table: category",
+    expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", support::missingTableBox("category"),
               s.window.get());
     EXPECT_EQ(s.screen->category_table->rowCount(), 0);
     fill(s.screen.get(), "C01", "Drinks");
     support::click(s.screen->btn_add);
     EXPECT_EQ(seams.dialogs.boxes().size(), 2u);
-    EXPECT_EQ(seams.dialogs.lastText(), "Error due to : no such table: category");
+    EXPECT_EQ(seams.dialogs.lastText(), support::missingTableBox("category"));
 }
 
 TEST(CategoryPictures, MissingPictureLeavesAnEmptyFrameAndAWorkingScreen) {
@@ -395,7 +408,7 @@ TEST(CategoryPictures, MissingPictureLeavesAnEmptyFrameAndAWorkingScreen) {
     dir.removeImage("kitten2.jpg");
     ui::ScriptedContext seams;
     testing::internal::CaptureStderr();
-    Screen s(seams.context());
+    Screen s(dir.context(seams));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("kitten2.jpg"), std::string::npos) << err;
     EXPECT_TRUE(seams.dialogs.boxes().empty());

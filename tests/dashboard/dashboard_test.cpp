@@ -44,7 +44,7 @@ struct DashboardTest : testing::Test {
     }
     ~DashboardTest() override { delete window.data(); }
     void open() {
-        dash = new Kestrova(window, seams.context());
+        dash = new Kestrova(window, dir.context(seams));
         window->show();
     }
     // A widget of the dashboard's window, by its objectName.
@@ -285,7 +285,7 @@ TEST_P(WithoutImage, BuildingStopsThere) {
     const MissingImage& m = GetParam();
     dir.removeImage(m.file);
     try {
-        new Kestrova(window, seams.context());
+        new Kestrova(window, dir.context(seams));
         FAIL() << "built without " << m.file;
     } catch (const std::runtime_error& failure) {
         EXPECT_NE(std::string(failure.what()).find(m.file), std::string::npos) << failure.what();

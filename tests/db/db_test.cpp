@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +75,7 @@ TEST(Values, DisplayAndTraceForms) {
 }
 
 TEST(Connection, MissingFileIsCreatedEmpty) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir(support::WorkDir::Database::None);
     ASSERT_FALSE(std::filesystem::exists("pos.db"));
     db::Connection connection;
@@ -86,12 +86,12 @@ TEST(Connection, MissingFileIsCreatedEmpty) {
 TEST(Connection, TextsKeepTheirCharactersAndWritesCommit) {
     support::WorkDir dir;
     {
-        db::Connection connection;
+        db::Connection connection(dir.settings());
         EXPECT_EQ(connection.execute("insert into product (pd_id,price) values (?,?)",
                                      {std::string("007"), std::string("12.50")}),
                   1);
     }
-    db::Connection other;
+    db::Connection other(dir.settings());
     const auto row = other.fetchFirst("select pd_id, price, typeof(price) from product");
     ASSERT_TRUE(row);
     EXPECT_EQ((*row)[0].display(), "007");
@@ -101,6 +101,7 @@ TEST(Connection, TextsKeepTheirCharactersAndWritesCommit) {
 }
 
 TEST(Connection, SettingsOfEveryConnection) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir;
     db::Connection connection;
     EXPECT_EQ((*connection.fetchFirst("PRAGMA synchronous"))[0].integer, 2) << "FULL";
@@ -108,28 +109,26 @@ TEST(Connection, SettingsOfEveryConnection) {
 }
 
 TEST(Connection, UnwritableDirectoryFailsAtOpening) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir(support::WorkDir::Database::None);
     std::filesystem::current_path("/proc");  // nothing can be created here, not even by root
     EXPECT_THROW(db::Connection(), std::exception);
 }
 
+// A statement whose prepare or bind fails is let go at once: the connection goes on working and
+// closes with nothing left open (the sanitizer build's leak check sees any statement left behind).
 TEST(Query, FailuresLeaveNoStatementOpen) {
     support::WorkDir dir;
-    db::Connection connection;
-    sqlite3* handle = connection.database().getHandle();
+    db::Connection connection(dir.settings());
     try {
         db::Query query(connection, "select ?", {std::string("one"), std::string("two")});
         ADD_FAILURE() << "a second value for one parameter is refused";
-    } catch (const SQLite::Exception& failure) {
-        EXPECT_STREQ(failure.what(), "column index out of range");
+    } catch (const std::exception& failure) {
+        EXPECT_STREQ(failure.what(), support::onServer() ? "could not determine data type of parameter $2"
+                                                         : "column index out of range");
     }
-    EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), nullptr) << "the statement prepared before the bind";
-    EXPECT_THROW(db::Query(connection, "select * from nowhere"), SQLite::Exception);
-    {
-        db::Query query(connection, "select 1");
-        EXPECT_NE(sqlite3_next_stmt(handle, nullptr), nullptr);
-    }
-    EXPECT_EQ(sqlite3_next_stmt(handle, nullptr), nullptr);
+    EXPECT_ANY_THROW(db::Query(connection, "select * from nowhere"));
+    EXPECT_EQ(connection.execute("update storeinfo set store_name = ?", {std::string("still works")}), 1);
 }
 
 TEST(Guard, ShowsTheEnginesOwnMessage) {
@@ -137,36 +136,49 @@ TEST(Guard, ShowsTheEnginesOwnMessage) {
     ui::ScriptedContext seams;
     QWidget owner;
     bool reached = false;
-    EXPECT_FALSE(ui::connectedAction(&owner, seams.context(), "Test", [&](db::Connection& connection) {
-        connection.fetchAll("select * from user");
+    EXPECT_FALSE(ui::connectedAction(&owner, dir.context(seams), [&](db::Connection& connection) {
+        connection.fetchAll("select * from \"user\"");
         reached = true;
     }));
     EXPECT_FALSE(reached);
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(seams.dialogs.boxes()[0].owner, &owner);
     EXPECT_EQ(seams.dialogs.boxes()[0].title, "Error");
-    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : no such table: user");
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, support::missingTableBox("user"));
 }
 
 TEST(Guard, FileThatIsNotADatabase) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     support::WorkDir dir(support::WorkDir::Database::None);
     { std::ofstream("pos.db") << "these are not the pages of a database, just some text of enough length\n"; }
     ui::ScriptedContext seams;
     QWidget owner;
-    ui::connectedAction(&owner, seams.context(), "Test",
-                        [](db::Connection& c) { c.fetchAll("select * from user"); });
+    ui::connectedAction(&owner, dir.context(seams),
+                        [](db::Connection& c) { c.fetchAll("select * from \"user\""); });
     EXPECT_EQ(seams.dialogs.lastText(), "Error due to : file is not a database");
 }
 
-TEST(Guard, OpeningFailureGoesToStandardErrorWithoutABox) {
-    support::WorkDir dir(support::WorkDir::Database::None);
-    std::filesystem::current_path("/proc");
-    ui::ScriptedContext seams;
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(ui::connectedAction(nullptr, seams.context(), "Login", [](db::Connection&) {}));
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(seams.dialogs.boxes().empty());
-    EXPECT_NE(err.find("Login failed: "), std::string::npos) << err;
+// A database that cannot be opened at all (no right to create it, a folder in its place) shows the
+// guard's box like any other failure.
+TEST(Guard, OpeningFailureShowsTheGuardsBox) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
+    for (const bool folder : {false, true}) {
+        support::WorkDir dir(support::WorkDir::Database::None);
+        if (folder) {
+            std::filesystem::create_directory("pos.db");
+        } else {
+            std::filesystem::current_path("/proc");
+        }
+        ui::ScriptedContext seams;
+        QWidget owner;
+        bool reached = false;
+        EXPECT_FALSE(
+            ui::connectedAction(&owner, dir.context(seams), [&](db::Connection&) { reached = true; }));
+        EXPECT_FALSE(reached);
+        ASSERT_EQ(seams.dialogs.boxes().size(), 1u) << (folder ? "folder" : "/proc");
+        EXPECT_EQ(seams.dialogs.boxes()[0].text, "Error due to : unable to open database file");
+        EXPECT_EQ(seams.dialogs.boxes()[0].owner, &owner);
+    }
 }
 
 // What an action may throw, and the message that the guard's box and the unguarded wrapper's line

@@ -42,7 +42,7 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     dir.addUser("ann", "ann pw", "Employee");
     ui::ScriptedContext seams;
     auto root = std::make_unique<QWidget>();
-    auto* login = new Login_System(root.get(), seams.context());
+    auto* login = new Login_System(root.get(), dir.context(seams));
     root->show();
 
     const auto signIn = [&](const char* id, const char* pass, const char* button) {

@@ -42,7 +42,7 @@ void PrintTo(Way way, std::ostream* os) { *os << wayName(way); }
 struct LoginFixture {
     explicit LoginFixture(WorkDir::Database database = WorkDir::Database::Schema) : dir(database) {
         root = std::make_unique<QWidget>();
-        login = new Login_System(root.get(), seams.context());
+        login = new Login_System(root.get(), dir.context(seams));
         root->show();
         activate();
     }
@@ -198,13 +198,13 @@ TEST(Login, OlderPlainEntryLogsInOnceAndIsThenHashed) {
     f.fill("old", "plain");
     f.press(Way::EmployeeButton);
     EXPECT_EQ(f.seams.dialogs.lastText(), "Invalid USERNAME / PASSWORD");
-    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
+    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from \"user\""))[0].display(), "plain pw");
 
     f.var("employee_id").set("old");
     f.var("password").set("plain pw");
     f.press(Way::EmployeeButton);
     EXPECT_TRUE(f.openedCashier());
-    const std::string stored = (*f.dir.connect().fetchFirst("select pass from user"))[0].display();
+    const std::string stored = (*f.dir.connect().fetchFirst("select pass from \"user\""))[0].display();
     EXPECT_TRUE(db::isHashedForm(stored));
     EXPECT_TRUE(db::checkPassword("plain pw", stored));
 }
@@ -213,16 +213,16 @@ TEST(Login, PlainEntryThatCannotBeRehashedStillLogsIn) {
     LoginFixture f;
     f.dir.addUser("old", "plain pw", "Employee", "Active", true);
     // Another program holds the write lock past the busy timeout; reading is still possible.
-    db::Connection other((f.dir.path() / "pos.db").string());
-    other.database().exec("BEGIN IMMEDIATE");
+    db::Connection other = f.dir.connect();
+    other.run(support::onServer() ? "BEGIN; LOCK TABLE \"user\" IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE");
     f.fill("old", "plain pw");
     testing::internal::CaptureStderr();
     f.press(Way::EmployeeButton);
     const std::string err = testing::internal::GetCapturedStderr();
-    other.database().exec("ROLLBACK");
+    other.run("ROLLBACK");
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(f.openedCashier());
-    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from user"))[0].display(), "plain pw");
+    EXPECT_EQ((*f.dir.connect().fetchFirst("select pass from \"user\""))[0].display(), "plain pw");
     EXPECT_NE(err.find("older form"), std::string::npos) << err;
     EXPECT_EQ(err.find("plain pw"), std::string::npos) << "no password on standard error";
 }
@@ -247,44 +247,59 @@ TEST(Login, EmptyDatabaseNamesTheMissingTable) {
         f.var("employee_id").set("a");
         f.var("password").set("b");
         f.press(way);
-        EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+        EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
     }
 }
 
 TEST(Login, MissingDatabaseFileIsCreatedByTheFirstAction) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     LoginFixture f(WorkDir::Database::None);
     f.fill("a", "b");
     f.press(Way::EmployeeButton);
     EXPECT_TRUE(std::filesystem::exists("pos.db"));
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
 }
 
-TEST(Login, UnwritableWorkingDirectoryEndsWithoutABox) {
-    LoginFixture f;
-    std::filesystem::current_path("/proc");
-    f.fill("a", "b");
-    testing::internal::CaptureStderr();
-    f.press(Way::EmployeeButton);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(f.seams.dialogs.boxes().empty());
-    EXPECT_FALSE(err.empty());
+// A database that cannot be opened at all (no right to create it here, a folder in its place) is a
+// failure like any other: the guard's box says so.
+TEST(Login, ADatabaseThatCannotBeOpenedShowsTheGuardsBox) {
+    if (support::onServer()) GTEST_SKIP() << "a file of the working directory";
+    for (const bool folder : {false, true}) {
+        LoginFixture f;
+        if (folder) {
+            std::filesystem::remove("pos.db");
+            std::filesystem::create_directory("pos.db");
+        } else {
+            std::filesystem::current_path("/proc");
+        }
+        f.fill("a", "b");
+        f.press(Way::EmployeeButton);
+        ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u) << (folder ? "folder" : "/proc");
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : unable to open database file");
+        EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.root.get());
+        EXPECT_FALSE(f.login->new_win) << "no window opens";
+    }
 }
 
-// Another connection holds an exclusive lock for the given time.
-void holdLock(const std::filesystem::path& file, std::chrono::milliseconds time, std::atomic<bool>& locked) {
-    db::Connection other(file.string());
-    other.database().exec("BEGIN EXCLUSIVE");
-    other.database().exec("insert into category (cat_id) values ('lock')");
+// Another connection holds a lock that keeps the login from reading `user`, for the given time.
+void holdLock(const WorkDir& dir, std::chrono::milliseconds time, std::atomic<bool>& locked) {
+    db::Connection other = dir.connect();
+    if (support::onServer()) {
+        other.run("BEGIN; LOCK TABLE \"user\" IN ACCESS EXCLUSIVE MODE");
+    } else {
+        other.run("BEGIN EXCLUSIVE");
+        other.run("insert into category (cat_id) values ('lock')");
+    }
     locked = true;
     std::this_thread::sleep_for(time);
-    other.database().exec("COMMIT");
+    other.run("COMMIT");
 }
 
 TEST(Login, WaitsForALockHeldTwoSeconds) {
     LoginFixture f;
     f.dir.addUser("emp", "pw1");
     std::atomic<bool> locked = false;
-    std::thread holder(holdLock, f.dir.path() / "pos.db", std::chrono::milliseconds(2000), std::ref(locked));
+    std::thread holder(holdLock, std::cref(f.dir), std::chrono::milliseconds(2000), std::ref(locked));
     while (!locked) std::this_thread::yield();
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
@@ -297,12 +312,12 @@ TEST(Login, GivesUpOnALockHeldSevenSeconds) {
     LoginFixture f;
     f.dir.addUser("emp", "pw1");
     std::atomic<bool> locked = false;
-    std::thread holder(holdLock, f.dir.path() / "pos.db", std::chrono::milliseconds(7000), std::ref(locked));
+    std::thread holder(holdLock, std::cref(f.dir), std::chrono::milliseconds(7000), std::ref(locked));
     while (!locked) std::this_thread::yield();
     f.fill("emp", "pw1");
     f.press(Way::EmployeeButton);
     holder.join();
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : database is locked");
+    EXPECT_EQ(f.seams.dialogs.lastText().toStdString(), "Error due to : " + support::lockNotGranted());
     EXPECT_FALSE(f.login->new_win);
 }
 

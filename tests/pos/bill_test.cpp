@@ -1,6 +1,7 @@
 // Print, Save and Clear.
 
 #include <QComboBox>
+#include <QTimer>
 
 #include "cashier.h"
 
@@ -206,8 +207,19 @@ TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
 }
 
 TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
-    sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= 2 "
-        "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+    // The third line of the bill fails.
+    if (support::onServer()) {
+        dir.connect().run(
+            "CREATE FUNCTION disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT count(*) "
+            "FROM "
+            "bill_items) >= 2 THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
+            "full_disk "
+            "BEFORE INSERT ON bill_items FOR EACH ROW EXECUTE FUNCTION disk_full()");
+    } else {
+        sql("CREATE TRIGGER full_disk BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= "
+            "2 "
+            "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+    }
     seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(button("btnSaveItem")); });
     EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
@@ -215,7 +227,44 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
     expectKept();
 
-    sql("DROP TRIGGER full");
+    dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_items"
+                                          : "DROP TRIGGER full_disk");
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    expectStoredOnce();
+    EXPECT_TRUE(cart().empty());
+}
+
+TEST_F(SavedBill, AConnectionDroppedMidSaveStoresNothingAndARetryStoresTheBillOnce) {
+    if (!support::onServer()) GTEST_SKIP() << "a server connection";
+    // The second line of the bill takes its time on the server, which drops the till's connection
+    // meanwhile, as a restart or a network failure would.
+    dir.connect().run(
+        "CREATE FUNCTION slow_line() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT count(*) FROM "
+        "bill_items) = 1 THEN PERFORM pg_sleep(5); END IF; RETURN NEW; END $$; CREATE TRIGGER slow_line "
+        "BEFORE "
+        "INSERT ON bill_items FOR EACH ROW EXECUTE FUNCTION slow_line()");
+    std::size_t dropped = 0;
+    QTimer dropper;
+    QObject::connect(&dropper, &QTimer::timeout, [&] {
+        dropped += dir.connect()
+                       .fetchAll(
+                           "select pg_terminate_backend(pid) from pg_stat_activity where wait_event = "
+                           "'PgSleep' and datname = current_database()")
+                       .size();
+        if (dropped) dropper.stop();
+    });
+    dropper.start(50);
+    seams.dialogs.answer(true);
+    const auto output = capture([&] { support::click(button("btnSaveItem")); });
+    dropper.stop();
+    EXPECT_EQ(dropped, 1u) << "the save was dropped while it waited on the server";
+    EXPECT_NE(output.err.find("terminating connection due to administrator command"), std::string::npos)
+        << output.err;
+    EXPECT_TRUE(stored().empty()) << "nothing partial is stored";
+    expectKept();
+
+    dir.connect().run("DROP TRIGGER slow_line ON bill_items");
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     expectStoredOnce();
@@ -223,6 +272,7 @@ TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
 }
 
 TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
+    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
     fs::remove(dir.path() / "pos.db");
     fs::create_directory(dir.path() / "pos.db");
     seams.dialogs.answer(true);

@@ -174,7 +174,7 @@ TEST_F(Cashier, ProductQueryThatFailsEmptiesThePanelAndTheScreenGoesOn) {
     sql("drop table product");
     const auto output = capture([&] { pressCategory("Bakery"); });
     EXPECT_TRUE(panelTexts(frame("billFrame2")).isEmpty());
-    EXPECT_NE(output.err.find("no such table: product"), std::string::npos) << output.err;
+    EXPECT_NE(output.err.find(support::noSuchTable("product")), std::string::npos) << output.err;
     EXPECT_EQ(output.out, "Button clicked for item: (2, 'C2', 'Bakery', 'Active')\n");
     EXPECT_TRUE(seams.dialogs.boxes().empty());
     looseItem("Milk", "1", "");

@@ -89,7 +89,7 @@ class Cashier : public testing::Test {
         if (!root) root = std::make_unique<QWidget>();
         auto* window = new QWidget(root.get(), Qt::Window);
         windows.emplace_back(window);
-        auto* screen = new posClass(window, seams.context());
+        auto* screen = new posClass(window, dir.context(seams));
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

@@ -169,7 +169,7 @@ TEST_F(Cashier, MissingTitleImageBuildsNothing) {
     auto* window = new QWidget(root.get(), Qt::Window);
     posClass::operator_ = "12";
     try {
-        new posClass(window, seams.context());
+        new posClass(window, dir.context(seams));
         FAIL() << "built without its image";
     } catch (const std::runtime_error& failure) {
         EXPECT_NE(std::string(failure.what()).find("images/kestrova.png"), std::string::npos)
@@ -184,7 +184,7 @@ TEST_F(Cashier, UnreadableCategoriesStopBuildingAfterTheProductPanel) {
     sql("drop table category");
     root = std::make_unique<QWidget>();
     auto* window = new QWidget(root.get(), Qt::Window);
-    EXPECT_THROW(new posClass(window, seams.context()), std::exception);
+    EXPECT_THROW(new posClass(window, dir.context(seams)), std::exception);
     EXPECT_TRUE(window->findChild<QWidget*>("billFrame2"));
     EXPECT_TRUE(window->findChild<QWidget*>("POS_record"));
     for (const char* missing : {"billMenuFrame", "btnPay", "footer"})
@@ -272,7 +272,7 @@ TEST_F(Cashier, ClosedWindowStopsItsClock) {
 TEST_F(Cashier, ClosingTheLoginWindowEndsTheProgramAlsoWithAnUnsavedBill) {
     dir.addUser("emp", "pw1");
     root = std::make_unique<QWidget>();
-    auto* login = new Login_System(root.get(), seams.context());
+    auto* login = new Login_System(root.get(), dir.context(seams));
     root->show();
     support::find<ui::StringVar>(root.get(), "employee_id")->set("emp");
     support::find<ui::StringVar>(root.get(), "password")->set("pw1");

@@ -153,7 +153,7 @@ struct ProductTest : testing::Test {
 
     void open() {
         window = std::make_unique<QWidget>();
-        new productClass(window.get(), seams.context());
+        new productClass(window.get(), dir.context(seams));
         screen = std::make_unique<ProductScreen>(window.get());
         p = screen.get();
         window->show();
@@ -522,7 +522,7 @@ TEST_F(ProductTest, ReleaseWithNoFocusedRowChangesNothing) {
 
 struct MissingTable {
     const char* table;
-    std::vector<const char*> boxes;
+    int boxes;  // each naming the missing table
     QStringList categories;
 };
 void PrintTo(const MissingTable& c, std::ostream* out) { *out << "without " << c.table; }
@@ -535,28 +535,23 @@ TEST_P(WithoutTable, ShowsTheGuardsBoxAndBuildsTheScreen) {
     dir.connect().execute(std::string("drop table ") + GetParam().table);
     ui::ScriptedContext seams;
     QWidget window;
-    new productClass(&window, seams.context());
+    new productClass(&window, dir.context(seams));
     const ProductScreen screen(&window);
     const ProductScreen* p = &screen;
-    std::vector<std::string> texts;
+    EXPECT_EQ(static_cast<int>(seams.dialogs.boxes().size()), GetParam().boxes);
     for (const Box& box : seams.dialogs.boxes()) {
         EXPECT_EQ(box.owner, &window);
-        texts.push_back(box.text.toStdString());
+        EXPECT_EQ(box.text, support::missingTableBox(GetParam().table));
     }
-    EXPECT_EQ(texts, std::vector<std::string>(GetParam().boxes.begin(), GetParam().boxes.end()));
     EXPECT_EQ(p->cat_list, GetParam().categories);
     EXPECT_EQ(p->cmb_cat->currentText(), GetParam().categories.first());
     EXPECT_EQ(p->product_table->rowCount(), 0);
     EXPECT_TRUE(p->btn_search->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, WithoutTable,
-    testing::Values(MissingTable{"category",
-                                 {"Error due to : no such table: category",
-                                  "Error due to : no such table: category"},
-                                 {"Empty"}},
-                    MissingTable{"product", {"Error due to : no such table: product"}, {"Select", "Drinks"}}),
-    [](const auto& info) { return std::string(info.param.table); });
+INSTANTIATE_TEST_SUITE_P(Tables, WithoutTable,
+                         testing::Values(MissingTable{"category", 2, {"Empty"}},
+                                         MissingTable{"product", 1, {"Select", "Drinks"}}),
+                         [](const auto& info) { return std::string(info.param.table); });
 
 }  // namespace

@@ -61,7 +61,7 @@ struct StoreScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        new storeClass(window.get(), seams.context());
+        new storeClass(window.get(), dir.context(seams));
         widgets = std::make_unique<StoreForm>(window.get());
         screen = widgets.get();
         window->show();
@@ -342,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Search,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreScreen, NumericStoreIdFoundByItsText) {
+    if (support::onServer()) GTEST_SKIP() << "the column affinity of a pos.db made by another program";
     // A file whose sid column was declared as a number still finds the row typed or copied.
     StoreScreen f(WorkDir::Database::Empty);
     f.dir.connect().execute(
@@ -362,12 +363,12 @@ TEST(StoreScreen, MissingStoreTableShowsTheGuardBoxAndTheScreenIsBuilt) {
     StoreScreen f(WorkDir::Database::Empty);
     f.open();
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : no such table: storeinfo");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, support::missingTableBox("storeinfo"));
     EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window.get());
     EXPECT_EQ(f.screen->StoreTable->rowCount(), 0);
     support::type(f.screen->txt_search, "1");
     support::click(f.screen->btn_search);
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: storeinfo");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("storeinfo"));
 }
 
 TEST(StoreScreen, FailedReloadKeepsTheGrid) {
@@ -375,7 +376,7 @@ TEST(StoreScreen, FailedReloadKeepsTheGrid) {
     f.open();
     f.dir.connect().execute("alter table storeinfo rename to gone");
     support::click(f.screen->btn_clear);
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: storeinfo");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("storeinfo"));
     EXPECT_EQ(f.gridIds(), QStringList({"1"}));
 }
 

@@ -1,8 +1,10 @@
 #include "support/workdir.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTest>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "db/password.h"
@@ -12,12 +14,36 @@ namespace support {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string testServer() {
+    const char* server = std::getenv("POS_TEST_SERVER");
+    return server ? server : "";
+}
+
+}  // namespace
+
+db::Engine testEngine() { return testServer().empty() ? db::Engine::SQLite : db::Engine::PostgreSQL; }
+
 WorkDir::WorkDir(Database database) : m_previous(fs::current_path()) {
     if (!m_dir.isValid()) throw std::runtime_error("no temporary directory");
     fs::copy(fs::path(POS_SOURCE_DIR) / "images", path() / "images", fs::copy_options::recursive);
     fs::current_path(path());
-    if (database == Database::None) return;
-    db::Connection connection((path() / "pos.db").string());
+    if (onServer()) {
+        static int made = 0;
+        m_schema = "test_" + std::to_string(getpid()) + "_" + std::to_string(++made);
+        // typeof() as SQLite names storage classes, so tests check what a column holds alike.
+        db::Connection(db::Settings::postgres(testServer()))
+            .run("CREATE SCHEMA " + m_schema + "; CREATE FUNCTION " + m_schema +
+                 ".typeof(value anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN value "
+                 "IS NULL THEN 'null' WHEN pg_typeof(value) IN ('bigint'::regtype, 'integer'::regtype, "
+                 "'smallint'::regtype) THEN 'integer' WHEN pg_typeof(value) IN ('double precision'::regtype, "
+                 "'real'::regtype, 'numeric'::regtype) THEN 'real' ELSE 'text' END $$");
+        m_settings = db::Settings::postgres(testServer() + " options='-c search_path=" + m_schema + "'");
+    } else {
+        if (database == Database::None) return;
+    }
+    db::Connection connection = connect();
     if (database == Database::Schema) {
         tools::createSchema(connection);
         tools::seedStore(connection);
@@ -27,14 +53,44 @@ WorkDir::WorkDir(Database database) : m_previous(fs::current_path()) {
 WorkDir::~WorkDir() {
     std::error_code ec;
     fs::current_path(m_previous, ec);
+    if (!m_schema.empty()) {
+        try {
+            db::Connection(db::Settings::postgres(testServer())).run("DROP SCHEMA " + m_schema + " CASCADE");
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << "schema " << m_schema << " left behind: " << failure.what();
+        }
+    }
+}
+
+std::string lockNotGranted() {
+    return onServer() ? "canceling statement due to lock timeout" : "database is locked";
+}
+
+QString missingTableBox(const std::string& table) {
+    return QString::fromStdString("Error due to : " + noSuchTable(table));
+}
+
+ui::Context WorkDir::context(ui::ScriptedContext& seams) const {
+    ui::Context context = seams.context();
+    context.database = m_settings;
+    return context;
+}
+
+db::Connection WorkDir::connect() const {
+    return onServer() ? db::Connection(m_settings) : db::Connection((path() / "pos.db").string());
+}
+
+std::string noSuchTable(const std::string& table) {
+    return onServer() ? "relation \"" + table + "\" does not exist" : "no such table: " + table;
 }
 
 void WorkDir::addUser(const std::string& uid, const std::string& password, const std::string& utype,
                       const std::string& status, bool plain) const {
     auto connection = connect();
-    connection.execute("insert into user (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
-                       {uid, "Name of " + uid, plain ? password : db::hashPassword(password), utype, status,
-                        uid + "@shop.example", std::string("0123")});
+    connection.execute(
+        "insert into \"user\" (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
+        {uid, "Name of " + uid, plain ? password : db::hashPassword(password), utype, status,
+         uid + "@shop.example", std::string("0123")});
 }
 
 void WorkDir::removeImage(const std::string& name) const { fs::remove(path() / "images" / name); }

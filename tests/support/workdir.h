@@ -12,13 +12,21 @@
 #include <string>
 
 #include "db/connection.h"
+#include "ui/context.h"
 #include "ui/record_grid.h"
 
 namespace support {
 
+// The engine the tests run on: SQLite, unless POS_TEST_SERVER names a PostgreSQL server (a
+// key=value connection string for a role that may create schemas), which the test command sets
+// for its second run of the suite.
+db::Engine testEngine();
+inline bool onServer() { return testEngine() == db::Engine::PostgreSQL; }
+
 // A temporary working directory for one test: the process moves into it, it holds a copy of the
-// program's images/ and, unless asked otherwise, a pos.db with the five tables and the store's row.
-// The previous working directory comes back when it ends.
+// program's images/ and, unless asked otherwise, a database with the five tables and the store's
+// row: pos.db in that directory, or on the server a schema of its own, dropped at the end (there
+// Empty and None both give an empty schema). The previous working directory comes back when it ends.
 class WorkDir {
   public:
     enum class Database { Schema, Empty, None };
@@ -28,7 +36,14 @@ class WorkDir {
     WorkDir& operator=(const WorkDir&) = delete;
 
     std::filesystem::path path() const { return m_dir.path().toStdString(); }
-    db::Connection connect() const { return db::Connection((path() / "pos.db").string()); }
+    // The database of this test, as the screens are given it: pos.db of the working directory, or
+    // the test's schema on the server.
+    const db::Settings& settings() const { return m_settings; }
+    // The context a screen of this test gets: the test's boxes, clock and print command, and this
+    // database.
+    ui::Context context(ui::ScriptedContext& seams) const;
+    // A connection for the test's own statements, which works from any working directory.
+    db::Connection connect() const;
 
     // A user row; the password is stored hashed unless `plain` asks for an older plain entry.
     void addUser(const std::string& uid, const std::string& password, const std::string& utype = "Employee",
@@ -38,7 +53,16 @@ class WorkDir {
   private:
     QTemporaryDir m_dir;
     std::filesystem::path m_previous;
+    db::Settings m_settings;
+    std::string m_schema;  // on the server
 };
+
+// The engine's message for a statement on a table that the database does not have, and the guard's
+// box that shows it.
+std::string noSuchTable(const std::string& table);
+QString missingTableBox(const std::string& table);
+// The engine's message for a lock that another connection held past the 5 s wait.
+std::string lockNotGranted();
 
 // Widgets are found by their objectName, as the program names them.
 template <class W>

@@ -1,4 +1,3 @@
-#include <SQLiteCpp/Transaction.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -55,18 +54,11 @@ class Till {
         try {
             for (std::int64_t bill = 1; !m_stop; ++bill) {
                 db::Connection connection(file);
-                SQLite::Database& database = connection.database();
-                SQLite::Transaction transaction(database);
-                SQLite::Statement insert(database, pos_sql::kInsertBillItem);
+                db::Transaction transaction(connection);
+                db::Statement insert(connection, pos_sql::kInsertBillItem);
                 for (int line = 1; line <= kLinesPerBill; ++line) {
-                    insert.bind(1, bill);
-                    insert.bind(2, std::string("24-12-2026"));
-                    insert.bind(3, "Item " + std::to_string(line));
-                    insert.bind(4, std::string("2"));
-                    insert.bind(5, std::string("3.00"));
-                    insert.bind(6, std::string("5"));
-                    insert.exec();
-                    insert.reset();
+                    insert.execute({bill, std::string("24-12-2026"), "Item " + std::to_string(line),
+                                    std::string("2"), std::string("3.00"), std::string("5")});
                 }
                 transaction.commit();
                 m_saved = bill;
@@ -158,7 +150,7 @@ TEST(Backup, CopiesWholeBillsWhileATillSavesAndTheCopyRestores) {
     EXPECT_EQ(restored.highest, copied.highest);
     EXPECT_EQ(restored.journalMode, "wal") << "as pos_setup makes a new pos.db";
     db::Connection c;
-    const auto admin = c.fetchAll("select uid, utype from user");
+    const auto admin = c.fetchAll("select uid, utype from \"user\"");
     ASSERT_EQ(admin.size(), 1u);
     EXPECT_EQ(admin[0][0].display(), "admin");
     EXPECT_EQ(c.fetchAll("select * from storeinfo").size(), 1u);
@@ -184,7 +176,7 @@ const std::string kNotADatabase = [] {
 void writeDamaged(const char* file) {
     {
         db::Connection c(file);
-        c.database().exec(
+        c.run(
             "create table t (x); with recursive n(i) as (select 1 union all select i + 1 from n where i < "
             "2000) "
             "insert into t select randomblob(50) from n");
@@ -276,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--db", "shop.db", "--restore", "backup.db"},
                 "the copy of backup.db failed the integrity check: "},
         Refusal{"RestoreFromAnotherDatabase",
-                [] { db::Connection("backup.db").database().exec("create table notes (x)"); },
+                [] { db::Connection("backup.db").run("create table notes (x)"); },
                 {"--restore", "backup.db"},
                 "backup.db has no table user"}),
     [](const auto& info) { return std::string(info.param.name); });

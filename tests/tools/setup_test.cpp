@@ -38,7 +38,7 @@ TEST(Setup, CreatesTheFiveTablesInWalModeWithAHashedAdministrator) {
     EXPECT_EQ(columns(c, "storeinfo"), (V{"sid TEXT", "store_name TEXT", "license TEXT", "address TEXT"}));
     EXPECT_EQ((*c.fetchFirst("PRAGMA journal_mode"))[0].display(), "wal");
     EXPECT_EQ(c.fetchAll("select * from storeinfo").size(), 1u);
-    const auto admin = c.fetchAll("select uid, pass, utype, status from user");
+    const auto admin = c.fetchAll("select uid, pass, utype, status from \"user\"");
     ASSERT_EQ(admin.size(), 1u);
     EXPECT_EQ(admin[0][0].display(), "boss");
     EXPECT_TRUE(db::isHashedForm(admin[0][1].display()));

@@ -23,16 +23,23 @@ struct Form {
     ui::ScriptedContext seams;
     QWidget window;
     ui::RecordGrid* grid;
-    ui::RecordForm form{&window, seams.context()};
+    ui::RecordForm form{&window, dir.context(seams)};
 };
 
 TEST(RecordForm, ReloadsTheGridOnceTheWritingConnectionIsLetGo) {
     Form f;
-    const bool wrote = f.form.write("Save", [](db::Connection& connection) {
+    const bool wrote = f.form.write([](db::Connection& connection) {
         // The connection keeps the file locked until it is closed: a reload on a connection of its
         // own while this one is open would wait for the lock and fail.
-        connection.database().exec("PRAGMA locking_mode = EXCLUSIVE");
-        connection.execute("insert into category (cat_id,cat_name,status) values ('C01','Drinks','Active')");
+        if (support::onServer()) {
+            connection.execute(
+                "insert into category (cat_id,cat_name,status) values ('C01','Drinks','Active')");
+            connection.run("BEGIN; LOCK TABLE category IN ACCESS EXCLUSIVE MODE");
+        } else {
+            connection.run("PRAGMA locking_mode = EXCLUSIVE");
+            connection.execute(
+                "insert into category (cat_id,cat_name,status) values ('C01','Drinks','Active')");
+        }
         return true;
     });
     EXPECT_TRUE(wrote);
@@ -44,11 +51,11 @@ TEST(RecordForm, ReloadsTheGridOnceTheWritingConnectionIsLetGo) {
 TEST(RecordForm, ARefusedOrFailedWriteLeavesTheGridAsItWas) {
     Form f;
     f.storeElsewhere("C01");  // only a reload would show it
-    EXPECT_FALSE(f.form.write("Save", [](db::Connection&) { return false; }));
+    EXPECT_FALSE(f.form.write([](db::Connection&) { return false; }));
     EXPECT_EQ(f.grid->rowCount(), 0);
     EXPECT_TRUE(f.seams.dialogs.boxes().empty());
 
-    EXPECT_FALSE(f.form.write("Save", [](db::Connection& connection) -> bool {
+    EXPECT_FALSE(f.form.write([](db::Connection& connection) -> bool {
         connection.execute("insert into category (cat_id,cat_name,status) values ('C02','Tea','Active')");
         throw std::runtime_error("the disk is full");
     }));

@@ -92,7 +92,7 @@ struct UserScreen {
 
     void open() {
         window = std::make_unique<QWidget>();
-        new userClass(window.get(), seams.context());
+        new userClass(window.get(), dir.context(seams));
         widgets = std::make_unique<UserForm>(window.get());
         screen = widgets.get();
         window->show();
@@ -101,19 +101,19 @@ struct UserScreen {
 
     void insert(const Stored& u) const {
         dir.connect().execute(
-            "insert into user (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
+            "insert into \"user\" (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
             {u.uid, u.name, u.pass, u.utype, u.status, u.email, u.contact});
     }
 
     std::vector<Stored> stored() const {
         std::vector<Stored> users;
-        for (const db::Row& r : dir.connect().fetchAll("select * from user order by rowid"))
+        for (const db::Row& r : dir.connect().fetchAll("select * from \"user\" order by rowid"))
             users.push_back({r[0].display(), r[1].display(), r[2].display(), r[3].display(), r[4].display(),
                              r[5].display(), r[6].display()});
         return users;
     }
     std::string passOf(const std::string& uid) const {
-        return (*dir.connect().fetchFirst("select pass from user where uid = ?", {uid}))[0].display();
+        return (*dir.connect().fetchFirst("select pass from \"user\" where uid = ?", {uid}))[0].display();
     }
 
     int gridRowOf(const QString& uid) const {
@@ -167,10 +167,10 @@ Stored user(const std::string& uid, const std::string& name, const std::string& 
 }
 
 // Logs in through the real login window, as the person would after the screen's change.
-bool logsIn(const QString& uid, const QString& password) {
+bool logsIn(const WorkDir& dir, const QString& uid, const QString& password) {
     QWidget root;
     ui::ScriptedContext seams;
-    auto* login = new Login_System(&root, seams.context());
+    auto* login = new Login_System(&root, dir.context(seams));
     support::find<ui::StringVar>(&root, "employee_id")->set(uid);
     support::find<ui::StringVar>(&root, "password")->set(password);
     login->login();
@@ -282,7 +282,7 @@ TEST_P(Save, ChecksInOrderThenStoresHashed) {
     EXPECT_EQ(f.passOf("emp"), users[0].pass) << "the other user is untouched";
     EXPECT_EQ(f.gridIds(), QStringList({"emp", c.uid})) << "grid reloaded";
     EXPECT_EQ(f.screen->UserTable->cell(1, 2), "********");
-    EXPECT_TRUE(logsIn(c.uid, c.pass));
+    EXPECT_TRUE(logsIn(f.dir, c.uid, c.pass));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -373,9 +373,9 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
     support::click(f.screen->btn_update);
     EXPECT_EQ(f.passOf("u1"), after);
     const bool newOne = !std::string(c.newPass).empty();
-    EXPECT_EQ(logsIn("u1", "old pw"), !newOne);
+    EXPECT_EQ(logsIn(f.dir, "u1", "old pw"), !newOne);
     if (newOne) {
-        EXPECT_TRUE(logsIn("u1", c.newPass));
+        EXPECT_TRUE(logsIn(f.dir, "u1", c.newPass));
     }
 }
 
@@ -429,7 +429,7 @@ TEST(UserScreen, UserDeletedElsewhereIsInvalidHere) {
     f.insert(user("emp", "Ann", "pw"));
     f.open();
     f.pick("emp");
-    f.dir.connect().execute("delete from user");
+    f.dir.connect().execute("delete from \"user\"");
     support::click(f.screen->btn_update);
     support::click(f.screen->btn_delete);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
@@ -653,22 +653,22 @@ TEST(UserScreen, MissingUserTableShowsTheGuardBoxAndTheScreenIsBuilt) {
     UserScreen f(WorkDir::Database::Empty);
     f.open();
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
-    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text, support::missingTableBox("user"));
     EXPECT_EQ(f.seams.dialogs.boxes()[0].owner, f.window.get());
     EXPECT_EQ(f.screen->UserTable->rowCount(), 0);
     EXPECT_TRUE(f.entryState());
     f.fill("a", "Ann", "pw");
     support::click(f.screen->btn_add);
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
 }
 
 TEST(UserScreen, FailedReloadKeepsTheGrid) {
     UserScreen f;
     f.insert(user("a", "Ann", "pw"));
     f.open();
-    f.dir.connect().execute("alter table user rename to user_gone");
+    f.dir.connect().execute("alter table \"user\" rename to user_gone");
     support::click(f.screen->btn_clear);
-    EXPECT_EQ(f.seams.dialogs.lastText(), "Error due to : no such table: user");
+    EXPECT_EQ(f.seams.dialogs.lastText(), support::missingTableBox("user"));
     EXPECT_EQ(f.gridIds(), QStringList({"a"}));
 }
 

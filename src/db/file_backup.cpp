@@ -1,4 +1,4 @@
-#include "tools/backup.h"
+#include "db/file_backup.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace db {
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,7 +153,7 @@ SQLite::Database openSource(const fs::path& file, int flags) {
 
 }  // namespace
 
-void backupDatabase(const fs::path& source, const fs::path& copy) {
+void backupFile(const fs::path& source, const fs::path& copy) {
     refuseExisting(copy);
     if (!present(source)) throw Failure(source.string() + " does not exist; there is nothing to back up.");
     Temporary temporary(copy);
@@ -166,7 +166,7 @@ void backupDatabase(const fs::path& source, const fs::path& copy) {
     placeAt(temporary.path(), copy);
 }
 
-void restoreDatabase(const fs::path& backup, const fs::path& target) {
+void restoreFile(const fs::path& backup, const fs::path& target) {
     refuseExisting(target);
     for (const char* suffix : {"-wal", "-journal"}) {
         const fs::path journal = withSuffix(target, suffix);
@@ -184,4 +184,4 @@ void restoreDatabase(const fs::path& backup, const fs::path& target) {
     placeAt(temporary.path(), target);
 }
 
-}  // namespace tools
+}  // namespace db

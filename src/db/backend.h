@@ -1,0 +1,58 @@
+#pragma once
+
+// What each engine gives the connection classes; only src/db sees this header.
+
+#include <memory>
+#include <string_view>
+
+#include "db/connection.h"
+
+namespace db::detail {
+
+// The rows of one statement, read one at a time.
+class Cursor {
+  public:
+    Cursor() = default;
+    virtual ~Cursor() = default;
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    virtual bool step() = 0;
+    virtual int columns() const = 0;
+    virtual Value::Kind kind(int column) const = 0;
+    virtual std::int64_t integer(int column) const = 0;
+    virtual double real(int column) const = 0;
+    virtual std::string_view text(int column) const = 0;
+};
+
+class Prepared {
+  public:
+    Prepared() = default;
+    virtual ~Prepared() = default;
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    virtual int execute(const Params& params) = 0;
+};
+
+class Backend {
+  public:
+    Backend() = default;
+    virtual ~Backend() = default;
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    virtual Engine engine() const = 0;
+    virtual std::unique_ptr<Cursor> query(std::string_view sql, const Params& params) = 0;
+    virtual int execute(std::string_view sql, const Params& params) = 0;
+    virtual void run(std::string_view statements) = 0;
+    virtual std::unique_ptr<Prepared> prepare(std::string_view sql) = 0;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+};
+
+std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting);
+std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting);
+
+}  // namespace db::detail
