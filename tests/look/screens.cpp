@@ -40,7 +40,7 @@ ScreenWindow::ScreenWindow(Screen screen) : m_window(new QWidget(nullptr, Qt::Wi
     for (const char* category : {"Drinks", "Snacks"})
         m_dir.connect().execute("insert into category (cat_id,cat_name,status) values (?,?,'Active')",
                                 {category, category});
-    const ui::Context context = m_seams.context();
+    const ui::Context context = m_dir.context(m_seams);
     QWidget* window = m_window.data();
     switch (screen) {
         case Screen::Login:
