@@ -196,7 +196,8 @@ class PostgresBackend final : public Backend {
             if (state == PGRES_POLLING_OK) {
                 // The server's notices (a table dropped with its dependants, ...) are no failures, and
                 // the program writes nothing beyond its trace lines and its failures.
-                PQsetNoticeProcessor(m_connection.get(), [](void*, const char*) {}, nullptr);
+                PQsetNoticeProcessor(
+                    m_connection.get(), [](void*, const char*) {}, nullptr);
                 return;
             }
             if (state == PGRES_POLLING_FAILED) break;
