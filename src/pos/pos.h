@@ -19,7 +19,8 @@
 
 // The cashier screen, built in the top-level window it is given: category and product buttons, loose
 // items, the cart with its totals, the keypad and change, the printed receipt and the saved bill.
-// Its handlers run without a guard: a failure ends the handler with a line on standard error.
+// Its handlers run without a guard: a failure ends the handler with a line on standard error. Save
+// is the exception: its failure also shows the guard's box.
 //
 // Its member functions live with their part of the screen: pos_layout.cpp builds the window and
 // holds its clock and closing, pos_cart.cpp the product buttons, loose items and the cart's totals,

@@ -26,6 +26,16 @@ bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
                        [&](const std::exception& failure) { dialogs.error(owner, guardMessage(failure)); });
 }
 
+// A guard whose failure also goes to standard error, as an unguarded handler's does (`name` begins
+// the line): for an action whose failure a user must see and a log must keep.
+template <class Action>
+bool guardAndReport(QWidget* owner, Dialogs& dialogs, std::string_view name, Action&& action) {
+    return db::attempt(action, [&](const std::exception& failure) {
+        db::reportUnguarded(name, failure);
+        dialogs.error(owner, guardMessage(failure));
+    });
+}
+
 // The usual shape of a database action: the connection is opened first, outside the guard (a file
 // that cannot be opened at all ends the action with a line on standard error and no box), then the
 // action runs inside the guard with that connection, which is let go when the action returns.

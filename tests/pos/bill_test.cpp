@@ -1,6 +1,7 @@
 // Print, Save and Clear.
 
 #include <QComboBox>
+#include <optional>
 
 #include "cashier.h"
 
@@ -205,32 +206,92 @@ TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
     EXPECT_EQ(methods()->currentText(), "Visa Card");
 }
 
-TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
-    sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= 2 "
-        "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+// Ways a save fails: the engine's message, and how the fault is made and taken away again.
+enum class SaveFault { LockHeldPastTheBusyTimeout, DirectoryInPlaceOfTheFile, ZeroByteFile, FailurePartWay };
+struct SaveFailureCase {
+    const char* name;
+    SaveFault fault;
+    const char* message;
+    friend void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveFailures : public SavedBill, public testing::WithParamInterface<SaveFailureCase> {
+  protected:
+    fs::path file() const { return dir.path() / "pos.db"; }
+    fs::path keptFile() const { return dir.path() / "pos.db.kept"; }
+    void makeFault() {
+        switch (GetParam().fault) {
+            case SaveFault::LockHeldPastTheBusyTimeout:
+                // Another program's write transaction, held longer than the save waits for it.
+                holder.emplace(file().string());
+                holder->database().exec("BEGIN EXCLUSIVE");
+                break;
+            case SaveFault::DirectoryInPlaceOfTheFile:
+                fs::rename(file(), keptFile());
+                fs::create_directory(file());
+                break;
+            case SaveFault::ZeroByteFile:
+                fs::rename(file(), keptFile());
+                std::ofstream(file()).close();
+                break;
+            case SaveFault::FailurePartWay:
+                sql("CREATE TRIGGER full BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) "
+                    ">= 2 "
+                    "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+                break;
+        }
+    }
+    void removeFault() {
+        switch (GetParam().fault) {
+            case SaveFault::LockHeldPastTheBusyTimeout:
+                holder.reset();  // the open transaction is rolled back
+                break;
+            case SaveFault::DirectoryInPlaceOfTheFile:
+            case SaveFault::ZeroByteFile:
+                fs::remove(file());
+                fs::rename(keptFile(), file());
+                break;
+            case SaveFault::FailurePartWay:
+                sql("DROP TRIGGER full");
+                break;
+        }
+    }
+    std::optional<db::Connection> holder;
+};
+
+TEST_P(SaveFailures, ShowTheEnginesMessageStoreNothingAndARetryStoresTheBillOnce) {
+    const SaveFailureCase& c = GetParam();
+    makeFault();
     seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(button("btnSaveItem")); });
-    EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
-    EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
-    EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
+    EXPECT_EQ(output.err, std::string("Save failed: ") + c.message + "\n");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Please print the bill first before you save this bill?");
+    EXPECT_EQ(seams.dialogs.boxes()[1].kind, ui::ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(seams.dialogs.boxes()[1].owner, screenWindow()) << "on the cashier window";
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, QString("Error due to : ") + c.message);
     expectKept();
+    EXPECT_EQ(methods()->currentText(), "Visa Card");
 
-    sql("DROP TRIGGER full");
+    removeFault();
+    EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
+    seams.dialogs.clear();
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     expectStoredOnce();
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
     EXPECT_TRUE(cart().empty());
 }
 
-TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
-    fs::remove(dir.path() / "pos.db");
-    fs::create_directory(dir.path() / "pos.db");
-    seams.dialogs.answer(true);
-    const auto output = capture([&] { support::click(button("btnSaveItem")); });
-    EXPECT_FALSE(output.err.empty());
-    EXPECT_EQ(seams.dialogs.boxes().size(), 1u);
-    expectKept();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveFailures,
+    testing::Values(SaveFailureCase{"LockHeldPastTheBusyTimeout", SaveFault::LockHeldPastTheBusyTimeout,
+                                    "database is locked"},
+                    SaveFailureCase{"DirectoryInPlaceOfTheFile", SaveFault::DirectoryInPlaceOfTheFile,
+                                    "unable to open database file"},
+                    SaveFailureCase{"ZeroByteFile", SaveFault::ZeroByteFile, "no such table: bill_items"},
+                    SaveFailureCase{"FailurePartWay", SaveFault::FailurePartWay, "disk full"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {
     open();
