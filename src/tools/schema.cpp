@@ -16,6 +16,8 @@ void createSchema(db::Connection& connection) {
                                  item_name TEXT, bill_qty TEXT, bill_amount TEXT, bill_tax TEXT);
         CREATE TABLE storeinfo (sid TEXT, store_name TEXT, license TEXT, address TEXT);
     )sql");
+    // The cashier finds a scanned code by pd_id among all products.
+    connection.database().exec("CREATE INDEX product_pd_id ON product (pd_id)");
 }
 
 void seedStore(db::Connection& connection) {
