@@ -2,7 +2,10 @@
 //  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn)
 //    against opening the database, running the same query and reading every column of every row;
 //  - Save of a 50-line bill through save() with the question answered Yes, against opening the
-//    database and storing the same 50 rows with one prepared insert in one transaction.
+//    database and storing the same 50 rows with one prepared insert in one transaction;
+//  - a barcode scan over 100,000 products: from the scan's Return, sent to the window as the
+//    platform sends it, until the cart's new row has been painted, against opening the database
+//    and running the same lookup by pd_id. With the set-up's index on pd_id, and without it.
 
 #include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
@@ -10,9 +13,11 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -181,6 +186,112 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
     state.counters["ratio"] = program / bare;
 }
 BENCHMARK(BM_SaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// Key events as the platform hands them to a window, with their own timestamps.
+class KeySender {
+  public:
+    explicit KeySender(QWidget* window) : m_window(window) {}
+    void key(int key, const QString& text, quint64 gapMs) {
+        m_time += gapMs;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            event.setTimestamp(m_time);
+            QApplication::sendEvent(m_window->windowHandle(), &event);
+        }
+    }
+    void type(const std::string& digits, quint64 gapMs) {
+        for (char c : digits) key(c, QString(QChar::fromLatin1(c)), gapMs);
+    }
+
+  private:
+    QWidget* m_window;
+    quint64 m_time = 1'000'000;
+};
+
+// Notes that a widget has been painted.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// Thirteen digits, as an EAN-13 code has.
+std::string code(int i) { return std::to_string(4'000'000'000'000LL + 7LL * i); }
+
+void BM_ScanOver100kProducts(benchmark::State& state) {
+    constexpr int kProducts = 100'000;
+    const bool indexed = state.range(0) != 0;
+    bench::WorkDir dir;
+    {
+        db::Connection connection(dir.database());
+        if (!indexed) connection.execute("DROP INDEX product_pd_id");
+        connection.execute(
+            "insert into category (cat_id,cat_name,status) values ('C1','Groceries','Active')");
+        db::Transaction transaction(connection);
+        db::Statement insert(connection,
+                             "insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values "
+                             "(?,?,'C1',?,'Active','100','5')");
+        for (int i = 0; i < kProducts; ++i)
+            insert.execute({code(i), numbered("Product number ", i), std::to_string(i % 50).append(".25")});
+        transaction.commit();
+    }
+    Screen screen;
+    auto* cart = screen.named<ui::RecordGrid>("POS_record");
+    PaintWatch watch(cart->viewport());
+    KeySender keys(screen.window);
+    double program = 0, bare = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const std::string scanned = code((n++ * 7919) % kProducts);
+        screen.pos->btnClearDisplay(QStringLiteral("yes"));
+        QCoreApplication::processEvents();
+
+        NullBuffer null;
+        std::streambuf* previous = std::cout.rdbuf(&null);
+        keys.type(scanned, 3);
+        watch.painted = false;
+        const auto start = Clock::now();
+        keys.key(Qt::Key_Return, QStringLiteral("\r"), 3);
+        while (!watch.painted) QCoreApplication::processEvents();
+        const auto end = Clock::now();
+        std::cout.rdbuf(previous);
+        if (cart->rowCount() != 1) throw std::runtime_error("the scan added no row");
+        keys.key(Qt::Key_Shift, QString(), 1000);  // the next scan starts a new run
+
+        const auto bareStart = Clock::now();
+        sqlite3* db = openBare(dir.database());
+        sqlite3_stmt* query = nullptr;
+        check(sqlite3_prepare_v2(db, "select * from product where pd_id = ? order by id limit 1", -1, &query,
+                                 nullptr),
+              db);
+        sqlite3_bind_text(query, 1, scanned.c_str(), -1, SQLITE_STATIC);
+        if (sqlite3_step(query) != SQLITE_ROW) throw std::runtime_error("no such code");
+        for (int c = 0; c < sqlite3_column_count(query); ++c) sqlite3_column_text(query, c);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        const double b = seconds(Clock::now() - bareStart);
+
+        const double p = seconds(end - start);
+        program += p;
+        bare += b;
+        state.SetIterationTime(p);
+    }
+    state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+}
+BENCHMARK(BM_ScanOver100kProducts)
+    ->ArgName("indexed")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

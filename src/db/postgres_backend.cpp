@@ -38,6 +38,18 @@ std::string tidy(const char* message) {
     return text;
 }
 
+// The server's own message out of a whole error report, for a result that lost its fields with
+// its connection: "FATAL:  terminating connection ...\nCONTEXT:  ..." gives "terminating
+// connection ...".
+std::string primaryMessage(const char* report) {
+    std::string text = tidy(report);
+    for (const char* severity : {"ERROR:  ", "FATAL:  ", "PANIC:  "})
+        if (text.starts_with(severity)) text.erase(0, std::strlen(severity));
+    for (const char* label : {"\nDETAIL:  ", "\nHINT:  ", "\nCONTEXT:  ", "\nLINE ", "\nQUERY:  "})
+        if (const std::size_t at = text.find(label); at != std::string::npos) text.erase(at);
+    return text;
+}
+
 // The connection string as the program passes it on: its own defaults first, the shop's setting
 // over them, then what the program needs whatever the setting says (UTF-8 texts, the 5 s lock
 // wait). A setting that holds a password is refused: passwords belong in ~/.pgpass or a service
@@ -334,20 +346,20 @@ class PostgresBackend final : public Backend {
         while (true) {
             while (PQisBusy(connection)) {
                 awaitSocket(POLLIN);
-                if (!PQconsumeInput(connection)) throw Error(tidy(PQerrorMessage(connection)));
+                if (!PQconsumeInput(connection)) throw Error(primaryMessage(PQerrorMessage(connection)));
             }
             ResultHandle result(PQgetResult(connection));
             if (!result) break;
             const ExecStatusType status = PQresultStatus(result.get());
             if ((status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) && failure.empty()) {
                 const char* primary = PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
-                failure = tidy(primary ? primary : PQresultErrorMessage(result.get()));
-                if (failure.empty()) failure = tidy(PQerrorMessage(connection));
+                failure = primary ? tidy(primary) : primaryMessage(PQresultErrorMessage(result.get()));
+                if (failure.empty()) failure = primaryMessage(PQerrorMessage(connection));
             }
             last = std::move(result);
         }
         if (!failure.empty()) throw Error(failure);
-        if (PQstatus(connection) == CONNECTION_BAD) throw Error(tidy(PQerrorMessage(connection)));
+        if (PQstatus(connection) == CONNECTION_BAD) throw Error(primaryMessage(PQerrorMessage(connection)));
         return last;
     }
 

@@ -19,7 +19,9 @@
 
 // The cashier screen, built in the top-level window it is given: category and product buttons, loose
 // items, the cart with its totals, the keypad and change, the printed receipt and the saved bill.
-// Its handlers run without a guard: a failure ends the handler with a line on standard error.
+// Its handlers run without a guard: a failure ends the handler with a line on standard error. Save
+// is the exception: its failure also shows the guard's box. A barcode scanner sells a product by its
+// code (pd_id) from anywhere in the window (pos/scanner.h); that read runs inside the guard.
 //
 // Its member functions live with their part of the screen: pos_layout.cpp builds the window and
 // holds its clock and closing, pos_cart.cpp the product buttons, loose items and the cart's totals,
@@ -81,6 +83,9 @@ class posClass : public QObject {
     void addLine(const pos::CartLine& line);
     void recomputeTotals();
     pos::Sums cartSums() const;
+    // A scanned code: adds the product whose pd_id is exactly the code, as its product button would
+    // (the row with the lowest id when codes repeat), or shows "No product with code <code>".
+    void scanned(const QString& code);
 
     // The receipt text (pos_bill.cpp).
     void appendReceipt(const std::string& line);

@@ -11,6 +11,7 @@
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "ui/guard.h"
 #include "ui/waiting.h"
 
 using pos::trace;
@@ -49,7 +50,9 @@ void posClass::iPrint() {
 }
 
 void posClass::save() {
-    db::unguarded("Save", [&] {
+    // A save that fails shows the guard's box on this window as well as the line on standard error:
+    // a cashier who saw nothing happen could clear a bill that was never stored.
+    ui::guardAndReport(window, m_context.dialogs, "Save", [&] {
         if (is_treeview_empty(POS_record)) {
             m_context.dialogs.error(window, QStringLiteral("Nothing to save"));
             return;

@@ -1,5 +1,5 @@
-// Product selection and the cart: category and product buttons, loose items, Remove Item and the
-// totals that follow the cart.
+// Product selection and the cart: category and product buttons, scanned codes, loose items, Remove Item and
+// the totals that follow the cart.
 
 #include <optional>
 
@@ -10,6 +10,7 @@
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "ui/guard.h"
 #include "ui/look.h"
 
 using pos::text;
@@ -40,6 +41,20 @@ void posClass::on_button_click2(const db::Row& product) {
     trace("Button clicked for item: " + db::literal(product));
     txtCost->setFocus();
     addLine(pos::productLine(product));
+}
+
+void posClass::scanned(const QString& code) {
+    std::optional<db::Row> product;
+    if (!ui::connectedAction(window, m_context, [&](db::Connection& connection) {
+            product = connection.fetchFirst(pos_sql::kProductByCode, {code.toStdString()});
+        }))
+        return;
+    if (!product) {
+        m_context.dialogs.error(window, QStringLiteral("No product with code ") + code);
+        return;
+    }
+    // Added once the connection is let go, exactly as by the product's button.
+    on_button_click2(*product);
 }
 
 void posClass::insert() {

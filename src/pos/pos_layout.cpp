@@ -12,6 +12,7 @@
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "pos/scanner.h"
 #include "pos_config.h"
 #include "ui/images.h"
 #include "ui/look.h"
@@ -113,6 +114,8 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
     buildTotals();
     buildFooter();
     update_date_time();
+    // Last, so that a window whose building stopped part-way sells nothing by scan.
+    new pos::ScanReader(window, this, [this](const QString& code) { scanned(code); });
 }
 
 void posClass::buildWindowTop(const QPixmap& icon) {

@@ -27,6 +27,16 @@ bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
                        [&](const std::exception& failure) { dialogs.error(owner, guardMessage(failure)); });
 }
 
+// A guard whose failure also goes to standard error, as an unguarded handler's does (`name` begins
+// the line): for an action whose failure a user must see and a log must keep.
+template <class Action>
+bool guardAndReport(QWidget* owner, Dialogs& dialogs, std::string_view name, Action&& action) {
+    return db::attempt(action, [&](const std::exception& failure) {
+        db::reportUnguarded(name, failure);
+        dialogs.error(owner, guardMessage(failure));
+    });
+}
+
 // The usual shape of a database action: the connection is opened inside the guard, so a database
 // that cannot be opened at all shows the guard's box too, and the action runs with that connection,
 // which is let go when the action returns. While the engine keeps it waiting, the windows go on

@@ -18,6 +18,7 @@
 #include "dashboard/dashboard.h"
 #include "db/password.h"
 #include "pos/pos.h"
+#include "support/keys.h"
 #include "support/workdir.h"
 
 namespace {
@@ -356,6 +357,58 @@ TEST(Login, ReturnInAnotherWindowDoesNotReachTheLogin) {
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(f.var("employee_id").get(), "emp");
 }
+
+// The login's Return is read from the keys its window is given, fast or slow; a cashier window's
+// scanner reads only that window's keys.
+struct Typing {
+    const char* name;
+    quint64 gapMs;  // between the keys
+    friend void PrintTo(const Typing& t, std::ostream* os) {
+        *os << t.name << " (" << t.gapMs << " ms apart)";
+    }
+};
+
+class KeyboardReturn : public testing::TestWithParam<Typing> {};
+
+TEST_P(KeyboardReturn, LogsInAndAScanInTheCashierWindowDoesNotReachTheLogin) {
+    LoginFixture f;
+    f.dir.addUser("emp1", "pw1");
+    f.dir.connect().execute(
+        "insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values "
+        "('4006381333931','Tea','C1','12','Active','10','5')");
+    f.var("password").set("pw1");
+    f.field("txt_employee_id")->setFocus();
+    support::Keyboard login(f.root.get());
+    login.type("emp1", GetParam().gapMs);
+    login.enter(GetParam().gapMs);
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
+    ASSERT_TRUE(f.openedCashier());
+    const QPointer<QWidget> cashier = f.login->new_win;
+
+    f.var("password").set("pw1");  // Return would now log in again, opening a second window
+    cashier->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(cashier.data()));
+    support::Keyboard scanner(cashier.data());
+    scanner.type("4006381333931", 5);
+    scanner.enter(5);
+    EXPECT_EQ(f.login->new_win, cashier) << "no second login";
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
+    EXPECT_EQ(support::child<ui::RecordGrid>(cashier.data(), "POS_record")->rowCount(), 1);
+
+    // Back in the login window, with the cashier's scanner watching, Return logs in as before.
+    f.activate();
+    f.field("txt_employee_id")->setFocus();
+    login.wait(1000);
+    login.type("emp1", GetParam().gapMs);
+    login.enter(GetParam().gapMs);
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
+    EXPECT_NE(f.login->new_win, cashier) << "a second cashier window";
+    EXPECT_TRUE(f.openedCashier());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyboardReturn,
+                         testing::Values(Typing{"Burst", 5}, Typing{"HumanSpeed", 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Login, ClosingTheLoginWindowEndsTheProgramWithEveryWindow) {
     LoginFixture f;

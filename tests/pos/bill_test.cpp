@@ -1,7 +1,12 @@
 // Print, Save and Clear.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "cashier.h"
 
@@ -206,33 +211,143 @@ TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
     EXPECT_EQ(methods()->currentText(), "Visa Card");
 }
 
-TEST_F(SavedBill, FailurePartWayStoresNothingAndARetryStoresTheBillOnce) {
-    // The third line of the bill fails.
-    if (support::onServer()) {
-        dir.connect().run(
-            "CREATE FUNCTION disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT count(*) "
-            "FROM "
-            "bill_items) >= 2 THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$; CREATE TRIGGER "
-            "full_disk "
-            "BEFORE INSERT ON bill_items FOR EACH ROW EXECUTE FUNCTION disk_full()");
-    } else {
-        sql("CREATE TRIGGER full_disk BEFORE INSERT ON bill_items WHEN (select count(*) from bill_items) >= "
-            "2 "
-            "BEGIN SELECT RAISE(ABORT,'disk full'); END");
+// Ways a save fails: the engine's message, and how the fault is made and taken away again.
+enum class SaveFault { LockHeldPastTheBusyTimeout, DirectoryInPlaceOfTheFile, ZeroByteFile, FailurePartWay };
+struct SaveFailureCase {
+    const char* name;
+    SaveFault fault;
+    const char* message;  // of SQLite; a lock's depends on the engine
+    bool fileOnly;        // a fault of the pos.db file, which a server has not
+    friend void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveFailures : public SavedBill, public testing::WithParamInterface<SaveFailureCase> {
+  protected:
+    fs::path file() const { return dir.path() / "pos.db"; }
+    fs::path keptFile() const { return dir.path() / "pos.db.kept"; }
+    void makeFault() {
+        switch (GetParam().fault) {
+            case SaveFault::LockHeldPastTheBusyTimeout:
+                // Another program's write transaction, held longer than the save waits for it.
+                holder.emplace(dir.connect());
+                holder->run(support::onServer() ? "BEGIN; LOCK TABLE bill_items IN EXCLUSIVE MODE"
+                                                : "BEGIN EXCLUSIVE");
+                break;
+            case SaveFault::DirectoryInPlaceOfTheFile:
+                fs::rename(file(), keptFile());
+                fs::create_directory(file());
+                break;
+            case SaveFault::ZeroByteFile:
+                fs::rename(file(), keptFile());
+                std::ofstream(file()).close();
+                break;
+            case SaveFault::FailurePartWay:
+                // The third line of the bill fails.
+                if (support::onServer()) {
+                    dir.connect().run(
+                        "CREATE FUNCTION disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF (SELECT "
+                        "count(*) FROM bill_items) >= 2 THEN RAISE EXCEPTION 'disk full'; END IF; RETURN "
+                        "NEW; "
+                        "END $$; CREATE TRIGGER full_disk BEFORE INSERT ON bill_items FOR EACH ROW EXECUTE "
+                        "FUNCTION disk_full()");
+                } else {
+                    sql("CREATE TRIGGER full_disk BEFORE INSERT ON bill_items WHEN (select count(*) from "
+                        "bill_items) >= 2 BEGIN SELECT RAISE(ABORT,'disk full'); END");
+                }
+                break;
+        }
     }
+    void removeFault() {
+        switch (GetParam().fault) {
+            case SaveFault::LockHeldPastTheBusyTimeout:
+                holder.reset();  // the open transaction is rolled back
+                break;
+            case SaveFault::DirectoryInPlaceOfTheFile:
+            case SaveFault::ZeroByteFile:
+                fs::remove(file());
+                fs::rename(keptFile(), file());
+                break;
+            case SaveFault::FailurePartWay:
+                dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_items"
+                                                      : "DROP TRIGGER full_disk");
+                break;
+        }
+    }
+    std::optional<db::Connection> holder;
+};
+
+TEST_P(SaveFailures, ShowTheEnginesMessageStoreNothingAndARetryStoresTheBillOnce) {
+    const SaveFailureCase& c = GetParam();
+    if (support::onServer() && c.fileOnly) GTEST_SKIP() << "the SQLite file of the working directory";
+    makeFault();
     seams.dialogs.answer(true);
     const auto output = capture([&] { support::click(button("btnSaveItem")); });
-    EXPECT_NE(output.err.find("disk full"), std::string::npos) << output.err;
-    EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
-    EXPECT_EQ(boxTexts(), std::vector<QString>{"Please print the bill first before you save this bill?"});
+    const std::string message =
+        c.fault == SaveFault::LockHeldPastTheBusyTimeout ? support::lockNotGranted() : c.message;
+    EXPECT_EQ(output.err, "Save failed: " + message + "\n");
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
+    EXPECT_EQ(seams.dialogs.boxes()[0].text, "Please print the bill first before you save this bill?");
+    EXPECT_EQ(seams.dialogs.boxes()[1].kind, ui::ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(seams.dialogs.boxes()[1].owner, screenWindow()) << "on the cashier window";
+    EXPECT_EQ(seams.dialogs.boxes()[1].text.toStdString(), "Error due to : " + message);
     expectKept();
+    EXPECT_EQ(methods()->currentText(), "Visa Card");
 
-    dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_items"
-                                          : "DROP TRIGGER full_disk");
+    removeFault();
+    EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
+    seams.dialogs.clear();
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     expectStoredOnce();
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
     EXPECT_TRUE(cart().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveFailures,
+    testing::Values(SaveFailureCase{"LockHeldPastTheBusyTimeout", SaveFault::LockHeldPastTheBusyTimeout,
+                                    "database is locked", false},
+                    SaveFailureCase{"DirectoryInPlaceOfTheFile", SaveFault::DirectoryInPlaceOfTheFile,
+                                    "unable to open database file", true},
+                    SaveFailureCase{"ZeroByteFile", SaveFault::ZeroByteFile, "no such table: bill_items",
+                                    true},
+                    SaveFailureCase{"FailurePartWay", SaveFault::FailurePartWay, "disk full", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedBill, TheClockLineKeepsItsSecondWhileASaveWaitsForALock) {
+    // Another till holds the lock for a second and a half; the clock runs on from 14:30:05.
+    const auto started = std::chrono::steady_clock::now();
+    seams.clock.follow([&] {
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        return platform::LocalTime{2026, 12, 25, 14, 30, 5 + static_cast<int>(seconds.count())};
+    });
+    std::atomic<bool> locked = false;
+    std::thread holder([&] {
+        db::Connection other = dir.connect();
+        other.run(support::onServer() ? "BEGIN; LOCK TABLE bill_items IN EXCLUSIVE MODE" : "BEGIN EXCLUSIVE");
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        other.run("COMMIT");
+    });
+    while (!locked) std::this_thread::yield();
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = find<QLabel>("lbl_clock")->text();
+        if (shown.isEmpty() || shown.back() != text) shown << text;
+    });
+    watch.start(50);
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    watch.stop();
+    holder.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1400))
+        << "the save waited";
+    EXPECT_GE(shown.size(), 2) << "the clock line changed while the save waited: "
+                               << shown.join(" | ").toStdString();
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
+    EXPECT_EQ(stored().size(), 4u);
 }
 
 TEST_F(SavedBill, AConnectionDroppedMidSaveStoresNothingAndARetryStoresTheBillOnce) {
@@ -261,6 +376,8 @@ TEST_F(SavedBill, AConnectionDroppedMidSaveStoresNothingAndARetryStoresTheBillOn
     EXPECT_EQ(dropped, 1u) << "the save was dropped while it waited on the server";
     EXPECT_NE(output.err.find("terminating connection due to administrator command"), std::string::npos)
         << output.err;
+    EXPECT_TRUE(seams.dialogs.lastText().startsWith("Error due to : terminating connection"))
+        << seams.dialogs.lastText().toStdString();
     EXPECT_TRUE(stored().empty()) << "nothing partial is stored";
     expectKept();
 
@@ -269,17 +386,6 @@ TEST_F(SavedBill, AConnectionDroppedMidSaveStoresNothingAndARetryStoresTheBillOn
     support::click(button("btnSaveItem"));
     expectStoredOnce();
     EXPECT_TRUE(cart().empty());
-}
-
-TEST_F(SavedBill, UnopenableDatabaseEndsSaveWithALineOnStandardError) {
-    if (support::onServer()) GTEST_SKIP() << "the SQLite file of the working directory";
-    fs::remove(dir.path() / "pos.db");
-    fs::create_directory(dir.path() / "pos.db");
-    seams.dialogs.answer(true);
-    const auto output = capture([&] { support::click(button("btnSaveItem")); });
-    EXPECT_FALSE(output.err.empty());
-    EXPECT_EQ(seams.dialogs.boxes().size(), 1u);
-    expectKept();
 }
 
 TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {

@@ -83,6 +83,13 @@ class Cashier : public testing::Test {
                 ",?,'10'," + tax + ")",
             {"P" + name, name, category, status});
     }
+    // A product with its own code (pd_id); `price` and `tax` are texts.
+    void addProductWithCode(const std::string& code, const std::string& name, const std::string& category,
+                            const std::string& price, const std::string& tax) {
+        sql("insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values "
+            "(?,?,?,?,'Active','10',?)",
+            {code, name, category, price, tax});
+    }
 
     // Builds a cashier screen in a new window and shows it.
     posClass* open() {

@@ -48,6 +48,20 @@ TEST(Setup, CreatesTheFiveTablesInWalModeWithAHashedAdministrator) {
     EXPECT_TRUE(c.fetchAll("select * from product").empty()) << "no demo catalogue unless asked";
 }
 
+TEST(Setup, IndexesTheProductCodes) {
+    support::WorkDir dir(support::WorkDir::Database::None);
+    ASSERT_EQ(setup({}).exitCode, 0);
+    db::Connection c;
+    const auto indexes =
+        c.fetchAll("select name, tbl_name from sqlite_master where type = 'index' order by name");
+    ASSERT_EQ(indexes.size(), 1u);
+    EXPECT_EQ(indexes[0][0].display(), "product_pd_id");
+    EXPECT_EQ(indexes[0][1].display(), "product");
+    const auto indexed = c.fetchAll("select name from pragma_index_info('product_pd_id')");
+    ASSERT_EQ(indexed.size(), 1u);
+    EXPECT_EQ(indexed[0][0].display(), "pd_id");
+}
+
 TEST(Setup, DemoCatalogue) {
     support::WorkDir dir(support::WorkDir::Database::None);
     ASSERT_EQ(setup({"--demo"}).exitCode, 0);
