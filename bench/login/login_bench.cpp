@@ -126,9 +126,5 @@ int childStart(const std::string& mode, const char* workDir) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], "--start-", 8) == 0) return childStart(argv[1], argv[2]);
     if (sodium_init() < 0) return 1;
-    bench::ensureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -232,10 +232,4 @@ BENCHMARK(BM_ServerSaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(be
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    bench::ensureApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }

@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -17,6 +18,14 @@ void ensureApplication() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+}
+
+int runBenchmarks(int argc, char** argv) {
+    ensureApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 WorkDir::WorkDir() : m_previous(std::filesystem::current_path()) {

@@ -9,6 +9,9 @@ namespace bench {
 // Creates the offscreen QApplication once for a benchmark program.
 void ensureApplication();
 
+// A benchmark program's main: the application, then every benchmark it registers.
+int runBenchmarks(int argc, char** argv);
+
 // A temporary working directory with images/ and a pos.db holding the five tables; the process
 // works in it until the object ends.
 class WorkDir {

@@ -66,7 +66,7 @@ TEST(Tills, SavingAtOnceLosesAndDoublesNothingAndASearchSeesWholeBillsOnly) {
         support::click(support::child<QPushButton>(&window, "btn_search"));
         const auto seen = linesPerBill(*grid);
         for (const auto& [bill, lines] : seen) partial += lines != kLines;
-        searchesDuringSaves += !seen.empty() && seen.size() < static_cast<std::size_t>(kTills * kBills);
+        searchesDuringSaves += !seen.empty() && seen.size() < std::size_t{kTills} * kBills;
         for (const auto& process : tills) process->waitForFinished(20);
     }
     for (const auto& process : tills) {
@@ -77,17 +77,16 @@ TEST(Tills, SavingAtOnceLosesAndDoublesNothingAndASearchSeesWholeBillsOnly) {
     EXPECT_GT(searchesDuringSaves, 0) << "a search found some of the bills while the tills saved the rest";
 
     const auto rows = dir.connect().fetchAll("select bill_no, item_name from bill_items order by id");
-    EXPECT_EQ(rows.size(), static_cast<std::size_t>(kTills * kBills * kLines))
-        << "nothing lost, nothing doubled";
+    EXPECT_EQ(rows.size(), std::size_t{kTills} * kBills * kLines) << "nothing lost, nothing doubled";
     std::map<std::string, std::vector<std::int64_t>> numbers;
     for (const auto& row : rows) {
         const std::string item = row[1].text;
         numbers[item.substr(0, item.rfind(' '))].push_back(row[0].integer);
     }
-    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kTills * kBills));
+    EXPECT_EQ(numbers.size(), std::size_t{kTills} * kBills);
     std::map<std::int64_t, std::string> billOfNumber;
     for (const auto& [bill, billNumbers] : numbers) {
-        ASSERT_EQ(billNumbers.size(), static_cast<std::size_t>(kLines)) << bill;
+        ASSERT_EQ(billNumbers.size(), std::size_t{kLines}) << bill;
         for (std::int64_t number : billNumbers) EXPECT_EQ(number, billNumbers.front()) << bill;
         EXPECT_TRUE(billOfNumber.emplace(billNumbers.front(), bill).second)
             << "one number, one bill: " << bill;
