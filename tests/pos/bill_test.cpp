@@ -139,6 +139,15 @@ class SavedBill : public Cashier {
             "select id, bill_no, typeof(bill_no), bill_date, item_name, bill_qty, bill_amount, bill_tax from "
             "bill_items order by id");
     }
+    // The screen as a saved bill or a Clear answered Yes leaves it.
+    void expectReset() {
+        EXPECT_TRUE(cart().empty());
+        EXPECT_EQ(field("txtChange")->text(), "0");
+        EXPECT_EQ(field("txtCost")->text(), "0");
+        EXPECT_EQ(methods()->currentText(), "Cash");
+        EXPECT_EQ(totals(), QStringList({"", "", ""}));
+        EXPECT_EQ(receipt(), "");
+    }
     void expectKept() {
         EXPECT_EQ(cart().size(), 4u);
         EXPECT_EQ(totals(), QStringList({"27.50", "1.20", "28.70"}));
@@ -176,12 +185,7 @@ TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
     EXPECT_EQ(seams.dialogs.boxes()[1].title, "Success");
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
 
-    EXPECT_TRUE(cart().empty());
-    EXPECT_EQ(field("txtChange")->text(), "0");
-    EXPECT_EQ(field("txtCost")->text(), "0");
-    EXPECT_EQ(methods()->currentText(), "Cash");
-    EXPECT_EQ(totals(), QStringList({"", "", ""}));
-    EXPECT_EQ(receipt(), "");
+    expectReset();
     EXPECT_EQ(field("txtlooseitem")->text(), "Bag") << "the loose-item fields stay";
     EXPECT_FALSE(panelTexts(frame("billFrame2")).isEmpty()) << "so does the product panel";
     keys("2");
@@ -402,12 +406,7 @@ TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
 
     seams.dialogs.answer(true);
     support::click(button("btnReset"));
-    EXPECT_TRUE(cart().empty());
-    EXPECT_EQ(field("txtChange")->text(), "0");
-    EXPECT_EQ(field("txtCost")->text(), "0");
-    EXPECT_EQ(methods()->currentText(), "Cash");
-    EXPECT_EQ(totals(), QStringList({"", "", ""}));
-    EXPECT_EQ(receipt(), "");
+    expectReset();
     EXPECT_TRUE(posClass::operator_.isEmpty());
     EXPECT_TRUE(stored().empty());
 
