@@ -21,6 +21,7 @@ namespace {
 using support::choose;
 using support::pick;
 
+using support::expectBox;
 using support::WorkDir;
 using Box = ui::ScriptedDialogs::Box;
 using Kind = ui::ScriptedDialogs::Kind;
@@ -115,13 +116,6 @@ void expectState(const CategoryScreen* c, State state) {
     EXPECT_EQ(c->btn_update->isEnabled(), selected);
     EXPECT_EQ(c->btn_delete->isEnabled(), selected);
     EXPECT_TRUE(c->btn_clear->isEnabled());
-}
-
-void expectBox(const Box& box, Kind kind, const char* title, const QString& text, const QWidget* owner) {
-    EXPECT_EQ(box.kind, kind);
-    EXPECT_EQ(box.title, title);
-    EXPECT_EQ(box.text, text);
-    EXPECT_EQ(box.owner, owner);
 }
 
 struct CategoryTest : testing::Test {

@@ -21,6 +21,7 @@ using support::choose;
 using support::pick;
 using support::retype;
 
+using support::expectBox;
 using support::WorkDir;
 using Box = ui::ScriptedDialogs::Box;
 using Kind = ui::ScriptedDialogs::Kind;
@@ -131,13 +132,6 @@ void expectState(const ProductScreen* p, State state) {
     EXPECT_EQ(p->btn_delete->isEnabled(), state != State::Entry);
     EXPECT_TRUE(p->btn_clear->isEnabled());
     EXPECT_TRUE(p->btn_search->isEnabled());
-}
-
-void expectBox(const Box& box, Kind kind, const char* title, const QString& text, const QWidget* owner) {
-    EXPECT_EQ(box.kind, kind);
-    EXPECT_EQ(box.title, title);
-    EXPECT_EQ(box.text, text);
-    EXPECT_EQ(box.owner, owner);
 }
 
 QString notFound(const char* name) {

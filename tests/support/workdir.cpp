@@ -62,6 +62,14 @@ WorkDir::~WorkDir() {
     }
 }
 
+void expectBox(const ui::ScriptedDialogs::Box& box, ui::ScriptedDialogs::Kind kind, const char* title,
+               const QString& text, const QWidget* owner) {
+    EXPECT_EQ(box.kind, kind);
+    EXPECT_EQ(box.title, title);
+    EXPECT_EQ(box.text, text);
+    EXPECT_EQ(box.owner, owner);
+}
+
 std::string lockNotGranted() {
     return onServer() ? "canceling statement due to lock timeout" : "database is locked";
 }

@@ -57,6 +57,10 @@ class WorkDir {
     std::string m_schema;  // on the server
 };
 
+// A box as the screen should have shown it: its kind, title, text and owning window.
+void expectBox(const ui::ScriptedDialogs::Box& box, ui::ScriptedDialogs::Kind kind, const char* title,
+               const QString& text, const QWidget* owner);
+
 // The engine's message for a statement on a table that the database does not have, and the guard's
 // box that shows it.
 std::string noSuchTable(const std::string& table);
