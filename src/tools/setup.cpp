@@ -225,7 +225,8 @@ int upgradeMode(const Options& options) {
         const std::vector<std::string> added = db::addPaymentTables(connection);
         transaction.commit();
         if (added.empty()) {
-            std::cout << name << " already has the tables bill_payment and cash_count; nothing added.\n";
+            std::cout << (onServer(options) ? std::string("The server database") : name)
+                      << " already has the tables bill_payment and cash_count; nothing added.\n";
         } else {
             std::cout << "Added to " << name << " the table" << (added.size() > 1 ? "s" : "");
             for (std::size_t i = 0; i < added.size(); ++i) std::cout << (i ? ", " : " ") << added[i];
