@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "db/sql.h"
+
 namespace db {
 
 // One value of a result row, as the engine stored it.
@@ -49,8 +51,6 @@ class Error : public std::runtime_error {
 
 // The default database file, relative to the working directory.
 inline constexpr const char* kDatabaseFile = "pos.db";
-
-enum class Engine { SQLite, PostgreSQL };
 
 // Which database the program works on: the SQLite file, or a PostgreSQL server shared by the tills
 // of a shop when a connection string is set.
@@ -92,10 +92,10 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    std::vector<Row> fetchAll(std::string_view sql, const Params& params = {});
-    std::optional<Row> fetchFirst(std::string_view sql, const Params& params = {});
+    std::vector<Row> fetchAll(const Sql& sql, const Params& params = {});
+    std::optional<Row> fetchFirst(const Sql& sql, const Params& params = {});
     // Runs an insert, update or delete; returns the number of rows changed.
-    int execute(std::string_view sql, const Params& params = {});
+    int execute(const Sql& sql, const Params& params = {});
     // Runs statements without parameters, separated by semicolons (schema, engine settings).
     void run(std::string_view statements);
 
@@ -112,7 +112,7 @@ class Connection {
 // columns are read in place as text views, valid until the next step.
 class Query {
   public:
-    Query(Connection& connection, std::string_view sql, const Params& params = {});
+    Query(Connection& connection, const Sql& sql, const Params& params = {});
     ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
@@ -133,7 +133,7 @@ class Query {
 // One statement prepared once and run many times, such as the insert of every line of a bill.
 class Statement {
   public:
-    Statement(Connection& connection, std::string_view sql);
+    Statement(Connection& connection, const Sql& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;

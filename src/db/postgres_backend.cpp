@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "db/backend.h"
-#include "db/dialect.h"
 
 namespace db::detail {
 namespace {
@@ -222,7 +221,7 @@ class PostgresBackend final : public Backend {
     Engine engine() const override { return Engine::PostgreSQL; }
 
     std::unique_ptr<Cursor> query(std::string_view sql, const Params& params) override {
-        const std::string statement = postgresStatement(sql);
+        const std::string statement(sql);
         if (!isSelect(statement))
             return std::make_unique<PostgresCursor>(*this, exec(statement, params), "", false);
         const bool ownsTransaction = !m_inTransaction;
@@ -238,7 +237,7 @@ class PostgresBackend final : public Backend {
     }
 
     int execute(std::string_view sql, const Params& params) override {
-        return changed(exec(postgresStatement(sql), params).get());
+        return changed(exec(std::string(sql), params).get());
     }
 
     void run(std::string_view statements) override {
@@ -247,7 +246,7 @@ class PostgresBackend final : public Backend {
     }
 
     std::unique_ptr<Prepared> prepare(std::string_view sql) override {
-        return std::make_unique<PostgresPrepared>(*this, postgresStatement(sql),
+        return std::make_unique<PostgresPrepared>(*this, std::string(sql),
                                                   "pos_statement_" + std::to_string(++m_names));
     }
 
