@@ -10,13 +10,6 @@
 
 namespace look = ui::look;
 
-namespace {
-
-// A larger, bold title bar.
-constexpr look::Style kTitle{.font = {"goudy old style", 20, true}, .background = "#0f4d7d", .text = "white"};
-
-}  // namespace
-
 storeClass::storeClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       m_form(window, context),
@@ -38,7 +31,7 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
     QPushButton* search =
         look::button(window, "btn_search", QStringLiteral("Search"), look::kSearchButton, {920, 79, 100, 30});
 
-    look::label(window, "title", QStringLiteral("Store Details"), kTitle, {50, 10, 980, 40});
+    look::label(window, "title", QStringLiteral("Store Details"), look::kLargeTitleBar, {50, 10, 980, 40});
 
     caption("lbl_store_id", "Store ID", 50, 80);
     m_filled[0] = field("txt_store_id", "Store ID", var_store_id, 180, 80, 180);

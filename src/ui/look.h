@@ -92,6 +92,9 @@ inline constexpr Style kRecordEntry{.font = kRecordFont, .background = "lightyel
 inline constexpr Style kRecordChoice{.font = kRecordFont, .alignment = Qt::AlignCenter};
 // White on the title-bar colour.
 inline constexpr Style kTitleBar{.font = kRecordFont, .background = "#0f4d7d", .text = "white"};
+// The same, larger and bold.
+inline constexpr Style kLargeTitleBar{
+    .font = {"goudy old style", 20, true}, .background = "#0f4d7d", .text = "white"};
 // The form's buttons: white text on the colour of the action, with the hand cursor.
 inline constexpr Style kSaveButton{
     .font = kRecordFont, .background = "#2196f3", .text = "white", .hand = true};
