@@ -182,6 +182,10 @@ Transaction::Transaction(Connection& connection) : m_connection(connection) {
     m_connection.m_backend->begin();
 }
 
+Transaction::Transaction(Connection& connection, std::string_view table) : m_connection(connection) {
+    m_connection.m_backend->beginLocking(table);
+}
+
 Transaction::~Transaction() {
     if (!m_open) return;
     try {

@@ -150,6 +150,12 @@ class Statement {
 class Transaction {
   public:
     explicit Transaction(Connection& connection);
+    // A transaction that other writers of `table` wait for: it starts once those writing the table now
+    // have finished, and keeps new ones out until it ends, so what it reads of the table is all the table
+    // holds until then. On SQLite it takes the database's write lock at once; on PostgreSQL it locks the
+    // table against writers (and other such transactions) but not against readers. `table` is a name of
+    // the schema, never a typed value.
+    Transaction(Connection& connection, std::string_view table);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -254,6 +254,19 @@ class PostgresBackend final : public Backend {
         exec("BEGIN", {});
         m_inTransaction = true;
     }
+    // SHARE ROW EXCLUSIVE waits for the inserts in flight and blocks new ones, and two such
+    // transactions exclude each other; readers go on.
+    void beginLocking(std::string_view table) override {
+        begin();
+        try {
+            exec("LOCK TABLE " + std::string(table) + " IN SHARE ROW EXCLUSIVE MODE", {});
+        } catch (...) {
+            // No Transaction object owns it yet.
+            m_inTransaction = false;
+            quietly("ROLLBACK");
+            throw;
+        }
+    }
     void commit() override {
         m_inTransaction = false;
         const ResultHandle result = exec("COMMIT", {});
