@@ -42,6 +42,8 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
     txt_store_address = new QPlainTextEdit(window);
     txt_store_address->setObjectName(QStringLiteral("txt_store_address"));
     txt_store_address->setAccessibleName(QStringLiteral("Address"));
+    // Tab goes on to the next field, as from every other field of the form.
+    txt_store_address->setTabChangesFocus(true);
     txt_store_address->setFont(look::recordFont());
     txt_store_address->setStyleSheet(QStringLiteral("background-color: %1;").arg(look::kEntry));
     txt_store_address->setGeometry(180, 200, 460, 120);

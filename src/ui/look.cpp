@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "ui/tab_order.h"
+
 namespace ui::look {
 
 namespace {
@@ -168,8 +170,10 @@ void recordWindow(QWidget* window, const QString& title) {
     palette.setColor(QPalette::Window, Qt::white);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    window->setFocusPolicy(Qt::StrongFocus);
+    // The window takes the focus when shown; Tab passes it by.
+    window->setFocusPolicy(Qt::ClickFocus);
     window->installEventFilter(new FocusOnShow(window));
+    ui::orderRecordTabsWhenShown(window);
     window->setFocus();
 }
 

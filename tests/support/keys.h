@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <deque>
+#include <utility>
 
 namespace support {
 
@@ -26,6 +31,34 @@ class Keyboard {
 
     QWidget* m_window;
     quint64 m_time = 1'000'000;
+};
+
+// Keys for the modal boxes that an action opens and waits on, typed as a person types them: each
+// once the next box is shown and has the keyboard focus, one key for each box, in order, through the
+// box's window (so mnemonics and shortcuts work as they do for a person). A box that is still open
+// 2 s after its key, or that comes when no key is left, is closed and counted.
+class BoxKeys : public QObject {
+  public:
+    BoxKeys();
+    ~BoxKeys() override;
+    BoxKeys(const BoxKeys&) = delete;
+    BoxKeys& operator=(const BoxKeys&) = delete;
+
+    BoxKeys& then(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Keys not typed yet (their box never came).
+    std::size_t left() const { return m_keys.size(); }
+    // Boxes that no key closed.
+    int unanswered() const { return m_unanswered; }
+
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    QBasicTimer m_timer;
+    std::deque<std::pair<Qt::Key, Qt::KeyboardModifiers>> m_keys;
+    QPointer<QWidget> m_box;  // the box that got the latest key
+    int m_waited = 0;         // ticks the current box has been open
+    int m_unanswered = 0;
 };
 
 }  // namespace support
