@@ -59,7 +59,8 @@ void posClass::save() {
         }
         trace("The TreeView is not empty");
         if (!m_context.dialogs.question(
-                window, QStringLiteral("Please print the bill first before you save this bill?"), ui::Answer::Yes))
+                window, QStringLiteral("Please print the bill first before you save this bill?"),
+                ui::Answer::Yes))
             return;
         const platform::LocalTime now = m_context.clock.now();
         const std::int64_t billno = pos::billNumber(now);
@@ -87,8 +88,9 @@ void posClass::save() {
 
 void posClass::btnClearDisplay(const QString& datasaved) {
     if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
-        !m_context.dialogs.question(
-            window, QStringLiteral("Are you sure you want to clear without saving the bill?"), ui::Answer::No))
+        !m_context.dialogs.question(window,
+                                    QStringLiteral("Are you sure you want to clear without saving the bill?"),
+                                    ui::Answer::No))
         return;
     operator_.clear();
     choice.set(QStringLiteral("Cash"));

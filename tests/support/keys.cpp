@@ -46,7 +46,12 @@ BoxKeys::BoxKeys() { m_timer.start(kTickMs, this); }
 BoxKeys::~BoxKeys() = default;
 
 BoxKeys& BoxKeys::then(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    m_keys.emplace_back(key, modifiers);
+    m_keys.push_back({key, modifiers, true});
+    return *this;
+}
+
+BoxKeys& BoxKeys::meanwhile(Qt::Key key) {
+    m_keys.push_back({key, Qt::NoModifier, false});
     return *this;
 }
 
@@ -65,10 +70,10 @@ void BoxKeys::timerEvent(QTimerEvent* event) {
         return;
     }
     m_waited = 0;
-    m_box = box;
-    const auto [key, modifiers] = m_keys.front();
+    const Key key = m_keys.front();
     m_keys.pop_front();
-    QTest::keyClick(box->windowHandle(), key, modifiers);
+    if (key.answers) m_box = box;
+    QTest::keyClick(box->windowHandle(), key.key, key.modifiers);
 }
 
 }  // namespace support
