@@ -64,7 +64,8 @@ const TabCase kWindows[] = {
       "Snacks",
       "btn_logout"}},
     {Screen::Dashboard,
-     {"btn_logout", "btn_store", "btn_category", "btn_product", "btn_sales", "btn_user", "btn_exit"}},
+     {"btn_logout", "btn_store", "btn_category", "btn_product", "btn_sales", "btn_user", "btn_exit",
+      "btn_cashup"}},
     // Update and Delete are disabled until a row is picked.
     {Screen::Category, {"txt_cat_code", "txt_name", "cmb_status", "btn_add", "btn_clear", "category_table"}},
     {Screen::Product,

@@ -98,9 +98,7 @@ class Cashier : public testing::Test {
         auto* window = new QWidget(root.get(), Qt::Window);
         windows.emplace_back(window);
         const ui::Context scripted = dir.context(seams);
-        auto* screen = new posClass(
-            window,
-            dialogs ? ui::Context{*dialogs, scripted.clock, scripted.printer, scripted.database} : scripted);
+        auto* screen = new posClass(window, dialogs ? support::withDialogs(scripted, *dialogs) : scripted);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
