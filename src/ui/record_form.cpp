@@ -55,7 +55,8 @@ bool RecordForm::remove() {
         // Only whether a row has the key: none of its values is read out.
         if (!db::Query(connection, m_findStatement, {key.str()}).step())
             return refuse(m_deleteTexts.notFound);
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
+        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?"),
+                                        ui::Answer::No))
             return false;
         connection.execute(m_deleteStatement, {key.str()});
         m_context.dialogs.info(m_window, QStringLiteral("Delete"), m_deleteTexts.deleted);
