@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace bench {
@@ -33,7 +34,7 @@ WorkDir::WorkDir() : m_previous(std::filesystem::current_path()) {
                           std::filesystem::copy_options::recursive);
     std::filesystem::current_path(path());
     db::Connection connection(database());
-    tools::createSchema(connection);
+    db::createTables(connection);
     tools::seedStore(connection);
 }
 
