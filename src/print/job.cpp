@@ -1,11 +1,9 @@
 #include "print/job.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRunnable>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <exception>
 #include <stdexcept>
@@ -46,11 +44,9 @@ QString printedAt(const platform::LocalTime& time) {
 
 void printReceipt(const Destination& destination, const Receipt& receipt, const Style& style) {
     if (destination.transport == Transport::Cups) {
-        QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/receipt-XXXXXX.pdf"));
-        if (!pdf.open()) throw std::runtime_error("cannot create a PDF file: " + pdf.errorString().toStdString());
-        pdf.close();
-        writePdf(receipt, destination.widthMm, pdf.fileName(), style);
-        printPdf(destination, pdf.fileName().toStdString(), "Receipt");
+        const PdfPage pdf = pdfDocument(receipt, destination.widthMm, style);
+        printPdf(destination, std::string_view(pdf.document.constData(), static_cast<std::size_t>(pdf.document.size())),
+                 pdf.widthMm, pdf.heightMm, "Receipt");
         return;
     }
     const QImage image = drawImage(receipt, destination.dots(), style);

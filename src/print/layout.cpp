@@ -1,5 +1,6 @@
 #include "print/layout.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -173,19 +174,28 @@ escpos::Bitmap toBitmap(const QImage& image) {
     return bitmap;
 }
 
-void writePdf(const Receipt& receipt, int widthMm, const QString& path, const Style& style) {
-    QPdfWriter writer(path);
+PdfPage pdfDocument(const Receipt& receipt, int widthMm, const Style& style) {
+    PdfPage pdf;
+    QBuffer buffer(&pdf.document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(203);
     writer.setCreator(QStringLiteral("Kestrova POS"));
     const int dots = static_cast<int>(widthMm * kDotsPerMm + 0.5);
     const Page page(receipt, dots, style, &writer);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(QSizeF(widthMm, page.height() / kDotsPerMm), QPageSize::Millimeter,
-                                 QStringLiteral("Receipt"), QPageSize::ExactMatch));
+    pdf.widthMm = widthMm;
+    pdf.heightMm = page.height() / kDotsPerMm;
+    // QPageSize keeps sizes upright: a receipt shorter than it is wide is an upright page turned.
+    const bool wide = pdf.widthMm > pdf.heightMm;
+    const QSizeF upright = wide ? QSizeF(pdf.heightMm, pdf.widthMm) : QSizeF(pdf.widthMm, pdf.heightMm);
+    writer.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Millimeter, QStringLiteral("Receipt"),
+                                               QPageSize::ExactMatch),
+                                     wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error("cannot write the PDF file " + path.toStdString());
+    if (!painter.begin(&writer)) throw std::runtime_error("cannot make the receipt's PDF page");
     page.draw(painter);
-    if (!painter.end()) throw std::runtime_error("cannot write the PDF file " + path.toStdString());
+    if (!painter.end()) throw std::runtime_error("cannot make the receipt's PDF page");
+    return pdf;
 }
 
 }  // namespace print

@@ -28,7 +28,13 @@ QImage drawImage(const Receipt& receipt, int dots, const Style& style = {});
 // The image in 1 bit a dot: dark dots (below half grey) are black.
 escpos::Bitmap toBitmap(const QImage& image);
 
-// The receipt as a PDF file of one page `widthMm` wide and as long as its content.
-void writePdf(const Receipt& receipt, int widthMm, const QString& path, const Style& style = {});
+struct PdfPage {
+    QByteArray document;
+    double widthMm = 0;
+    double heightMm = 0;
+};
+
+// The receipt as a PDF document of one page `widthMm` wide and as long as its content.
+PdfPage pdfDocument(const Receipt& receipt, int widthMm, const Style& style = {});
 
 }  // namespace print

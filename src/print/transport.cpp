@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -130,18 +131,25 @@ Dest queueOf(const Destination& destination) {
     throw std::runtime_error(what + ": " + cupsLastErrorString());
 }
 
-void sendRawToCups(const Destination& destination, std::string_view bytes) {
+// One job of one document: created, its bytes sent, closed.
+void sendToCups(const Destination& destination, std::string_view bytes, const char* format, const std::string& title,
+                const std::string& media = {}) {
     const Dest dest = queueOf(destination);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, "Kestrova POS", 0, nullptr);
-    if (job == 0) cupsFailed(std::string("CUPS refused a job for ") + dest->name);
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, "raw", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
-        cupsFailed(std::string("CUPS refused the data for ") + dest->name);
+    const std::string name = dest->name;
+    cups_option_t* options = nullptr;
+    int count = 0;
+    if (!media.empty()) count = cupsAddOption("media", media.c_str(), count, &options);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0) cupsFailed("CUPS refused a job for " + name);
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE)
+        cupsFailed("CUPS refused the document for " + name);
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
-        cupsFailed(std::string("cannot send the data to ") + dest->name);
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
+        cupsFailed("cannot send the document to " + name);
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) != IPP_STATUS_OK)
-        cupsFailed(std::string("CUPS did not take the job for ") + dest->name);
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str()) != IPP_STATUS_OK)
+        cupsFailed("CUPS did not take the job for " + name);
 }
 
 }  // namespace
@@ -149,7 +157,7 @@ void sendRawToCups(const Destination& destination, std::string_view bytes) {
 void sendRaw(const Destination& destination, std::string_view bytes, const Timeouts& timeouts) {
     const std::string where = destination.describe();
     switch (destination.transport) {
-        case Transport::Cups: sendRawToCups(destination, bytes); return;
+        case Transport::Cups: sendToCups(destination, bytes, CUPS_FORMAT_RAW, "Kestrova POS"); return;
         case Transport::Network: {
             const Descriptor socket = connectTo(destination, timeouts);
             writeAll(socket.get(), true, bytes, where, timeouts);
@@ -165,15 +173,11 @@ void sendRaw(const Destination& destination, std::string_view bytes, const Timeo
     }
 }
 
-void printPdf(const Destination& destination, const std::filesystem::path& pdf, const std::string& title) {
-    const Dest dest = queueOf(destination);
-    cups_option_t* options = nullptr;
-    int count = 0;
-    for (int i = 0; i < dest->num_options; ++i)
-        count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &options);
-    const int job = cupsPrintFile(dest->name, pdf.c_str(), title.c_str(), count, options);
-    cupsFreeOptions(count, options);
-    if (job == 0) cupsFailed(std::string("CUPS did not take the receipt for ") + dest->name);
+void printPdf(const Destination& destination, std::string_view pdf, double widthMm, double heightMm,
+              const std::string& title) {
+    char media[64];
+    std::snprintf(media, sizeof media, "Custom.%.1fx%.1fmm", widthMm, heightMm);
+    sendToCups(destination, pdf, CUPS_FORMAT_PDF, title, media);
 }
 
 }  // namespace print

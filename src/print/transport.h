@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,9 @@ struct Timeouts {
 // CUPS queue (a queue set up for the printer with no driver).
 void sendRaw(const Destination& destination, std::string_view bytes, const Timeouts& timeouts = {});
 
-// Prints a PDF file on the destination's CUPS queue (its default destination when none is named).
-void printPdf(const Destination& destination, const std::filesystem::path& pdf, const std::string& title);
+// Prints a PDF document of one page on the destination's CUPS queue (its default destination when
+// none is named), on paper of the page's size.
+void printPdf(const Destination& destination, std::string_view pdf, double widthMm, double heightMm,
+              const std::string& title);
 
 }  // namespace print
