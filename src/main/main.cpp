@@ -5,6 +5,7 @@
 #include "main/login.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
+#include "platform/till.h"
 #include "print/job.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
@@ -18,7 +19,12 @@ int main(int argc, char** argv) {
     const platform::Printer printer;
     // pos.db in the working directory, or the shop's server when POS_DATABASE names one; receipts
     // to the printer POS_PRINTER names (CUPS' default destination without it).
-    const ui::Context context{dialogs, clock, printer, db::Settings::fromEnvironment(),
+    const ui::Context context{dialogs,
+                              clock,
+                              printer,
+                              db::Settings::fromEnvironment(),
+                              platform::tillName(),
+                              {},
                               print::Setting::fromEnvironment()};
     QWidget root;
     try {

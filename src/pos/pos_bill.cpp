@@ -78,6 +78,9 @@ void posClass::save() {
                             std::string(rows.cell(r, pos::kQty)), std::string(rows.cell(r, pos::kAmount)),
                             std::string(rows.cell(r, pos::kRate))});
         }
+        if (m_keepsPayments)
+            storePayment(connection, now, choice.str(), pos::totals(cartSums()).total, m_tendered,
+                         Change_input.str());
         transaction.commit();
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
@@ -87,12 +90,21 @@ void posClass::save() {
     });
 }
 
+void posClass::storePayment(db::Connection& connection, const platform::LocalTime& now,
+                            const std::string& method, const std::string& total, const std::string& tendered,
+                            const std::string& change) {
+    connection.execute(pos_sql::kInsertPayment,
+                       {pos::billNumber(now), pos::billDate(now), platform::format(now, "%Y-%m-%d %H:%M:%S"),
+                        m_context.till, m_context.user, method, total, tendered, change});
+}
+
 void posClass::btnClearDisplay(const QString& datasaved) {
     if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
         !m_context.dialogs.question(
             window, QStringLiteral("Are you sure you want to clear without saving the bill?")))
         return;
     operator_.clear();
+    m_tendered.clear();
     choice.set(QStringLiteral("Cash"));
     Change_input.set(QStringLiteral("0"));
     Cash_input.set(QStringLiteral("0"));
