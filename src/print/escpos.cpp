@@ -35,7 +35,7 @@ std::string raster(const Bitmap& bitmap) {
 }
 
 std::string finish(bool cut) {
-    std::string out = {'\x1b', 'd', '\x04'};  // ESC d 4: feed four lines
+    std::string out = {'\x1b', 'd', '\x04'};        // ESC d 4: feed four lines
     if (cut) out += {'\x1d', 'V', '\x42', '\x00'};  // GS V 66 0: to the cutter, partial cut
     return out;
 }

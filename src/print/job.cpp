@@ -45,7 +45,8 @@ QString printedAt(const platform::LocalTime& time) {
 void printReceipt(const Destination& destination, const Receipt& receipt, const Style& style) {
     if (destination.transport == Transport::Cups) {
         const PdfPage pdf = pdfDocument(receipt, destination.widthMm, style);
-        printPdf(destination, std::string_view(pdf.document.constData(), static_cast<std::size_t>(pdf.document.size())),
+        printPdf(destination,
+                 std::string_view(pdf.document.constData(), static_cast<std::size_t>(pdf.document.size())),
                  pdf.widthMm, pdf.heightMm, "Receipt");
         return;
     }

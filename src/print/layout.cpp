@@ -38,11 +38,15 @@ struct Block {
 class Page {
   public:
     Page(const Receipt& receipt, int width, const Style& style, QPaintDevice* device)
-        : m_width(width), m_margin(width / 48), m_device(device), m_font(receiptFont(style)),
+        : m_width(width),
+          m_margin(width / 48),
+          m_device(device),
+          m_font(receiptFont(style)),
           m_gap(style.pixelSize / 2) {
         const QFont bold = receiptFont(style, true);
         for (qsizetype i = 0; i < receipt.header.size(); ++i)
-            if (!receipt.header[i].isEmpty()) paragraph(receipt.header[i], i == 0 ? bold : m_font, Qt::AlignHCenter);
+            if (!receipt.header[i].isEmpty())
+                paragraph(receipt.header[i], i == 0 ? bold : m_font, Qt::AlignHCenter);
         if (!receipt.header.isEmpty()) m_y += m_gap;
         if (receipt.markWidth) ruler();
         QStringList lines = receipt.text.split(QLatin1Char('\n'));
@@ -116,7 +120,8 @@ class Page {
             return;
         }
         place(quantity, m_font, Qt::AlignLeft | Qt::AlignAbsolute, m_margin, quantityWidth);
-        place(amount, m_font, Qt::AlignRight | Qt::AlignAbsolute, m_margin + inner() - amountWidth, amountWidth);
+        place(amount, m_font, Qt::AlignRight | Qt::AlignAbsolute, m_margin + inner() - amountWidth,
+              amountWidth);
         m_y += place(match.captured(2), m_font, Qt::AlignLeft, m_margin + quantityWidth, nameWidth);
     }
 
@@ -164,7 +169,8 @@ escpos::Bitmap toBitmap(const QImage& image) {
     escpos::Bitmap bitmap;
     bitmap.width = grey.width();
     bitmap.height = grey.height();
-    bitmap.bits.assign(static_cast<std::size_t>(bitmap.rowBytes()) * static_cast<std::size_t>(bitmap.height), 0);
+    bitmap.bits.assign(static_cast<std::size_t>(bitmap.rowBytes()) * static_cast<std::size_t>(bitmap.height),
+                       0);
     for (int y = 0; y < bitmap.height; ++y) {
         const uchar* row = grey.constScanLine(y);
         std::uint8_t* out = bitmap.bits.data() + static_cast<std::ptrdiff_t>(y) * bitmap.rowBytes();
@@ -188,9 +194,9 @@ PdfPage pdfDocument(const Receipt& receipt, int widthMm, const Style& style) {
     // QPageSize keeps sizes upright: a receipt shorter than it is wide is an upright page turned.
     const bool wide = pdf.widthMm > pdf.heightMm;
     const QSizeF upright = wide ? QSizeF(pdf.heightMm, pdf.widthMm) : QSizeF(pdf.widthMm, pdf.heightMm);
-    writer.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Millimeter, QStringLiteral("Receipt"),
-                                               QPageSize::ExactMatch),
-                                     wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(upright, QPageSize::Millimeter, QStringLiteral("Receipt"), QPageSize::ExactMatch),
+        wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error("cannot make the receipt's PDF page");
     page.draw(painter);

@@ -12,9 +12,9 @@
 namespace print {
 
 struct Receipt {
-    QStringList header;   // the store's name, address and licence; empty for none
-    QString text;         // the receipt text, every line of it as it stands
-    QString footer;       // the date and time of printing
+    QStringList header;      // the store's name, address and licence; empty for none
+    QString text;            // the receipt text, every line of it as it stands
+    QString footer;          // the date and time of printing
     bool markWidth = false;  // a ruler from edge to edge, for the printer's test page
 };
 

@@ -28,7 +28,8 @@ void readHost(std::string_view address, Destination& destination) {
         if (close == std::string_view::npos) throw Unreadable{"the address has no closing \"]\""};
         destination.host = address.substr(1, close - 1);
         const std::string_view rest = address.substr(close + 1);
-        if (!rest.empty() && !rest.starts_with(':')) throw Unreadable{"\"" + std::string(rest) + "\" follows the address"};
+        if (!rest.empty() && !rest.starts_with(':'))
+            throw Unreadable{"\"" + std::string(rest) + "\" follows the address"};
         if (!rest.empty()) port = rest.substr(1);
         if (rest == ":") throw Unreadable{"the port is empty"};
     } else {
@@ -46,7 +47,8 @@ void readHost(std::string_view address, Destination& destination) {
 void readOption(std::string_view option, Destination& destination) {
     const auto equals = option.find('=');
     const std::string_view name = option.substr(0, equals);
-    const std::string_view value = equals == std::string_view::npos ? std::string_view() : option.substr(equals + 1);
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : option.substr(equals + 1);
     if (name == "width" && (value == "80" || value == "58"))
         destination.widthMm = value == "80" ? 80 : 58;
     else if (name == "drawer" && (value == "2" || value == "5"))
@@ -55,7 +57,9 @@ void readOption(std::string_view option, Destination& destination) {
         destination.cut = value == "yes";
     else if (name == "width" || name == "drawer" || name == "cut")
         throw Unreadable{"\"" + std::string(option) + "\" is not one of " +
-                         (name == "width" ? "width=80, width=58" : name == "drawer" ? "drawer=2, drawer=5" : "cut=no, cut=yes")};
+                         (name == "width"    ? "width=80, width=58"
+                          : name == "drawer" ? "drawer=2, drawer=5"
+                                             : "cut=no, cut=yes")};
     else
         throw Unreadable{"the option \"" + std::string(option) + "\" is not width, drawer or cut"};
 }
@@ -97,11 +101,13 @@ Destination read(std::string_view text) {
 
 std::string Destination::describe() const {
     switch (transport) {
-        case Transport::Cups: return queue.empty() ? "the default CUPS destination" : "CUPS queue " + queue;
+        case Transport::Cups:
+            return queue.empty() ? "the default CUPS destination" : "CUPS queue " + queue;
         case Transport::Network:
             return "printer " + (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
                    std::to_string(port);
-        case Transport::Device: return "printer " + path;
+        case Transport::Device:
+            return "printer " + path;
     }
     return {};
 }

@@ -59,7 +59,8 @@ bool waitWritable(int fd, std::chrono::milliseconds limit) {
 
 // Writes every byte to a non-blocking descriptor, failing when the printer takes nothing for the
 // stall limit.
-void writeAll(int fd, bool isSocket, std::string_view bytes, const std::string& where, const Timeouts& timeouts) {
+void writeAll(int fd, bool isSocket, std::string_view bytes, const std::string& where,
+              const Timeouts& timeouts) {
     while (!bytes.empty()) {
         const ssize_t n = isSocket ? ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL)
                                    : ::write(fd, bytes.data(), bytes.size());
@@ -87,8 +88,8 @@ Descriptor connectTo(const Destination& destination, const Timeouts& timeouts) {
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
     std::string reason = "no address";
     for (const addrinfo* address = found; address; address = address->ai_next) {
-        Descriptor socket(
-            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol));
+        Descriptor socket(::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                                   address->ai_protocol));
         if (socket.get() < 0) {
             reason = std::strerror(errno);
             continue;
@@ -113,12 +114,13 @@ Descriptor connectTo(const Destination& destination, const Timeouts& timeouts) {
 
 // The destination's CUPS queue, which the caller frees with cupsFreeDests.
 cups_dest_t* findQueue(const Destination& destination) {
-    cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.queue.empty() ? nullptr : destination.queue.c_str(), nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(
+        CUPS_HTTP_DEFAULT, destination.queue.empty() ? nullptr : destination.queue.c_str(), nullptr);
     if (dest) return dest;
     std::string reason = destination.queue.empty() ? "CUPS has no default destination"
                                                    : "CUPS has no queue \"" + destination.queue + "\"";
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) reason += std::string(" (") + cupsLastErrorString() + ")";
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        reason += std::string(" (") + cupsLastErrorString() + ")";
     throw std::runtime_error(reason);
 }
 
@@ -132,8 +134,8 @@ Dest queueOf(const Destination& destination) {
 }
 
 // One job of one document: created, its bytes sent, closed.
-void sendToCups(const Destination& destination, std::string_view bytes, const char* format, const std::string& title,
-                const std::string& media = {}) {
+void sendToCups(const Destination& destination, std::string_view bytes, const char* format,
+                const std::string& title, const std::string& media = {}) {
     const Dest dest = queueOf(destination);
     const std::string name = dest->name;
     cups_option_t* options = nullptr;
@@ -142,7 +144,8 @@ void sendToCups(const Destination& destination, std::string_view bytes, const ch
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.c_str(), title.c_str(), count, options);
     cupsFreeOptions(count, options);
     if (job == 0) cupsFailed("CUPS refused a job for " + name);
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), format, 1) != HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, title.c_str(), format, 1) !=
+        HTTP_STATUS_CONTINUE)
         cupsFailed("CUPS refused the document for " + name);
     if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
         cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
@@ -157,7 +160,9 @@ void sendToCups(const Destination& destination, std::string_view bytes, const ch
 void sendRaw(const Destination& destination, std::string_view bytes, const Timeouts& timeouts) {
     const std::string where = destination.describe();
     switch (destination.transport) {
-        case Transport::Cups: sendToCups(destination, bytes, CUPS_FORMAT_RAW, "Kestrova POS"); return;
+        case Transport::Cups:
+            sendToCups(destination, bytes, CUPS_FORMAT_RAW, "Kestrova POS");
+            return;
         case Transport::Network: {
             const Descriptor socket = connectTo(destination, timeouts);
             writeAll(socket.get(), true, bytes, where, timeouts);
@@ -165,7 +170,8 @@ void sendRaw(const Destination& destination, std::string_view bytes, const Timeo
         }
         case Transport::Device: {
             // Non-blocking, so a printer that is off or out of paper cannot hold the job forever.
-            const Descriptor device(::open(destination.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+            const Descriptor device(
+                ::open(destination.path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
             if (device.get() < 0) fail("cannot open " + destination.path, errno);
             writeAll(device.get(), false, bytes, where, timeouts);
             return;

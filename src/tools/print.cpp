@@ -31,25 +31,27 @@ constexpr const char* kUsage =
     "       pos_print --drawer\n";
 
 // The ten scripts, each on a receipt line of its own.
-constexpr const char* kTestLines[] = {
-    "1 x Молоко цельное 1.00\n", "1 x Ελαιόλαδο Κρήτης 2.00\n", "1 x قهوة عربية 3.00\n",
-    "1 x לחם שיפון 4.00\n",      "1 x मसाला चाय 5.00\n",        "1 x ข้าวเหนียวมะม่วง 6.00\n",
-    "1 x 乌龙茶 绿茶 7.00\n",    "1 x おにぎり・抹茶ラテ 8.00\n", "1 x 김치찌개 9.00\n",
-    "1 x Pizza 🍕 Cola 🥤 10.00\n"};
+constexpr const char* kTestLines[] = {"1 x Молоко цельное 1.00\n", "1 x Ελαιόλαδο Κρήτης 2.00\n",
+                                      "1 x قهوة عربية 3.00\n",     "1 x לחם שיפון 4.00\n",
+                                      "1 x मसाला चाय 5.00\n",      "1 x ข้าวเหนียวมะม่วง 6.00\n",
+                                      "1 x 乌龙茶 绿茶 7.00\n",    "1 x おにぎり・抹茶ラテ 8.00\n",
+                                      "1 x 김치찌개 9.00\n",       "1 x Pizza 🍕 Cola 🥤 10.00\n"};
 
 std::string testText(const print::Destination& destination) {
     std::string text = "Test receipt for " + destination.describe() + "\nPaper " +
                        std::to_string(destination.widthMm) + " mm, " +
-                       (destination.transport == print::Transport::Cups ? std::string("PDF page")
-                                                                          : std::to_string(destination.dots()) +
-                                                                                " dots a line") +
+                       (destination.transport == print::Transport::Cups
+                            ? std::string("PDF page")
+                            : std::to_string(destination.dots()) + " dots a line") +
                        "\n";
     for (const char* line : kTestLines) text += line;
     text += "Total: 55.00\n";
     return text;
 }
 
-std::string readAll(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
+std::string readAll(std::istream& in) {
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The store's header, or none where the working directory has no pos.db (nothing is created).
 QStringList header(const db::Settings& database) {
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
         const print::Setting setting = print::Setting::fromEnvironment();
         const print::Destination& destination = setting.destination();
         if (mode == "--drawer") {
-            if (!print::pulseDrawer(destination)) throw std::runtime_error("POS_PRINTER names no drawer (drawer=2 or drawer=5)");
+            if (!print::pulseDrawer(destination))
+                throw std::runtime_error("POS_PRINTER names no drawer (drawer=2 or drawer=5)");
             return 0;
         }
         print::Receipt receipt;

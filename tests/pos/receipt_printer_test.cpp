@@ -8,8 +8,8 @@
 
 #include "cashier.h"
 #include "print/job.h"
-#include "print/setting.h"
 #include "print/printer_double.h"
+#include "print/setting.h"
 
 namespace {
 
@@ -61,10 +61,12 @@ class ReceiptWidths : public ReceiptPrinter, public testing::WithParamInterface<
 TEST_P(ReceiptWidths, PrintSendsTheStoreTheLinesAndTheTotalAsRasterImages) {
     printTo(network.setting(GetParam().options));
     const auto output = capture([&] { support::click(button("btnPrint")); });
-    EXPECT_EQ(output.out, "The TreeView is not empty.\nQty Item Amonut\n1 x Green Tea 2.5\nSub-Total: 2.50\nTax: 0.25\n"
-                          "Total: 2.75\n\n");
+    EXPECT_EQ(output.out,
+              "The TreeView is not empty.\nQty Item Amonut\n1 x Green Tea 2.5\nSub-Total: 2.50\nTax: 0.25\n"
+              "Total: 2.75\n\n");
     ASSERT_EQ(receiptFiles().size(), 1u);
-    EXPECT_EQ(contents(receiptFiles()[0]), "Qty Item Amonut\n1 x Green Tea 2.5\nSub-Total: 2.50\nTax: 0.25\nTotal: 2.75\n");
+    EXPECT_EQ(contents(receiptFiles()[0]),
+              "Qty Item Amonut\n1 x Green Tea 2.5\nSub-Total: 2.50\nTax: 0.25\nTotal: 2.75\n");
 
     const auto jobs = network.waitForJobs(1);
     ASSERT_EQ(jobs.size(), 1u);
@@ -78,8 +80,10 @@ TEST_P(ReceiptWidths, PrintSendsTheStoreTheLinesAndTheTotalAsRasterImages) {
     EXPECT_EQ(paper.cuts, GetParam().cuts);
     EXPECT_TRUE(paper.pulses.empty()) << "Print never opens the drawer";
     const QString text = printer::ocr(paper.image, QStringLiteral("eng"));
-    for (const char* expected : {"Harbour Stores", "12 Quay Road", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n" << text.toStdString();
+    for (const char* expected :
+         {"Harbour Stores", "12 Quay Road", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n"
+                                                            << text.toStdString();
     EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
 }
 
@@ -119,14 +123,13 @@ TEST_P(Drawer, OpensForASavedCashBillOnly) {
     EXPECT_EQ(seams.dialogs.boxes().size(), 2u) << seams.dialogs.lastText().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Drawer,
-    testing::Values(DrawerCase{"CashPin2", "Cash", "drawer=2", {{0, 25}}},
-                    DrawerCase{"CashPin5", "Cash", "drawer=5&width=58", {{1, 25}}},
-                    DrawerCase{"VisaCard", "Visa Card", "drawer=2", {}},
-                    DrawerCase{"MasterCard", "Master Card", "drawer=2", {}},
-                    DrawerCase{"CashWithoutDrawer", "Cash", "", {}}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Table, Drawer,
+                         testing::Values(DrawerCase{"CashPin2", "Cash", "drawer=2", {{0, 25}}},
+                                         DrawerCase{"CashPin5", "Cash", "drawer=5&width=58", {{1, 25}}},
+                                         DrawerCase{"VisaCard", "Visa Card", "drawer=2", {}},
+                                         DrawerCase{"MasterCard", "Master Card", "drawer=2", {}},
+                                         DrawerCase{"CashWithoutDrawer", "Cash", "", {}}),
+                         testing::PrintToStringParamName());
 
 TEST_F(ReceiptPrinter, ADrawerThatCannotBeOpenedShowsItsBoxAfterTheSavedBox) {
     const std::string port = std::to_string(printer::refusedPort());
@@ -135,10 +138,11 @@ TEST_F(ReceiptPrinter, ADrawerThatCannotBeOpenedShowsItsBoxAfterTheSavedBox) {
     QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 3u, 10000);
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
     support::expectBox(seams.dialogs.boxes()[2], Kind::Error, "Error",
-                       QString::fromStdString("Cash drawer not opened: cannot connect to printer 127.0.0.1:" + port +
-                                              ": Connection refused"),
+                       QString::fromStdString("Cash drawer not opened: cannot connect to printer 127.0.0.1:" +
+                                              port + ": Connection refused"),
                        screenWindow());
-    EXPECT_EQ(dir.connect().fetchAll("select item_name from bill_items").size(), 1u) << "the bill stays saved";
+    EXPECT_EQ(dir.connect().fetchAll("select item_name from bill_items").size(), 1u)
+        << "the bill stays saved";
 }
 
 // A printer that fails: the setting names it, `reason` is what the box says after "Receipt not
@@ -150,7 +154,8 @@ struct Failure {
 };
 enum class Fault { RefusedPort, NeverAnswers, MissingDevice, UnreadableSetting, UnknownQueue };
 void PrintTo(Fault fault, std::ostream* os) {
-    const char* names[] = {"RefusedPort", "NeverAnswers", "MissingDevice", "UnreadableSetting", "UnknownQueue"};
+    const char* names[] = {"RefusedPort", "NeverAnswers", "MissingDevice", "UnreadableSetting",
+                           "UnknownQueue"};
     *os << names[static_cast<int>(fault)];
 }
 
@@ -160,8 +165,8 @@ class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<F
         switch (GetParam()) {
             case Fault::RefusedPort: {
                 const std::string port = std::to_string(printer::refusedPort());
-                return {"escpos://127.0.0.1:" + port, "cannot connect to printer 127.0.0.1:" + port + ": Connection refused",
-                        false};
+                return {"escpos://127.0.0.1:" + port,
+                        "cannot connect to printer 127.0.0.1:" + port + ": Connection refused", false};
             }
             case Fault::NeverAnswers: {
                 const std::string port = std::to_string(silent.port());
@@ -174,10 +179,12 @@ class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<F
             }
             case Fault::UnreadableSetting:
                 return {"escpos://till-printer:95x",
-                        "POS_PRINTER \"escpos://till-printer:95x\" cannot be read: the port \"95x\" is not a number "
+                        "POS_PRINTER \"escpos://till-printer:95x\" cannot be read: the port \"95x\" is not a "
+                        "number "
                         "from 1 to 65535",
                         false};
-            case Fault::UnknownQueue: return {"cups:no-such-queue", "CUPS has no queue \"no-such-queue\"", false};
+            case Fault::UnknownQueue:
+                return {"cups:no-such-queue", "CUPS has no queue \"no-such-queue\"", false};
         }
         return {};
     }
@@ -189,7 +196,8 @@ TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     printTo(expected.setting);
     const auto started = std::chrono::steady_clock::now();
     seams.clock.follow([&] {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
         return platform::LocalTime{2026, 12, 25, 14, 30, 5 + static_cast<int>(seconds.count())};
     });
     support::click(button("btnPrint"));
@@ -209,7 +217,8 @@ TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     const QString box = seams.dialogs.boxes()[0].text;
     // An unknown queue may carry CUPS' own words after the reason.
-    EXPECT_TRUE(box.startsWith(QString::fromStdString("Receipt not printed: " + expected.reason))) << box.toStdString();
+    EXPECT_TRUE(box.startsWith(QString::fromStdString("Receipt not printed: " + expected.reason)))
+        << box.toStdString();
     EXPECT_EQ(seams.dialogs.boxes()[0].kind, Kind::Error);
     EXPECT_EQ(seams.dialogs.boxes()[0].title, "Error");
     EXPECT_EQ(seams.dialogs.boxes()[0].owner, screenWindow());

@@ -22,7 +22,8 @@ int boundSocket(int& port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("no bind");
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("no bind");
     socklen_t length = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
@@ -73,7 +74,8 @@ std::vector<std::string> NetworkPrinter::jobs() const {
     return m_jobs;
 }
 
-std::vector<std::string> NetworkPrinter::waitForJobs(std::size_t count, std::chrono::milliseconds limit) const {
+std::vector<std::string> NetworkPrinter::waitForJobs(std::size_t count,
+                                                     std::chrono::milliseconds limit) const {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (jobs().size() < count && std::chrono::steady_clock::now() < deadline) QTest::qWait(5);
     return jobs();
@@ -94,7 +96,8 @@ FullBacklog::FullBacklog() {
     // With a backlog of 0 the kernel queues one connection; a few more make sure it is full.
     for (int i = 0; i < 3; ++i) {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        // Non-blocking: the connection goes on being made while the test runs.
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
         m_waiting.push_back(fd);
     }
     QTest::qWait(100);
@@ -177,9 +180,8 @@ QString ocr(const QImage& image, const QString& languages) {
     const QString file = dir.filePath(QStringLiteral("paper.png"));
     image.save(file);
     QProcess tesseract;
-    tesseract.start(QStringLiteral("tesseract"),
-                    {file, QStringLiteral("stdout"), QStringLiteral("-l"), languages, QStringLiteral("--psm"),
-                     QStringLiteral("6")});
+    tesseract.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("-l"),
+                                                  languages, QStringLiteral("--psm"), QStringLiteral("6")});
     if (!tesseract.waitForFinished(60000)) return QStringLiteral("(tesseract did not finish)");
     return QString::fromUtf8(tesseract.readAllStandardOutput());
 }

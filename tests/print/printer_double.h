@@ -27,7 +27,8 @@ class NetworkPrinter {
     // The jobs whose connection has closed, in the order they ended.
     std::vector<std::string> jobs() const;
     // Waits (the event loop running) until `count` jobs have ended or `limit` passed.
-    std::vector<std::string> waitForJobs(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+    std::vector<std::string> waitForJobs(std::size_t count,
+                                         std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
     // When the last byte of the latest job arrived.
     std::chrono::steady_clock::time_point lastByte() const;
 
@@ -67,8 +68,8 @@ struct Paper {
     bool initializedFirst = false;  // ESC @ before anything else
     int bands = 0;                  // GS v 0 images
     int tallestBand = 0;
-    int feeds = 0;  // ESC d
-    int cuts = 0;   // GS V
+    int feeds = 0;                            // ESC d
+    int cuts = 0;                             // GS V
     std::vector<std::pair<int, int>> pulses;  // ESC p: (m, t1) with t2 checked as 250 in `error`
     QImage image;                             // the bands one under the other, black on white
     std::string error;                        // the first byte the reader did not understand
@@ -77,5 +78,24 @@ Paper read(const std::string& job);
 
 // The text tesseract reads in the image, in the given languages ("eng", "jpn", "ara+eng", ...).
 QString ocr(const QImage& image, const QString& languages);
+
+}  // namespace printer
+
+namespace printer {
+
+// A product name in one of the scripts the screens show, the tesseract language that reads it (none
+// where Debian has no such data) and what it reliably reads of it.
+struct ScriptName {
+    const char* script;
+    const char* name;
+    const char* language;
+    const char* read;
+};
+inline constexpr ScriptName kScriptNames[] = {
+    {"Arabic", "قهوة عربية", "ara", "قهوة عربية"},         {"Devanagari", "मसाला चाय", "hin", "मसाला चाय"},
+    {"Thai", "ข้าวเหนียวมะม่วง", "tha", "ข้าวเหนียว"},          {"Chinese", "乌龙茶 绿茶", "chi_sim", "乌龙茶"},
+    {"Japanese", "おにぎり・抹茶ラテ", "jpn", "おにぎり"}, {"Korean", "김치찌개", "kor", "김치찌개"},
+    {"Emoji", "Pizza 🍕 Cola 🥤", "eng", "Cola"},
+};
 
 }  // namespace printer
