@@ -46,7 +46,8 @@ bool RecordForm::remove(const StringVar& key, const db::Sql& findStatement, cons
         if (key.empty()) return refuse(texts.noKey);
         // Only whether a row has the key: none of its values is read out.
         if (!db::Query(connection, findStatement, {key.str()}).step()) return refuse(texts.notFound);
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
+        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?"),
+                                        ui::Answer::No))
             return false;
         connection.execute(deleteStatement, {key.str()});
         m_context.dialogs.info(m_window, QStringLiteral("Delete"), texts.deleted);
@@ -54,11 +55,12 @@ bool RecordForm::remove(const StringVar& key, const db::Sql& findStatement, cons
     });
 }
 
-std::optional<QStringList> RecordForm::copyFocusedRow(std::initializer_list<StringVar*> cells) const {
+std::optional<std::vector<std::string>> RecordForm::copyFocusedRow(
+    std::initializer_list<StringVar*> cells) const {
     const std::optional<int> row = m_grid->focusedRow();
     if (!row) return std::nullopt;
-    const QStringList values = m_grid->rowValues(*row);
-    int column = 0;
+    std::vector<std::string> values = m_grid->records().table().row(*row);
+    std::size_t column = 0;
     for (StringVar* cell : cells) {
         if (cell) cell->set(values[column]);
         ++column;
