@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libpq-dev libsodium-dev libxlsxwriter-dev libvips-dev
+  libzstd-dev
   cups-client
   # The tests' private print server: cupsd, the PDF queue, pdftocairo and pdftotext, unshare and mount.
   cups printer-driver-cups-pdf poppler-utils util-linux mount

@@ -26,8 +26,8 @@ namespace look = ui::look;
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kQty = 4;
-constexpr int kAmount = 5;
+// A search that ends sooner shows no progress: small searches look as they always did.
+constexpr int kProgressDelayMs = 300;
 
 const QString kQtyStart = QStringLiteral("Total Qty\n[00000]");
 const QString kAmountStart = QStringLiteral("Total Amount\n[00000]");
@@ -40,35 +40,6 @@ std::vector<ui::Column> gridColumns() {
             {"bill_qty", "bill_qty", 100},
             {"bill_amount", "bill_amount", 100},
             {"bill_tax", "bill_tax %", 100}};
-}
-
-// Room for a first screenful of found lines; the buffers grow by doubling beyond it.
-ui::TextTable emptyLines() {
-    ui::TextTable table(kColumns);
-    table.reserve(4096, 4096 * 48);
-    return table;
-}
-
-// Joins texts by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string at -O3.
-std::string join(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view part : parts) out.append(part);
-    return out;
-}
-
-// The value of `column` read as a number, or nothing; `query` stands on the line. A value the
-// database holds as a number is used unchanged.
-std::optional<double> lineNumber(const db::Query& query, int column) {
-    const db::Value::Kind kind = query.kind(column);
-    if (kind == db::Value::Kind::Integer || kind == db::Value::Kind::Real) return query.real(column);
-    return num::read(query.text(column));
-}
-
-[[noreturn]] void notANumber(const db::Query& query, int column, const char* name) {
-    const std::string value =
-        query.isNull(column) ? std::string("NULL") : join({"'", query.text(column), "'"});
-    throw std::runtime_error(
-        join({name, " of the line with id ", query.text(0), " is not a number: ", value}));
 }
 
 QString total(const char* caption, double sum) {
@@ -110,17 +81,27 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
     title->setObjectName(QStringLiteral("title"));
     title->resize(980, title->sizeHint().height());
 
-    salesTable =
-        ui::framedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable", gridColumns());
+    salesTable = ui::framedPackedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable",
+                                      gridColumns());
 
     lbl_tol_qty = look::label(window, kQtyStart, 10, 420, 12);
     lbl_tol_qty->setObjectName(QStringLiteral("lbl_tol_qty"));
     lbl_tol_billamount = look::label(window, kAmountStart, 130, 420, 12);
     lbl_tol_billamount->setObjectName(QStringLiteral("lbl_tol_billamount"));
+    lbl_search_progress = look::namedLabel(window, "lbl_search_progress", QString(), 300, 430);
+    lbl_search_progress->setFont(look::recordFont(12));
+    lbl_search_progress->hide();
+    btn_search_cancel = look::namedButton(window, "btn_search_cancel", QStringLiteral("Cancel"), look::kClear,
+                                          650, 425, 130, 30);
+    btn_search_cancel->hide();
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(kProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, &salesClass::showProgress);
 
     connect(search, &QPushButton::clicked, this, &salesClass::search);
+    connect(btn_search_cancel, &QPushButton::clicked, this, &salesClass::cancelSearch);
     connect(exportButton, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
-    connect(salesTable, &ui::RecordGrid::doubleClickedRow, this, &salesClass::double_tap);
+    connect(salesTable, &ui::PackedGrid::doubleClickedRow, this, &salesClass::double_tap);
 
     show();
 }
@@ -143,35 +124,67 @@ void salesClass::search() {
         m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
         return;
     }
-    ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        const bool byItem = !var_searchtxt_itemname->empty();
-        db::Params params{db::containsPattern(var_searchtxt->str())};
-        if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
-        db::Query query(connection, sales::sql::findLines(*column, byItem), params);
+    if (m_search) {
+        stopSearch();
+        emit searchEnded();
+    }
+    const bool byItem = !var_searchtxt_itemname->empty();
+    db::Params params{db::containsPattern(var_searchtxt->str())};
+    if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
+    m_search = new sales::LineSearch(
+        this, [this](ui::TextTable rows) { takeLines(std::move(rows)); },
+        [this](const sales::SearchEnd& end) { endSearch(end); });
+    m_linesShown = 0;
+    m_search->start(m_context.database, sales::sql::findLines(*column, byItem), std::move(params));
+    m_progressDelay.start();
+}
 
-        ui::TextTable lines = emptyLines();
-        double qty = 0.0;
-        double amount = 0.0;
-        while (query.step()) {
-            const std::optional<double> lineQty = lineNumber(query, kQty);
-            const std::optional<double> lineAmount = lineNumber(query, kAmount);
-            if (!lineQty || !lineAmount) {
-                // The grid keeps the lines read before the one that cannot be totalled.
-                salesTable->setRows(std::move(lines));
-                notANumber(query, lineQty ? kAmount : kQty, lineQty ? "bill_amount" : "bill_qty");
-            }
-            qty += *lineQty;
-            amount += *lineAmount;
-            ui::addRow(lines, query);
-        }
-        if (lines.rows() == 0) {
-            m_context.dialogs.error(m_window, QStringLiteral("No record found"));
-            return;
-        }
-        salesTable->setRows(std::move(lines));
-        setNaturalText(lbl_tol_qty, total("Total Qty", qty));
-        setNaturalText(lbl_tol_billamount, total("Total Amount", amount));
-    });
+bool salesClass::searching() const { return m_search != nullptr; }
+
+void salesClass::takeLines(ui::TextTable rows) {
+    // The grid is emptied when the first line comes, so it never holds two results.
+    if (m_linesShown == 0) salesTable->clearRows();
+    m_linesShown += rows.rows();
+    salesTable->appendRows(rows);
+    if (lbl_search_progress->isVisible()) showProgress();
+}
+
+void salesClass::endSearch(const sales::SearchEnd& end) {
+    stopSearch();
+    if (end.failure) {
+        // The grid holds the lines before the failure: none, when the first line failed.
+        if (end.anyLine && m_linesShown == 0) salesTable->clearRows();
+        m_context.dialogs.error(m_window, ui::guardMessage(std::runtime_error(*end.failure)));
+    } else if (end.lines == 0) {
+        m_context.dialogs.error(m_window, QStringLiteral("No record found"));
+    } else {
+        setNaturalText(lbl_tol_qty, total("Total Qty", end.qty));
+        setNaturalText(lbl_tol_billamount, total("Total Amount", end.amount));
+    }
+    emit searchEnded();
+}
+
+void salesClass::cancelSearch() {
+    if (!m_search) return;
+    stopSearch();
+    emit searchEnded();
+}
+
+void salesClass::stopSearch() {
+    if (!m_search) return;
+    m_search->cancel();
+    m_search->deleteLater();
+    m_search = nullptr;
+    m_progressDelay.stop();
+    lbl_search_progress->hide();
+    btn_search_cancel->hide();
+}
+
+void salesClass::showProgress() {
+    if (!m_search) return;
+    setNaturalText(lbl_search_progress, QStringLiteral("Searching ... %1 lines found").arg(m_linesShown));
+    lbl_search_progress->show();
+    btn_search_cancel->show();
 }
 
 QWidget* salesClass::mainWindow() const {
@@ -180,9 +193,9 @@ QWidget* salesClass::mainWindow() const {
     return top->window();
 }
 
-void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetRows) {
+void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetRows) {
     if (m_exporting) return;
-    std::shared_ptr<const ui::TextTable> rows = grid.records().sharedTable();
+    std::shared_ptr<const ui::PackedTable> rows = grid.records().sharedTable();
     const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(

@@ -61,7 +61,7 @@ struct SalesForm {
           btn_export(support::child<QPushButton>(window, "btn_export")),
           title(support::child<QLabel>(window, "title")),
           emp_frame(support::child<QFrame>(window, "emp_frame")),
-          salesTable(support::child<ui::RecordGrid>(window, "salesTable")),
+          salesTable(support::child<ui::PackedGrid>(window, "salesTable")),
           lbl_tol_qty(support::child<QLabel>(window, "lbl_tol_qty")),
           lbl_tol_billamount(support::child<QLabel>(window, "lbl_tol_billamount")) {}
 
@@ -74,7 +74,7 @@ struct SalesForm {
     QPushButton* btn_export;
     QLabel* title;
     QFrame* emp_frame;
-    ui::RecordGrid* salesTable;
+    ui::PackedGrid* salesTable;
     QLabel* lbl_tol_qty;
     QLabel* lbl_tol_billamount;
 };
@@ -101,6 +101,12 @@ struct SalesFixture {
         support::type(sales->txt_search_itemname, item);
         seams.dialogs.clear();
         support::click(sales->btn_search);
+        waitForSearch();
+    }
+    // Lets the window run until its search has ended.
+    void waitForSearch() const {
+        for (int i = 0; i < 60000 && screen->searching(); ++i) QTest::qWait(1);
+        ASSERT_FALSE(screen->searching());
     }
     std::vector<int> ids() const {
         std::vector<int> out;
@@ -408,7 +414,7 @@ TEST(SalesWindow, DoubleClickShowsTheLineAndDeletesNothing) {
     SalesFixture f;
     insertLines(f.dir, kShop);
     f.open();
-    ui::RecordGrid* grid = f.sales->salesTable;
+    ui::PackedGrid* grid = f.sales->salesTable;
     const QRect second = grid->visualRect(grid->model()->index(1, 2));
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);

@@ -1,0 +1,114 @@
+#include "ui/packed_grid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+namespace ui {
+
+PackedTableModel::PackedTableModel(std::vector<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_columns(std::move(columns)),
+      m_table(std::make_shared<PackedTable>(static_cast<int>(m_columns.size()))),
+      m_reader(*m_table) {}
+
+int PackedTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_table->rows();
+}
+
+int PackedTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant PackedTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    const std::string_view text = m_reader.cell(index.row(), index.column());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVariant PackedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(m_columns.size()))
+        return {};
+    return m_columns[static_cast<std::size_t>(section)].heading;
+}
+
+void PackedTableModel::replace(std::shared_ptr<PackedTable> table) {
+    m_table = std::move(table);
+    m_reader = PackedTable::Reader(*m_table);
+}
+
+void PackedTableModel::setTable(PackedTable table) {
+    beginResetModel();
+    replace(std::make_shared<PackedTable>(std::move(table)));
+    endResetModel();
+}
+
+void PackedTableModel::appendRows(const TextTable& rows) {
+    if (rows.rows() == 0) return;
+    const int first = m_table->rows();
+    beginInsertRows(QModelIndex(), first, first + rows.rows() - 1);
+    // A reader on another thread keeps the rows it holds; the grid goes on with a copy.
+    if (m_table.use_count() > 1) replace(std::make_shared<PackedTable>(*m_table));
+    m_table->append(rows);
+    endInsertRows();
+}
+
+void PackedTableModel::clear() { setTable(PackedTable(static_cast<int>(m_columns.size()))); }
+
+PackedGrid::PackedGrid(QWidget* parent, std::vector<Column> columns)
+    : QTableView(parent), m_model(new PackedTableModel(std::move(columns), this)) {
+    setModel(m_model);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->hide();
+    // Rows as high as a RecordGrid's: one line of text in the style's item frame.
+    QStyleOptionViewItem item;
+    initViewItemOption(&item);
+    item.features |= QStyleOptionViewItem::HasDisplay;
+    item.text = QStringLiteral("Xg");
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), this).height());
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setMinimumSectionSize(1);  // some columns are narrower than Qt's default minimum
+    horizontalHeader()->setSectionsMovable(false);
+    const auto& cols = m_model->columns();
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c)
+        setColumnWidth(c, cols[static_cast<std::size_t>(c)].width);
+}
+
+QString PackedGrid::cell(int row, int column) const {
+    return m_model->data(m_model->index(row, column)).toString();
+}
+
+QStringList PackedGrid::rowValues(int row) const {
+    QStringList values;
+    for (int c = 0; c < m_model->columnCount(); ++c) values << cell(row, c);
+    return values;
+}
+
+QStringList PackedGrid::columnIds() const {
+    QStringList ids;
+    for (const Column& column : m_model->columns()) ids << column.id;
+    return ids;
+}
+
+void PackedGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid()) emit doubleClickedRow(index.row());
+}
+
+}  // namespace ui
