@@ -24,7 +24,7 @@ constexpr int kAmount = 5;
 // kBatchTime; at most kPending batches wait for the GUI thread, so a grid that is slow to take them
 // holds the worker back instead of letting rows pile up.
 constexpr int kFirstRows = 256;
-constexpr int kBatchRows = 16384;
+constexpr int kBatchRows = 4096;
 constexpr auto kFirstTime = std::chrono::milliseconds(10);
 constexpr auto kBatchTime = std::chrono::milliseconds(50);
 constexpr std::size_t kPending = 4;

@@ -1,5 +1,7 @@
 #include "sales/sales.h"
 
+#include <malloc.h>
+
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
@@ -142,8 +144,13 @@ void salesClass::search() {
 bool salesClass::searching() const { return m_search != nullptr; }
 
 void salesClass::takeLines(ui::TextTable rows) {
-    // The grid is emptied when the first line comes, so it never holds two results.
-    if (m_linesShown == 0) salesTable->clearRows();
+    // The grid is emptied when the first line comes, so it never holds two results; the memory of
+    // the lines it held goes back to the system before the new ones take their place, rather than
+    // staying in the allocator's free lists around them.
+    if (m_linesShown == 0) {
+        salesTable->clearRows();
+        malloc_trim(0);
+    }
     m_linesShown += rows.rows();
     salesTable->appendRows(rows);
     if (lbl_search_progress->isVisible()) showProgress();

@@ -1,0 +1,90 @@
+#include "sales_search.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "ui/string_var.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+template <class T>
+T* named(QObject* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(std::string("no ") + name);
+    return found;
+}
+
+}  // namespace
+
+int salesLines() {
+    const char* lines = std::getenv("POS_BENCH_LINES");
+    return lines && *lines ? std::atoi(lines) : 1'000'000;
+}
+
+SalesScreen::SalesScreen(ui::ScriptedContext& seams) : window(std::make_unique<QWidget>()) {
+    sales = new salesClass(window.get(), seams.context());
+    grid = named<ui::PackedGrid>(window.get(), "salesTable");
+    window->show();
+    QApplication::processEvents();
+}
+
+SearchFigures searchAll(SalesScreen& screen, ui::ScriptedContext& seams) {
+    named<ui::StringVar>(screen.window.get(), "var_searchby")->set("bill_date");
+    named<ui::StringVar>(screen.window.get(), "var_searchtxt")->set("");
+    named<ui::StringVar>(screen.window.get(), "var_searchtxt_itemname")->set("");
+    seams.dialogs.clear();
+
+    SearchFigures figures;
+    QEventLoop loop;
+    QObject::connect(screen.sales, &salesClass::searchEnded, &loop, &QEventLoop::quit);
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(5);
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    const Clock::time_point press = Clock::now();
+    bool first = true;
+    const auto inserted = QObject::connect(&screen.grid->records(), &QAbstractItemModel::rowsInserted, [&] {
+        if (first) figures.firstLinesSeconds = seconds(Clock::now() - press);
+        first = false;
+    });
+    tick.start();
+    last = Clock::now();
+    named<QPushButton>(screen.window.get(), "btn_search")->click();
+    loop.exec();
+    const Clock::time_point end = Clock::now();
+    figures.longestStall = seconds(std::max(longest, end - last));
+    figures.seconds = seconds(end - press);
+    QObject::disconnect(inserted);
+    if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
+    return figures;
+}
+
+void scrollThrough(ui::PackedGrid& grid) {
+    QScrollBar* bar = grid.verticalScrollBar();
+    // A screenful at a time would take minutes at ten million lines; a quarter block reads every block.
+    const int step = std::max(bar->pageStep(), ui::PackedTable::kBlockRows / 4);
+    for (int value = 0;; value += step) {
+        bar->setValue(std::min(value, bar->maximum()));
+        grid.viewport()->repaint();
+        if (value >= bar->maximum()) break;
+    }
+}
+
+}  // namespace bench
