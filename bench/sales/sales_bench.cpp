@@ -144,20 +144,13 @@ void BM_GridMemoryPerLine(benchmark::State& state) {
     shop();
     for (auto _ : state) {
         ui::ScriptedContext seams;
-        bench::SalesScreen screen(seams);
-        const std::size_t before = bench::residentBytes();
-        const std::size_t firstPeak = bench::peakGrowth(before, [&] { bench::searchAll(screen, seams); });
-        bench::scrollThrough(*screen.grid);
-        QApplication::processEvents();
-        const std::size_t after = bench::residentBytes();
-        const std::size_t secondPeak = bench::peakGrowth(before, [&] { bench::searchAll(screen, seams); });
-        const ui::PackedTable& table = screen.grid->records().table();
+        const bench::MemoryFigures figures = bench::searchMemory(seams);
         state.counters["lines"] = kLines;
-        state.counters["table_bytes_per_line"] = static_cast<double>(table.bytesUsed()) / table.rows();
-        state.counters["rss_bytes_per_line"] = static_cast<double>(after - before) / table.rows();
-        state.counters["raw_utf8_bytes_per_line"] = static_cast<double>(table.textBytes()) / table.rows();
-        state.counters["first_peak_MB"] = static_cast<double>(firstPeak) / 1e6;
-        state.counters["second_peak_MB"] = static_cast<double>(secondPeak) / 1e6;
+        state.counters["table_bytes_per_line"] = figures.tablePerLine;
+        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
+        state.counters["raw_utf8_bytes_per_line"] = figures.textPerLine;
+        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
+        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
     }
 }
 BENCHMARK(BM_GridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);

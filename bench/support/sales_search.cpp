@@ -87,4 +87,20 @@ void scrollThrough(ui::PackedGrid& grid) {
     }
 }
 
+MemoryFigures searchMemory(ui::ScriptedContext& seams) {
+    SalesScreen screen(seams);
+    MemoryFigures figures;
+    const std::size_t before = residentBytes();
+    figures.firstPeak = peakGrowth(before, [&] { searchAll(screen, seams); });
+    scrollThrough(*screen.grid);
+    QApplication::processEvents();
+    const std::size_t after = residentBytes();
+    const ui::PackedTable& table = screen.grid->records().table();
+    figures.residentPerLine = static_cast<double>(after - before) / table.rows();
+    figures.tablePerLine = static_cast<double>(table.bytesUsed()) / table.rows();
+    figures.textPerLine = static_cast<double>(table.textBytes()) / table.rows();
+    figures.secondPeak = peakGrowth(before, [&] { searchAll(screen, seams); });
+    return figures;
+}
+
 }  // namespace bench

@@ -39,6 +39,17 @@ SearchFigures searchAll(SalesScreen& screen, ui::ScriptedContext& seams);
 // Scrolls the grid from its first line to its last, painting as it goes, so every line is read.
 void scrollThrough(ui::PackedGrid& grid);
 
+struct MemoryFigures {
+    double residentPerLine = 0;  // growth once the lines are shown and scrolled through, a line
+    std::size_t firstPeak = 0;   // peak growth during the first search
+    std::size_t secondPeak = 0;  // and during a second one, while the first one's lines are shown
+    double tablePerLine = 0;     // what the grid's table holds, a line
+    double textPerLine = 0;      // the bytes of the lines' texts, a line
+};
+
+// Searches all lines in a new window, scrolls through them, and searches them again.
+MemoryFigures searchMemory(ui::ScriptedContext& seams);
+
 // Peak growth of the resident set over `base` while `work` runs, sampled every millisecond.
 template <class Work>
 std::size_t peakGrowth(std::size_t base, Work&& work) {
