@@ -115,6 +115,22 @@ T* named(QObject* window, const char* name) {
     return found;
 }
 
+// First, so that the memory the baselines free later counts in no figure.
+void BM_GridMemoryPerLine(benchmark::State& state) {
+    shop();
+    for (auto _ : state) {
+        ui::ScriptedContext seams;
+        const bench::MemoryFigures figures = bench::searchMemory(seams);
+        state.counters["lines"] = kLines;
+        state.counters["table_bytes_per_line"] = figures.tablePerLine;
+        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
+        state.counters["raw_utf8_bytes_per_line"] = figures.textPerLine;
+        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
+        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
+    }
+}
+BENCHMARK(BM_GridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_SearchAllLines(benchmark::State& state) {
     shop();
     ui::ScriptedContext seams;
@@ -139,21 +155,6 @@ void BM_SearchAllLines(benchmark::State& state) {
     state.counters["longest_stall_ms"] = stall * 1e3;
 }
 BENCHMARK(BM_SearchAllLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-void BM_GridMemoryPerLine(benchmark::State& state) {
-    shop();
-    for (auto _ : state) {
-        ui::ScriptedContext seams;
-        const bench::MemoryFigures figures = bench::searchMemory(seams);
-        state.counters["lines"] = kLines;
-        state.counters["table_bytes_per_line"] = figures.tablePerLine;
-        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
-        state.counters["raw_utf8_bytes_per_line"] = figures.textPerLine;
-        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
-        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
-    }
-}
-BENCHMARK(BM_GridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // More varied lines than the generated ones: 2,000 item names, prices in cents, a bill number a
 // line, dates over ten years.

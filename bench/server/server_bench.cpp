@@ -145,6 +145,22 @@ T* named(QObject* window, const char* name) {
     return found;
 }
 
+// First, so that the memory the baselines free later counts in no figure.
+void BM_ServerGridMemoryPerLine(benchmark::State& state) {
+    if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    shop().fillSales();
+    for (auto _ : state) {
+        ui::ScriptedContext seams;
+        seams.database = shop().settings();
+        const bench::MemoryFigures figures = bench::searchMemory(seams);
+        state.counters["lines"] = kLines;
+        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
+        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
+        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
+    }
+}
+BENCHMARK(BM_ServerGridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_ServerSearchAllLines(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
     shop().fillSales();
@@ -171,21 +187,6 @@ void BM_ServerSearchAllLines(benchmark::State& state) {
     state.counters["longest_stall_ms"] = stall * 1e3;
 }
 BENCHMARK(BM_ServerSearchAllLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-void BM_ServerGridMemoryPerLine(benchmark::State& state) {
-    if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
-    shop().fillSales();
-    for (auto _ : state) {
-        ui::ScriptedContext seams;
-        seams.database = shop().settings();
-        const bench::MemoryFigures figures = bench::searchMemory(seams);
-        state.counters["lines"] = kLines;
-        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
-        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
-        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
-    }
-}
-BENCHMARK(BM_ServerGridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The screen's trace lines go nowhere while it is timed.
 class NullBuffer : public std::streambuf {

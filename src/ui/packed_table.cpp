@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -82,7 +83,9 @@ void PackedTable::packTail() {
     block->plainSize = plain.size();
     m_blocks.push_back(std::move(block));
     m_packedRows += m_tail.rows();
-    m_tail = TextTable(m_columns);
+    // Swapped rather than assigned, which would keep the block's buffers.
+    TextTable empty(m_columns);
+    std::swap(m_tail, empty);
 }
 
 std::string_view PackedTable::Reader::cell(int row, int column) {
