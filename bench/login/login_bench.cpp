@@ -108,7 +108,7 @@ int childStart(const std::string& mode, const char* workDir) {
     const platform::Printer printer;
     std::unique_ptr<QLabel> picture;
     if (mode == "--start-login") {
-        new Login_System(&root, ui::Context{dialogs, clock, printer, db::Settings{}});
+        new Login_System(&root, ui::Context{dialogs, clock, printer, db::Settings{}, "Till 1", {}});
     } else {
         root.resize(1350, 700);
         picture = std::make_unique<QLabel>(&root);

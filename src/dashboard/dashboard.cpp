@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "cashup/cashup.h"
 #include "category/category.h"
 #include "platform/clock.h"
 #include "product/product.h"
@@ -112,7 +113,8 @@ void Kestrova::buildMenu(QFrame* LeftMenu) {
     } entries[] = {
         {"btn_store", "Store Info", &Kestrova::store},   {"btn_category", "Category", &Kestrova::category},
         {"btn_product", "Products", &Kestrova::product}, {"btn_sales", "Sales", &Kestrova::sales},
-        {"btn_user", "User", &Kestrova::user},           {"btn_exit", "Exit", &Kestrova::exit}};
+        {"btn_user", "User", &Kestrova::user},           {"btn_exit", "Exit", &Kestrova::exit},
+        {"btn_cashup", "Cash Up", &Kestrova::cashup}};
     for (const auto& entry : entries)
         connect(menuButton(LeftMenu, entry.name, QString::fromLatin1(entry.text)), &QPushButton::clicked,
                 this, entry.command);
@@ -144,3 +146,5 @@ void Kestrova::store() { openScreen<storeClass>("Store Info"); }
 void Kestrova::sales() { openScreen<salesClass>("Sales"); }
 
 void Kestrova::user() { openScreen<userClass>("User"); }
+
+void Kestrova::cashup() { openScreen<cashupClass>("Cash Up"); }

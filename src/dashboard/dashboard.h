@@ -24,7 +24,8 @@ class Kestrova : public QObject {
     void product();
     void sales();
     void user();
-    void exit();  // "Exit": closes the dashboard as Logout does
+    void exit();    // "Exit": closes the dashboard as Logout does
+    void cashup();  // "Cash Up", below "Exit"
     void logout();
 
     // Writes the clock line and runs again 200 ms later; a failure stops it.

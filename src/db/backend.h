@@ -48,6 +48,8 @@ class Backend {
     virtual void run(std::string_view statements) = 0;
     virtual std::unique_ptr<Prepared> prepare(std::string_view sql) = 0;
     virtual void begin() = 0;
+    // A transaction that holds off the other writers of `table` (Transaction's second form).
+    virtual void beginLocking(std::string_view table) = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
 };

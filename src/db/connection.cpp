@@ -112,27 +112,27 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 
 Engine Connection::engine() const { return m_backend->engine(); }
 
-std::vector<Row> Connection::fetchAll(std::string_view sql, const Params& params) {
+std::vector<Row> Connection::fetchAll(const Sql& sql, const Params& params) {
     Query query(*this, sql, params);
     std::vector<Row> rows;
     while (query.step()) rows.push_back(query.row());
     return rows;
 }
 
-std::optional<Row> Connection::fetchFirst(std::string_view sql, const Params& params) {
+std::optional<Row> Connection::fetchFirst(const Sql& sql, const Params& params) {
     Query query(*this, sql, params);
     if (!query.step()) return std::nullopt;
     return query.row();
 }
 
-int Connection::execute(std::string_view sql, const Params& params) {
-    return m_backend->execute(sql, params);
+int Connection::execute(const Sql& sql, const Params& params) {
+    return m_backend->execute(sql.text(engine()), params);
 }
 
 void Connection::run(std::string_view statements) { m_backend->run(statements); }
 
-Query::Query(Connection& connection, std::string_view sql, const Params& params)
-    : m_cursor(connection.m_backend->query(sql, params)) {}
+Query::Query(Connection& connection, const Sql& sql, const Params& params)
+    : m_cursor(connection.m_backend->query(sql.text(connection.engine()), params)) {}
 
 Query::~Query() = default;
 
@@ -171,8 +171,8 @@ Row Query::row() const {
     return row;
 }
 
-Statement::Statement(Connection& connection, std::string_view sql)
-    : m_prepared(connection.m_backend->prepare(sql)) {}
+Statement::Statement(Connection& connection, const Sql& sql)
+    : m_prepared(connection.m_backend->prepare(sql.text(connection.engine()))) {}
 
 Statement::~Statement() = default;
 
@@ -180,6 +180,10 @@ int Statement::execute(const Params& params) { return m_prepared->execute(params
 
 Transaction::Transaction(Connection& connection) : m_connection(connection) {
     m_connection.m_backend->begin();
+}
+
+Transaction::Transaction(Connection& connection, std::string_view table) : m_connection(connection) {
+    m_connection.m_backend->beginLocking(table);
 }
 
 Transaction::~Transaction() {

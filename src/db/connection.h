@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "db/sql.h"
+
 namespace db {
 
 // One value of a result row, as the engine stored it.
@@ -49,8 +51,6 @@ class Error : public std::runtime_error {
 
 // The default database file, relative to the working directory.
 inline constexpr const char* kDatabaseFile = "pos.db";
-
-enum class Engine { SQLite, PostgreSQL };
 
 // Which database the program works on: the SQLite file, or a PostgreSQL server shared by the tills
 // of a shop when a connection string is set.
@@ -92,10 +92,10 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    std::vector<Row> fetchAll(std::string_view sql, const Params& params = {});
-    std::optional<Row> fetchFirst(std::string_view sql, const Params& params = {});
+    std::vector<Row> fetchAll(const Sql& sql, const Params& params = {});
+    std::optional<Row> fetchFirst(const Sql& sql, const Params& params = {});
     // Runs an insert, update or delete; returns the number of rows changed.
-    int execute(std::string_view sql, const Params& params = {});
+    int execute(const Sql& sql, const Params& params = {});
     // Runs statements without parameters, separated by semicolons (schema, engine settings).
     void run(std::string_view statements);
 
@@ -112,7 +112,7 @@ class Connection {
 // columns are read in place as text views, valid until the next step.
 class Query {
   public:
-    Query(Connection& connection, std::string_view sql, const Params& params = {});
+    Query(Connection& connection, const Sql& sql, const Params& params = {});
     ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
@@ -133,7 +133,7 @@ class Query {
 // One statement prepared once and run many times, such as the insert of every line of a bill.
 class Statement {
   public:
-    Statement(Connection& connection, std::string_view sql);
+    Statement(Connection& connection, const Sql& sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -150,6 +150,12 @@ class Statement {
 class Transaction {
   public:
     explicit Transaction(Connection& connection);
+    // A transaction that other writers of `table` wait for: it starts once those writing the table now
+    // have finished, and keeps new ones out until it ends, so what it reads of the table is all the table
+    // holds until then. On SQLite it takes the database's write lock at once; on PostgreSQL it locks the
+    // table against writers (and other such transactions) but not against readers. `table` is a name of
+    // the schema, never a typed value.
+    Transaction(Connection& connection, std::string_view table);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

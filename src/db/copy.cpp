@@ -13,6 +13,7 @@ struct Table {
     const char* id;      // the column that orders its rows
     bool hiddenId;       // SQLite's hidden rowid rather than a column of the table
     std::vector<const char*> columns;
+    bool optional = false;  // copied when the source has it: a pos.db made before it has not
 };
 
 const std::vector<Table>& tables() {
@@ -30,8 +31,25 @@ const std::vector<Table>& tables() {
          false,
          {"bill_no", "bill_date", "item_name", "bill_qty", "bill_amount", "bill_tax"}},
         {"storeinfo", "storeinfo", "rowid", true, {"sid", "store_name", "license", "address"}},
+        {"bill_payment",
+         "bill_payment",
+         "id",
+         false,
+         {"bill_no", "bill_date", "saved_at", "till", "uid", "method", "total", "tendered", "change"},
+         true},
+        {"cash_count",
+         "cash_count",
+         "id",
+         false,
+         {"till", "closed_at", "uid", "number", "opening_float", "expected", "counted", "difference",
+          "from_id", "to_id"},
+         true},
     };
     return all;
+}
+
+bool isIntegerColumn(std::string_view column) {
+    return column == "bill_no" || column == "number" || column == "from_id" || column == "to_id";
 }
 
 // The value as the target stores it. Integers stay integers for the integer columns; in a text
@@ -66,6 +84,7 @@ std::vector<Copied> copyAll(Connection& from, Connection& to) {
     Transaction transaction(to);
     createTables(to);
     for (const Table& table : tables()) {
+        if (table.optional && !hasTable(from, table.name)) continue;
         std::string columns = table.id;
         for (const char* column : table.columns) columns += std::string(",") + column;
         std::string marks = "?";
@@ -82,7 +101,7 @@ std::vector<Copied> copyAll(Connection& from, Connection& to) {
             Params params;
             params.reserve(row.size());
             for (std::size_t c = 0; c < row.size(); ++c) {
-                const bool integerColumn = c == 0 || std::string_view(table.columns[c - 1]) == "bill_no";
+                const bool integerColumn = c == 0 || isIntegerColumn(table.columns[c - 1]);
                 params.push_back(paramOf(row[c], integerColumn));
             }
             insert.execute(params);

@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "db/backend.h"
-#include "db/dialect.h"
 
 namespace db::detail {
 namespace {
@@ -222,7 +221,7 @@ class PostgresBackend final : public Backend {
     Engine engine() const override { return Engine::PostgreSQL; }
 
     std::unique_ptr<Cursor> query(std::string_view sql, const Params& params) override {
-        const std::string statement = postgresStatement(sql);
+        const std::string statement(sql);
         if (!isSelect(statement))
             return std::make_unique<PostgresCursor>(*this, exec(statement, params), "", false);
         const bool ownsTransaction = !m_inTransaction;
@@ -238,7 +237,7 @@ class PostgresBackend final : public Backend {
     }
 
     int execute(std::string_view sql, const Params& params) override {
-        return changed(exec(postgresStatement(sql), params).get());
+        return changed(exec(std::string(sql), params).get());
     }
 
     void run(std::string_view statements) override {
@@ -247,13 +246,26 @@ class PostgresBackend final : public Backend {
     }
 
     std::unique_ptr<Prepared> prepare(std::string_view sql) override {
-        return std::make_unique<PostgresPrepared>(*this, postgresStatement(sql),
+        return std::make_unique<PostgresPrepared>(*this, std::string(sql),
                                                   "pos_statement_" + std::to_string(++m_names));
     }
 
     void begin() override {
         exec("BEGIN", {});
         m_inTransaction = true;
+    }
+    // SHARE ROW EXCLUSIVE waits for the inserts in flight and blocks new ones, and two such
+    // transactions exclude each other; readers go on.
+    void beginLocking(std::string_view table) override {
+        begin();
+        try {
+            exec("LOCK TABLE " + std::string(table) + " IN SHARE ROW EXCLUSIVE MODE", {});
+        } catch (...) {
+            // No Transaction object owns it yet.
+            m_inTransaction = false;
+            quietly("ROLLBACK");
+            throw;
+        }
     }
     void commit() override {
         m_inTransaction = false;

@@ -144,6 +144,9 @@ class SqliteBackend final : public Backend {
     }
 
     void begin() override { run("BEGIN"); }
+    // SQLite locks the whole file: taking the write lock first also spares a later write the failed
+    // upgrade of a read lock.
+    void beginLocking(std::string_view /*table*/) override { run("BEGIN IMMEDIATE"); }
     void commit() override { run("COMMIT"); }
     void rollback() override { run("ROLLBACK"); }
 

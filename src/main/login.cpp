@@ -152,6 +152,7 @@ void Login_System::signIn(Way way) {
             m_context.dialogs.error(root, QStringLiteral("Invalid USERNAME / PASSWORD"));
             return;
         }
+        m_signedIn = uid;
         if (way == Way::Admin && *utype == "Admin") {
             dashboard();
         } else {
@@ -178,14 +179,20 @@ struct ShowWhenDone {
 };
 }  // namespace
 
+ui::Context Login_System::signedInContext() const {
+    ui::Context context = m_context;
+    context.user = m_signedIn;
+    return context;
+}
+
 void Login_System::posClass() {
     QWidget* window = openWindow();
     ShowWhenDone show{window};
-    new_obj = new ::posClass(window, m_context);
+    new_obj = new ::posClass(window, signedInContext());
 }
 
 void Login_System::dashboard() {
     QWidget* window = openWindow();
     ShowWhenDone show{window};
-    new_obj = new Kestrova(window, m_context);
+    new_obj = new Kestrova(window, signedInContext());
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <string>
 
 #include "ui/context.h"
 #include "ui/string_var.h"
@@ -35,9 +36,12 @@ class Login_System : public QObject {
     enum class Way { Employee, Admin };
     void signIn(Way way);
     QWidget* openWindow();
+    // The context of a screen opened by the latest login: it names that login's user.
+    ui::Context signedInContext() const;
 
     QWidget* root;
     ui::Context m_context;
+    std::string m_signedIn;  // the user ID of the latest successful login
     // The two fields' variables, found by their objectName ("employee_id", "password").
     ui::StringVar employee_id;
     ui::StringVar password;

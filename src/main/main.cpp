@@ -5,6 +5,7 @@
 #include "main/login.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
+#include "platform/till.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     const platform::SystemClock clock;
     const platform::Printer printer;
     // pos.db in the working directory, or the shop's server when POS_DATABASE names one.
-    const ui::Context context{dialogs, clock, printer, db::Settings::fromEnvironment()};
+    const ui::Context context{dialogs, clock, printer, db::Settings::fromEnvironment(), platform::tillName(),
+                              {}};
     QWidget root;
     try {
         Login_System login(&root, context);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "db/connection.h"
+#include "platform/clock.h"
 #include "pos/cart.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
@@ -90,10 +91,17 @@ class posClass : public QObject {
     // The receipt text (pos_bill.cpp).
     void appendReceipt(const std::string& line);
     void rewriteReceipt();
+    // A row of bill_payment for a bill saved, or a drawer opened, at `now` by this till and user.
+    void storePayment(db::Connection& connection, const platform::LocalTime& now, const std::string& method,
+                      const std::string& total, const std::string& tendered, const std::string& change);
 
     QWidget* window;
     ui::Context m_context;
     bool m_leaving = false;
+    // Whether the database has bill_payment, read when the screen opens.
+    bool m_keepsPayments = false;
+    // The cash read at the last Pay of this bill, "%.2f"; empty until Pay reads one.
+    std::string m_tendered;
 
     ui::StringVar SubTotal_input;
     ui::StringVar Tax_input;

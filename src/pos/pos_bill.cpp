@@ -78,11 +78,22 @@ void posClass::save() {
                             std::string(rows.cell(r, pos::kQty)), std::string(rows.cell(r, pos::kAmount)),
                             std::string(rows.cell(r, pos::kRate))});
         }
+        if (m_keepsPayments)
+            storePayment(connection, now, choice.str(), pos::totals(cartSums()).total, m_tendered,
+                         Change_input.str());
         transaction.commit();
 
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
         btnClearDisplay(QStringLiteral("yes"));
     });
+}
+
+void posClass::storePayment(db::Connection& connection, const platform::LocalTime& now,
+                            const std::string& method, const std::string& total, const std::string& tendered,
+                            const std::string& change) {
+    connection.execute(pos_sql::kInsertPayment,
+                       {pos::billNumber(now), pos::billDate(now), platform::format(now, "%Y-%m-%d %H:%M:%S"),
+                        m_context.till, m_context.user, method, total, tendered, change});
 }
 
 void posClass::btnClearDisplay(const QString& datasaved) {
@@ -91,6 +102,7 @@ void posClass::btnClearDisplay(const QString& datasaved) {
             window, QStringLiteral("Are you sure you want to clear without saving the bill?")))
         return;
     operator_.clear();
+    m_tendered.clear();
     choice.set(QStringLiteral("Cash"));
     Change_input.set(QStringLiteral("0"));
     Cash_input.set(QStringLiteral("0"));

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "db/schema.h"
 #include "platform/clock.h"
 #include "pos/panel.h"
 #include "pos/pos.h"
@@ -220,6 +221,8 @@ void posClass::buildPanels() {
 void posClass::buildCategoryButtons() {
     db::Connection connection(m_context.database);
     const std::vector<db::Row> categories = connection.fetchAll(pos_sql::kActiveCategories);
+    // Decided once: a database made before the payment tables saves its bills without them.
+    m_keepsPayments = db::hasTable(connection, "bill_payment");
     pos::fillPanel(
         billFrame, m_measure, categories, arial(12, true),
         [](const db::Row& row) { return row.size() > 2 ? text(row[2].display()) : QString(); }, this,

@@ -1,6 +1,7 @@
 // The keypad buffer, the Cost field and Pay.
 
 #include "db/unguarded.h"
+#include "num/number.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
@@ -27,6 +28,7 @@ void posClass::giveChange() {
     pos::trace("The TreeView is not empty.");
     db::unguarded("Pay", [&] {
         const double cash = pos::readCash(Cash_input.str());
+        m_tendered = num::twoDecimals(cash);
         Change_input.set(pos::changeText(cash, cartSums()));
         if (Cash_input.get() == QLatin1String("0")) {
             Change_input.set(QString());

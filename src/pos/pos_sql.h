@@ -10,4 +10,9 @@ inline constexpr const char* kProductByCode = "select * from product where pd_id
 inline constexpr const char* kInsertBillItem =
     "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) values (?,?,?,?,?,?)";
 
+// The payment of a saved bill, or a No Sale opening of the drawer.
+inline constexpr const char* kInsertPayment =
+    "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
+    "values (?,?,?,?,?,?,?,?,?)";
+
 }  // namespace pos_sql

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "db/sql.h"
 #include "ui/search_column.h"
 
 // Statements of the product screen; every typed value is a bound parameter.
@@ -26,8 +26,8 @@ inline constexpr const char* kDelete = "delete from product where id = ?";
 inline constexpr ui::SearchColumn kSearchBy[] = {{"pd_category", "pd_category"}, {"pd_name", "pd_name"}};
 
 // The stored rows whose `column` (one of kSearchBy) is LIKE the one parameter.
-inline std::string search(std::string_view column) {
-    return std::string("select * from product where ").append(column).append(" LIKE ? order by id");
+inline db::Sql search(std::string_view column) {
+    return "select * from product where " + db::like(column) + " order by id";
 }
 
 }  // namespace product_sql

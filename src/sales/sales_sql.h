@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "db/sql.h"
 #include "ui/search_column.h"
 
 // Statements of the sales report; typed texts are always bound as parameters.
@@ -17,14 +17,12 @@ inline constexpr ui::SearchColumn kSearchBy[] = {{"bill_date", "bill_date"}};
 
 // Lines whose `column` (one of kSearchBy) is LIKE the first parameter and, when `byItem`, whose
 // item_name is LIKE the second; in the order they were saved.
-inline std::string findLines(std::string_view column, bool byItem) {
-    std::string sql =
-        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where ";
-    sql += column;
-    sql += " LIKE ?";
-    if (byItem) sql += " and item_name LIKE ?";
-    sql += " order by id";
-    return sql;
+inline db::Sql findLines(std::string_view column, bool byItem) {
+    db::Sql sql =
+        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where " +
+        db::like(column);
+    if (byItem) sql += " and " + db::like("item_name");
+    return sql + " order by id";
 }
 
 }  // namespace sales::sql

@@ -79,11 +79,12 @@ QString storeClass::address() const {
 void storeClass::show() { m_form.reload(); }
 
 void storeClass::get_data() {
-    const std::optional<QStringList> values = m_form.copyFocusedRow({&var_store_id, &var_name, &var_license});
+    const std::optional<std::vector<std::string>> values =
+        m_form.copyFocusedRow({&var_store_id, &var_name, &var_license});
     if (!values) return;
     txt_store_address->clear();
-    txt_store_address->setPlainText((*values)[3]);
     m_pickedAddress = (*values)[3];
+    txt_store_address->setPlainText(QString::fromStdString(m_pickedAddress));
     m_pickedShown = address();
     // Long texts show from their beginning, as typed text would be read.
     for (QLineEdit* field : m_filled) field->setCursorPosition(0);
@@ -96,9 +97,8 @@ void storeClass::update() {
         if (!connection.fetchFirst(store_sql::kFind, {sid}))
             return m_form.refuse(QStringLiteral("Invalid Store ID."));
         const QString shown = address();
-        const QString stored = shown == m_pickedShown ? m_pickedAddress : shown;
-        connection.execute(store_sql::kUpdate,
-                           {var_name.str(), var_license.str(), stored.toStdString(), sid});
+        const std::string stored = shown == m_pickedShown ? m_pickedAddress : shown.toStdString();
+        connection.execute(store_sql::kUpdate, {var_name.str(), var_license.str(), stored, sid});
         return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
     });
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "db/sql.h"
+
 namespace store_sql {
 
-inline constexpr const char* kAll = "select sid,store_name,license,address from storeinfo order by rowid";
+inline const db::Sql kAll =
+    "select sid,store_name,license,address from storeinfo order by " + db::insertionOrder();
 // The whole store ID, compared as text: the ID typed and the one copied from the grid find the same row.
-inline constexpr const char* kFind =
-    "select sid,store_name,license,address from storeinfo where sid = ? order by rowid";
+inline const db::Sql kFind =
+    "select sid,store_name,license,address from storeinfo where sid = ? order by " + db::insertionOrder();
 inline constexpr const char* kUpdate =
     "update storeinfo set store_name = ?,license = ?,address = ? where sid = ?";
 

@@ -16,7 +16,8 @@ void seedStore(db::Connection& connection) {
 void addUser(db::Connection& connection, const std::string& uid, const std::string& name,
              const std::string& password, const std::string& utype) {
     connection.execute(
-        "insert into \"user\" (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
+        "insert into " + db::table("user") +
+            " (uid,name,pass,utype,status,email,contact) values (?,?,?,?,?,?,?)",
         {uid, name, db::hashPassword(password), utype, std::string("Active"), std::string(), std::string()});
 }
 

@@ -1,9 +1,11 @@
 // Prepares a new pos.db, or a new database on a PostgreSQL server shared by several tills: the five
-// tables, the store's row, a first administrator and, on request, a small demo catalogue. It copies
-// a single till's pos.db to a new server database, backs pos.db up while tills run and restores a
-// backup in place of a missing pos.db. It never overwrites an existing file or existing tables.
+// tables and the two that keep payments and till counts, the store's row, a first administrator and, on
+// request, a small demo catalogue. It adds the payment tables to a database made before them, copies a
+// single till's pos.db to a new server database, backs pos.db up while tills run and restores a backup in
+// place of a missing pos.db. It never overwrites an existing file or existing tables.
 //
 //   pos_setup [--db FILE|SERVER] [--admin ID] [--name NAME] [--demo]
+//   pos_setup --upgrade [--db FILE|SERVER]
 //   pos_setup --import FILE --db SERVER
 //   pos_setup [--db FILE] --backup COPY
 //   pos_setup [--db FILE] --restore COPY
@@ -36,12 +38,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pos_setup [--db FILE|SERVER] [--admin ID] [--name NAME] [--demo]\n"
+    "       pos_setup --upgrade [--db FILE|SERVER]\n"
     "       pos_setup --import FILE --db SERVER\n"
     "       pos_setup [--db FILE] --backup COPY\n"
     "       pos_setup [--db FILE] --restore COPY\n";
 
 struct Options {
-    enum class Mode { Create, Import, Backup, Restore };
+    enum class Mode { Create, Upgrade, Import, Backup, Restore };
     Mode mode = Mode::Create;
     std::string copy;  // the backup file of --backup and --restore, the pos.db of --import
     bool createOptions = false;
@@ -64,6 +67,8 @@ std::optional<Options> parse(int argc, char** argv) {
         if (arg == "--demo") {
             options.demo = true;
             options.createOptions = true;
+        } else if (arg == "--upgrade" && options.mode == Options::Mode::Create) {
+            options.mode = Options::Mode::Upgrade;
         } else if (arg == "--db" && (v = value())) {
             options.file = *v;
         } else if (arg == "--admin" && (v = value())) {
@@ -83,7 +88,8 @@ std::optional<Options> parse(int argc, char** argv) {
         }
     }
     if (options.adminId.empty()) return std::nullopt;
-    // A backup, a restore or an import creates no administrator: the options of a new file do not apply.
+    // An upgrade, a backup, a restore or an import creates no administrator: the options of a new file do
+    // not apply.
     if (options.mode != Options::Mode::Create && options.createOptions) return std::nullopt;
     return options;
 }
@@ -92,9 +98,11 @@ bool onServer(const Options& options) {
     return db::Settings::named(options.file).engine() == db::Engine::PostgreSQL;
 }
 
-// Refuses a server database that already holds any of the five tables.
+// Refuses a server database that already holds any of the tables.
 bool refuseExistingTables(db::Connection& connection) {
-    const std::vector<std::string> present = db::presentTables(connection);
+    std::vector<std::string> tables = db::kTables;
+    tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
+    const std::vector<std::string> present = db::presentTables(connection, tables);
     if (present.empty()) return false;
     std::cerr << "pos_setup: the database already has the table";
     if (present.size() > 1) std::cerr << "s";
@@ -196,6 +204,41 @@ int importMode(const Options& options) {
     return 0;
 }
 
+// Adds the payment tables that a database made before them lacks, in one transaction; a database that
+// has both is left as it is. A file must exist already and a database must have the five tables.
+int upgradeMode(const Options& options) {
+    std::error_code ec;
+    if (!onServer(options) && !std::filesystem::is_regular_file(options.file, ec)) {
+        std::cerr << "pos_setup: " << options.file << " is not a file.\n";
+        return 1;
+    }
+    const std::string name = onServer(options) ? std::string("the server database") : options.file;
+    try {
+        db::Connection connection(db::Settings::named(options.file));
+        const std::vector<std::string> present = db::presentTables(connection);
+        if (present.size() != db::kTables.size()) {
+            std::cerr << "pos_setup: " << name
+                      << " lacks tables of the program; make a new database with pos_setup instead.\n";
+            return 1;
+        }
+        db::Transaction transaction(connection);
+        const std::vector<std::string> added = db::addPaymentTables(connection);
+        transaction.commit();
+        if (added.empty()) {
+            std::cout << (onServer(options) ? std::string("The server database") : name)
+                      << " already has the tables bill_payment and cash_count; nothing added.\n";
+        } else {
+            std::cout << "Added to " << name << " the table" << (added.size() > 1 ? "s" : "");
+            for (std::size_t i = 0; i < added.size(); ++i) std::cout << (i ? ", " : " ") << added[i];
+            std::cout << ".\n";
+        }
+    } catch (const std::exception& failure) {
+        std::cerr << "pos_setup: " << failure.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 // Makes the tables, the store's row and the first administrator on a server, in one transaction.
 int createOnServer(const Options& options) {
     try {
@@ -217,7 +260,7 @@ int createOnServer(const Options& options) {
         std::cerr << "pos_setup: " << failure.what() << "\n";
         return 1;
     }
-    std::cout << "Created the five tables on the server with the administrator '" << options.adminId << "'"
+    std::cout << "Created the tables on the server with the administrator '" << options.adminId << "'"
               << (options.demo ? " and a demo catalogue" : "") << ".\n";
     return 0;
 }
@@ -257,6 +300,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->mode == Options::Mode::Import) return importMode(*options);
+    if (options->mode == Options::Mode::Upgrade) return upgradeMode(*options);
     if (options->mode != Options::Mode::Create) return copyMode(*options);
     if (onServer(*options)) return createOnServer(*options);
     namespace fs = std::filesystem;

@@ -4,7 +4,7 @@ namespace ui {
 
 RecordForm::RecordForm(QWidget* window, const Context& context) : m_window(window), m_context(context) {}
 
-void RecordForm::setGrid(RecordGrid* grid, const char* listStatement) {
+void RecordForm::setGrid(RecordGrid* grid, const db::Sql& listStatement) {
     m_grid = grid;
     m_listStatement = listStatement;
 }
@@ -40,7 +40,7 @@ bool RecordForm::succeed(const QString& text) const {
     return true;
 }
 
-bool RecordForm::remove(const StringVar& key, const char* findStatement, const char* deleteStatement,
+bool RecordForm::remove(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
                         const DeleteTexts& texts) {
     return write([&](db::Connection& connection) {
         if (key.empty()) return refuse(texts.noKey);
@@ -54,11 +54,12 @@ bool RecordForm::remove(const StringVar& key, const char* findStatement, const c
     });
 }
 
-std::optional<QStringList> RecordForm::copyFocusedRow(std::initializer_list<StringVar*> cells) const {
+std::optional<std::vector<std::string>> RecordForm::copyFocusedRow(
+    std::initializer_list<StringVar*> cells) const {
     const std::optional<int> row = m_grid->focusedRow();
     if (!row) return std::nullopt;
-    const QStringList values = m_grid->rowValues(*row);
-    int column = 0;
+    std::vector<std::string> values = m_grid->records().table().row(*row);
+    std::size_t column = 0;
     for (StringVar* cell : cells) {
         if (cell) cell->set(values[column]);
         ++column;
@@ -67,7 +68,7 @@ std::optional<QStringList> RecordForm::copyFocusedRow(std::initializer_list<Stri
 }
 
 void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text,
-                        const std::function<std::string(std::string_view column)>& statement) {
+                        const std::function<db::Sql(std::string_view column)>& statement) {
     connectedAction(m_window, m_context, [&](db::Connection& connection) {
         const std::optional<std::string_view> column = searchColumn(list, by.str());
         if (!column) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "db/connection.h"
 #include "ui/context.h"
@@ -41,7 +42,7 @@ class RecordForm {
     RecordForm& operator=(const RecordForm&) = delete;
 
     // The grid and the statement that lists every record into it.
-    void setGrid(RecordGrid* grid, const char* listStatement);
+    void setGrid(RecordGrid* grid, const db::Sql& listStatement);
     // The buttons that the states switch, and the code field that the selected state locks (none on
     // the user screen, whose User ID stays editable).
     void setButtons(const FormButtons& buttons, QLineEdit* code);
@@ -81,26 +82,26 @@ class RecordForm {
     // `findStatement` finds no row with it, then the question "Do you really want to delete?"; only
     // Yes goes on: `deleteStatement` deletes the row and `deleted` is shown in a "Delete" box. True
     // when it deleted; the grid is then reloaded.
-    bool remove(const StringVar& key, const char* findStatement, const char* deleteStatement,
+    bool remove(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
                 const DeleteTexts& texts);
 
-    // Row selection: the focused row's cells, as the texts shown, go into `cells` in order (a null
-    // entry passes its cell over); the row's values come back. When no row has the focus nothing
-    // changes and nothing comes back.
-    std::optional<QStringList> copyFocusedRow(std::initializer_list<StringVar*> cells) const;
+    // Row selection: the focused row's cells go into `cells` in order (a null entry passes its cell
+    // over) as the values read, so a field left as shown writes back the same bytes; the row's values
+    // come back. When no row has the focus nothing changes and nothing comes back.
+    std::optional<std::vector<std::string>> copyFocusedRow(std::initializer_list<StringVar*> cells) const;
 
     // The search of the product and user screens: the column named by `by` in `list`, else "Select
     // Search by option"; a non-empty `text`, else "Search input should be required"; then the rows
     // of `statement(column)` whose column is LIKE "%", the text, "%" replace the grid's rows, or,
     // when there are none, "No record found" and the grid keeps its rows.
     void search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text,
-                const std::function<std::string(std::string_view column)>& statement);
+                const std::function<db::Sql(std::string_view column)>& statement);
 
   private:
     QWidget* m_window;
     Context m_context;
     RecordGrid* m_grid = nullptr;
-    const char* m_listStatement = nullptr;
+    db::Sql m_listStatement;
     FormButtons m_buttons;
     QLineEdit* m_code = nullptr;
 };

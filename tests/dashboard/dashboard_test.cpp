@@ -84,15 +84,23 @@ TEST_F(DashboardTest, LayoutEssentials) {
     EXPECT_EQ(support::find<QLabel>(named<QFrame>("LeftMenu"), "lbl_menu")->text(), "Menu");
     const QPushButton* buttons[] = {named<QPushButton>("btn_store"),   named<QPushButton>("btn_category"),
                                     named<QPushButton>("btn_product"), named<QPushButton>("btn_sales"),
-                                    named<QPushButton>("btn_user"),    named<QPushButton>("btn_exit")};
-    const char* texts[] = {"Store Info", "Category", "Products", "Sales", "User", "Exit"};
+                                    named<QPushButton>("btn_user"),    named<QPushButton>("btn_exit"),
+                                    named<QPushButton>("btn_cashup")};
+    const char* texts[] = {"Store Info", "Category", "Products", "Sales", "User", "Exit", "Cash Up"};
     int below = support::find<QLabel>(named<QFrame>("LeftMenu"), "lbl_menu")->geometry().bottom();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(buttons[i]->text(), texts[i]);
         EXPECT_EQ(buttons[i]->parentWidget(), named<QFrame>("LeftMenu"));
         EXPECT_GT(buttons[i]->y(), below) << texts[i] << " stands below the one before";
         below = buttons[i]->geometry().bottom();
+        // Every entry in the menu's look.
+        EXPECT_EQ(buttons[i]->font(), buttons[0]->font()) << texts[i];
+        EXPECT_EQ(buttons[i]->styleSheet(), buttons[0]->styleSheet()) << texts[i];
+        EXPECT_EQ(buttons[i]->size(), buttons[0]->size()) << texts[i];
+        EXPECT_EQ(buttons[i]->cursor().shape(), Qt::PointingHandCursor) << texts[i];
     }
+    EXPECT_LT(buttons[6]->geometry().bottom(), named<QLabel>("lbl_footer")->y())
+        << "Cash Up shows above the footer";
 
     const QLabel* pictures[] = {named<QLabel>("lbl_im1"), named<QLabel>("lbl_im2"), named<QLabel>("lbl_im3")};
     const int xs[] = {230, 550, 870};
@@ -218,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuOpens,
                                          MenuEntry{"btn_product", "Kestrovr Point of Sale"},
                                          MenuEntry{"btn_store", "Kestrova Pont of Sale System"},
                                          MenuEntry{"btn_user", "Kestrova Payroll System"},
-                                         MenuEntry{"btn_sales", "Kestrova Pont of Sale System"}),
+                                         MenuEntry{"btn_sales", "Kestrova Pont of Sale System"},
+                                         MenuEntry{"btn_cashup", "Kestrova Cash Up"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 enum class Closing { Logout, CloseButton, Exit };

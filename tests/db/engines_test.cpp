@@ -4,55 +4,155 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "db/connection.h"
-#include "db/dialect.h"
+#include "db/sql.h"
 #include "support/workdir.h"
 
 namespace {
 
 using support::WorkDir;
 
-struct Rewrite {
+// Statements as the screens write them, and the text each engine is given. A null text means the
+// statement is refused, on both engines, because they would read it differently. Every statement
+// that is built also runs on the suite's engine over two products, P1 "Cola" in C1 and P2 "Tea" in
+// C2, and finds `rows` rows.
+struct Built {
     const char* name;
-    const char* sql;
+    db::Sql (*build)();
+    const char* sqlite;
     const char* postgres;
+    std::vector<std::string> params = {};
+    std::size_t rows = 0;
 };
 
-void PrintTo(const Rewrite& rewrite, std::ostream* os) { *os << rewrite.name; }
+void PrintTo(const Built& built, std::ostream* os) { *os << built.name; }
 
-const Rewrite kRewrites[] = {
-    {"PlaceholdersInOrder", "insert into t (a,b) values (?,?)", "insert into t (a,b) values ($1,$2)"},
-    {"LikeFoldsAsciiOnly", "select * from product where pd_name LIKE ?",
-     "select * from product where lower(pd_name::text COLLATE \"C\") LIKE lower($1::text COLLATE \"C\") "
-     "ESCAPE ''"},
-    {"LikeInAnyLetterCaseAfterOtherParameters",
-     "select * from b where bill_date like ? and item_name  like\n?",
-     "select * from b where lower(bill_date::text COLLATE \"C\") LIKE lower($1::text COLLATE \"C\") ESCAPE "
-     "'' "
-     "and lower(item_name::text COLLATE \"C\") LIKE lower($2::text COLLATE \"C\") ESCAPE ''"},
-    {"QuotedNameBeforeLike", "select 1 from t where \"user\" like ?",
-     "select 1 from t where lower(\"user\"::text COLLATE \"C\") LIKE lower($1::text COLLATE \"C\") ESCAPE "
-     "''"},
-    {"MarksInsideTextsStay", "select '?', 'it''s ?', \"a?b\" from t where x = ?",
-     "select '?', 'it''s ?', \"a?b\" from t where x = $1"},
-    {"LikeOfATextIsLeftAlone", "select 'a' like 'b', x from t where y = ?",
-     "select 'a' like 'b', x from t where y = $1"},
-    {"CommentsStay", "select x -- what ? means\nfrom t where y = ?",
-     "select x -- what ? means\nfrom t where y = $1"},
-    {"NamesThatContainLike", "select likely, unlike from t where dislike = ?",
-     "select likely, unlike from t where dislike = $1"},
+const Built kBuilt[] = {
+    {"PlaceholdersInOrder",
+     [] { return db::Sql("select id from product where pd_id = ? and pd_name = ?"); },
+     "select id from product where pd_id = ? and pd_name = ?",
+     "select id from product where pd_id = $1 and pd_name = $2",
+     {"P1", "Cola"},
+     1},
+    {"LikeFoldsAsciiOnly",
+     [] { return "select id from product where " + db::like("pd_name"); },
+     "select id from product where (pd_name LIKE ?)",
+     "select id from product where (lower(pd_name::text COLLATE \"C\") LIKE lower($1::text COLLATE \"C\") "
+     "ESCAPE '')",
+     {"%COLA%"},
+     1},
+    {"LikesAfterOtherParameters",
+     [] {
+         return "select id from product where pd_id = ? and " + db::like("pd_name") + " and " +
+                db::like("pd_category");
+     },
+     "select id from product where pd_id = ? and (pd_name LIKE ?) and (pd_category LIKE ?)",
+     "select id from product where pd_id = $1 and (lower(pd_name::text COLLATE \"C\") LIKE lower($2::text "
+     "COLLATE \"C\") ESCAPE '') and (lower(pd_category::text COLLATE \"C\") LIKE lower($3::text COLLATE "
+     "\"C\") ESCAPE '')",
+     {"P1", "c%", "%1"},
+     1},
+    {"QualifiedColumn",
+     [] { return "select p.id from product p where " + db::like("p.pd_name"); },
+     "select p.id from product p where (p.pd_name LIKE ?)",
+     "select p.id from product p where (lower(p.pd_name::text COLLATE \"C\") LIKE lower($1::text COLLATE "
+     "\"C\") ESCAPE '')",
+     {"t_A"},
+     1},
+    {"NotLikeBuilt",
+     [] { return "select id from product where not " + db::like("pd_name") + " and pd_id = ?"; },
+     "select id from product where not (pd_name LIKE ?) and pd_id = ?",
+     "select id from product where not (lower(pd_name::text COLLATE \"C\") LIKE lower($1::text COLLATE "
+     "\"C\") ESCAPE '') and pd_id = $2",
+     {"%cola%", "P2"},
+     1},
+    {"NotLikeWrittenOut", [] { return db::Sql("select id from product where pd_name not like ?"); }, nullptr,
+     nullptr},
+    {"LowerLikeWrittenOut", [] { return db::Sql("select id from product where lower(pd_name) like ?"); },
+     nullptr, nullptr},
+    {"LowerOfAColumnIsNoColumn", [] { return "select id from product where " + db::like("lower(pd_name)"); },
+     nullptr, nullptr},
+    {"ConcatenationLikeWrittenOut",
+     [] { return db::Sql("select id from product where pd_id || pd_name like ?"); }, nullptr, nullptr},
+    {"ConcatenationIsNoColumn", [] { return "select id from product where " + db::like("pd_id || pd_name"); },
+     nullptr, nullptr},
+    {"LikeInAnyLetterCaseWrittenOut", [] { return db::Sql("select id from product where pd_name LiKe ?"); },
+     nullptr, nullptr},
+    {"MarkInBlockComment",
+     [] { return db::Sql("select id from product /* pd_id = ? */ where pd_id = ?"); },
+     "select id from product /* pd_id = ? */ where pd_id = ?",
+     "select id from product /* pd_id = ? */ where pd_id = $1",
+     {"P2"},
+     1},
+    {"BlockCommentInsideAComment", [] { return db::Sql("select id /* a /* b */ ? */ from product"); },
+     nullptr, nullptr},
+    {"MarkInLineComment",
+     [] { return db::Sql("select id from product -- by ? like this\nwhere pd_id = ?"); },
+     "select id from product -- by ? like this\nwhere pd_id = ?",
+     "select id from product -- by ? like this\nwhere pd_id = $1",
+     {"P2"},
+     1},
+    {"MarksAndLikesInsideTextsAndNames",
+     [] { return db::Sql("select '?', 'it''s ? like', id as \"like ?\" from product where pd_id = ?"); },
+     "select '?', 'it''s ? like', id as \"like ?\" from product where pd_id = ?",
+     "select '?', 'it''s ? like', id as \"like ?\" from product where pd_id = $1",
+     {"P1"},
+     1},
+    {"NamesThatContainLike",
+     [] { return db::Sql("select id as likely, pd_name as unlike from product where pd_id = ?"); },
+     "select id as likely, pd_name as unlike from product where pd_id = ?",
+     "select id as likely, pd_name as unlike from product where pd_id = $1",
+     {"P1"},
+     1},
+    {"NumberedParameter", [] { return db::Sql("select id from product where pd_id = ?1"); }, nullptr,
+     nullptr},
+    {"DollarParameter", [] { return db::Sql("select id from product where pd_id = $1"); }, nullptr, nullptr},
+    {"UserTableQuoted",
+     [] { return "select count(*) from " + db::table("user") + " where uid = ?"; },
+     "select count(*) from \"user\" where uid = ?",
+     "select count(*) from \"user\" where uid = $1",
+     {"nobody"},
+     1},
+    {"QuoteInATableName", [] { return "select 1 from " + db::table("a\"b"); }, "select 1 from \"a\"\"b\"",
+     "select 1 from \"a\"\"b\""},
+    {"InsertionOrder",
+     [] { return "select sid from storeinfo order by " + db::insertionOrder(); },
+     "select sid from storeinfo order by rowid",
+     "select sid from storeinfo order by rowid",
+     {},
+     1},
 };
 
-class PostgresRewrite : public testing::TestWithParam<Rewrite> {};
+class Statements : public testing::TestWithParam<Built> {};
 
-TEST_P(PostgresRewrite, Reads) { EXPECT_EQ(db::postgresStatement(GetParam().sql), GetParam().postgres); }
+TEST_P(Statements, ReadTheSameOnBothEngines) {
+    const Built& built = GetParam();
+    if (!built.sqlite) {
+        EXPECT_THROW(built.build().text(db::Engine::SQLite), std::invalid_argument);
+        EXPECT_THROW(built.build().text(db::Engine::PostgreSQL), std::invalid_argument);
+        return;
+    }
+    EXPECT_EQ(built.build().text(db::Engine::SQLite), built.sqlite);
+    EXPECT_EQ(built.build().text(db::Engine::PostgreSQL), built.postgres);
+    if (built.rows == 0) return;
+    WorkDir dir;
+    auto connection = dir.connect();
+    for (const auto& [code, name, category] : {std::array{"P1", "Cola", "C1"}, std::array{"P2", "Tea", "C2"}})
+        connection.execute("insert into product (pd_id,pd_name,pd_category) values (?,?,?)",
+                           {std::string(code), std::string(name), std::string(category)});
+    db::Params params(built.params.begin(), built.params.end());
+    EXPECT_EQ(connection.fetchAll(built.build(), params).size(), built.rows);
+}
 
-INSTANTIATE_TEST_SUITE_P(Statements, PostgresRewrite, testing::ValuesIn(kRewrites),
+INSTANTIATE_TEST_SUITE_P(Built, Statements, testing::ValuesIn(kBuilt),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Searches match as SQLite's LIKE does on either engine: A to Z without regard to case, every
@@ -94,7 +194,7 @@ TEST_P(Like, MatchesAsSqliteDoes) {
     auto connection = dir.connect();
     connection.execute("insert into product (pd_id,pd_name) values (?,?)",
                        {std::string("P1"), std::string(GetParam().value)});
-    const auto rows = connection.fetchAll("select pd_id from product where pd_name LIKE ?",
+    const auto rows = connection.fetchAll("select pd_id from product where " + db::like("pd_name"),
                                           {std::string(GetParam().pattern)});
     EXPECT_EQ(rows.size(), GetParam().matches ? 1u : 0u);
 }
@@ -156,9 +256,10 @@ TEST(Engines, ALargeResultStreamsInOrder) {
         for (int i = 0; i < kRows; ++i) insert.execute({std::int64_t{i}, "item " + std::to_string(i)});
         transaction.commit();
     }
-    db::Query query(connection,
-                    "select id, bill_no, item_name from bill_items where item_name like ? order by id",
-                    {std::string("item %")});
+    db::Query query(
+        connection,
+        "select id, bill_no, item_name from bill_items where " + db::like("item_name") + " order by id",
+        {std::string("item %")});
     int seen = 0;
     while (query.step()) {
         ASSERT_EQ(query.text(2), "item " + std::to_string(seen));

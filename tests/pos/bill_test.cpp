@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cashier.h"
+#include "db/schema.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ class SavedBill : public Cashier {
         addCategory("C1", "Drinks");
         addProduct("Tea", "C1", "'12'", "'5'");
         addProduct("Cake", "C1", "'3'", "'none'");
+        seams.user = "emp";
+        if (!withPaymentTables()) dir.connect().run("DROP TABLE bill_payment; DROP TABLE cash_count");
         open();
         pressCategory("Drinks");
         pressProduct("Tea\n12");
@@ -133,6 +136,18 @@ class SavedBill : public Cashier {
         keys("50");
         methods()->setCurrentIndex(1);
         seams.clock.set(platform::LocalTime{2026, 12, 25, 14, 30, 5});
+    }
+    // A database made before the payment tables, for a fixture that asks for one.
+    virtual bool withPaymentTables() const { return true; }
+    std::vector<QStringList> payments() {
+        std::vector<QStringList> rows;
+        for (const db::Row& row : dir.connect().fetchAll(
+                 "select bill_no, typeof(bill_no), bill_date, saved_at, till, uid, method, total, tendered, "
+                 "change from bill_payment order by id")) {
+            rows.emplace_back();
+            for (const db::Value& value : row) rows.back() << QString::fromStdString(value.display());
+        }
+        return rows;
     }
     std::vector<db::Row> stored() {
         return dir.connect().fetchAll(
@@ -171,6 +186,10 @@ class SavedBill : public Cashier {
             EXPECT_EQ(rows[i][6].display(), items[i][1]);
             EXPECT_EQ(rows[i][7].display(), items[i][2]) << "the tax rate, not the tax amount";
         }
+        // Its payment, as Save found the screen: Visa Card chosen, Pay not used.
+        EXPECT_EQ(payments(),
+                  (std::vector<QStringList>{{"25265031", "integer", "20261225", "2026-12-25 14:30:05",
+                                             "Till 1", "emp", "Visa Card", "28.70", "", ""}}));
     }
 };
 
@@ -216,7 +235,13 @@ TEST_F(SavedBill, AnsweredNoStoresNothingAndChangesNothing) {
 }
 
 // Ways a save fails: the engine's message, and how the fault is made and taken away again.
-enum class SaveFault { LockHeldPastTheBusyTimeout, DirectoryInPlaceOfTheFile, ZeroByteFile, FailurePartWay };
+enum class SaveFault {
+    LockHeldPastTheBusyTimeout,
+    DirectoryInPlaceOfTheFile,
+    ZeroByteFile,
+    FailurePartWay,
+    PaymentFails
+};
 struct SaveFailureCase {
     const char* name;
     SaveFault fault;
@@ -259,6 +284,21 @@ class SaveFailures : public SavedBill, public testing::WithParamInterface<SaveFa
                         "bill_items) >= 2 BEGIN SELECT RAISE(ABORT,'disk full'); END");
                 }
                 break;
+            case SaveFault::PaymentFails:
+                // Every line is stored; the payment after them fails.
+                if (support::onServer()) {
+                    dir.connect().run(
+                        "CREATE FUNCTION disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
+                        "EXCEPTION "
+                        "'disk full'; END $$; CREATE TRIGGER full_disk BEFORE INSERT ON bill_payment FOR "
+                        "EACH ROW "
+                        "EXECUTE FUNCTION disk_full()");
+                } else {
+                    sql("CREATE TRIGGER full_disk BEFORE INSERT ON bill_payment BEGIN SELECT "
+                        "RAISE(ABORT,'disk "
+                        "full'); END");
+                }
+                break;
         }
     }
     void removeFault() {
@@ -273,6 +313,10 @@ class SaveFailures : public SavedBill, public testing::WithParamInterface<SaveFa
                 break;
             case SaveFault::FailurePartWay:
                 dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_items"
+                                                      : "DROP TRIGGER full_disk");
+                break;
+            case SaveFault::PaymentFails:
+                dir.connect().run(support::onServer() ? "DROP TRIGGER full_disk ON bill_payment"
                                                       : "DROP TRIGGER full_disk");
                 break;
         }
@@ -299,6 +343,7 @@ TEST_P(SaveFailures, ShowTheEnginesMessageStoreNothingAndARetryStoresTheBillOnce
 
     removeFault();
     EXPECT_TRUE(stored().empty()) << "the rows before the failure are not kept either";
+    EXPECT_TRUE(payments().empty()) << "nor the payment";
     seams.dialogs.clear();
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
@@ -315,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "unable to open database file", true},
                     SaveFailureCase{"ZeroByteFile", SaveFault::ZeroByteFile, "no such table: bill_items",
                                     true},
-                    SaveFailureCase{"FailurePartWay", SaveFault::FailurePartWay, "disk full", false}),
+                    SaveFailureCase{"FailurePartWay", SaveFault::FailurePartWay, "disk full", false},
+                    SaveFailureCase{"PaymentFails", SaveFault::PaymentFails, "disk full", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedBill, TheClockLineKeepsItsSecondWhileASaveWaitsForALock) {
@@ -390,6 +436,73 @@ TEST_F(SavedBill, AConnectionDroppedMidSaveStoresNothingAndARetryStoresTheBillOn
     support::click(button("btnSaveItem"));
     expectStoredOnce();
     EXPECT_TRUE(cart().empty());
+}
+
+// What the payment keeps of the method, the cash and the change as the bill stood at Save.
+struct PaymentCase {
+    const char* name;
+    const char* method;
+    std::vector<const char*> costs;  // each keyed in, then Pay; none: Pay not used
+    const char* tendered;
+    const char* change;
+    friend void PrintTo(const PaymentCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PaymentKept : public SavedBill, public testing::WithParamInterface<PaymentCase> {};
+
+TEST_P(PaymentKept, WithTheBillInItsTransaction) {
+    const PaymentCase& c = GetParam();
+    support::choose(methods(), c.method);
+    for (const char* cost : c.costs) {
+        support::click(button("btnc"));
+        keys(cost);
+        support::click(button("btnPay"));
+    }
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    ASSERT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
+    const auto rows = payments();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].mid(6), QStringList({c.method, "28.70", c.tendered, c.change}));
+
+    // The next bill starts with no cash read.
+    pressProduct("Tea\n12");
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    ASSERT_EQ(payments().size(), 2u);
+    EXPECT_EQ(payments()[1].mid(6), QStringList({"Cash", "12.60", "", "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PaymentKept,
+    testing::Values(PaymentCase{"CashPaid", "Cash", {"50"}, "50.00", "21.30"},
+                    PaymentCase{"CashShortThenPaidAgain", "Cash", {"20", "30"}, "30.00", "1.30"},
+                    PaymentCase{"VisaWithoutPay", "Visa Card", {}, "", ""},
+                    PaymentCase{"MasterCardPaidWithCostZero", "Master Card", {"0"}, "0.00", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A database made before the payment tables: bills are saved as before, with no payment kept, also
+// when the tables are added while the screen is open.
+class WithoutPaymentTables : public SavedBill {
+  protected:
+    bool withPaymentTables() const override { return false; }
+};
+
+TEST_F(WithoutPaymentTables, SavesTheBillAndKeepsNoPayment) {
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
+    EXPECT_EQ(stored().size(), 4u);
+    expectReset();
+
+    db::Connection connection = dir.connect();
+    db::addPaymentTables(connection);
+    pressProduct("Tea\n12");
+    seams.dialogs.answer(true);
+    support::click(button("btnSaveItem"));
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
+    EXPECT_EQ(stored().size(), 5u);
+    EXPECT_TRUE(payments().empty()) << "decided when the screen opened";
 }
 
 TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {

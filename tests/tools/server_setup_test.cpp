@@ -37,6 +37,14 @@ class ServerSetup : public testing::Test {
             "(20261225143005,'20261225','Tea','1','12.0','5.0'), "
             "(20261225143005,'20261225','Cake','1',2.5,5), "
             "(20261226090000,'20261226',NULL,1,0.1,'0')");
+        till.run(
+            "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
+            "values "
+            "(20261225143005,'20261225','2026-12-25 14:30:05','Till 1','emp','Cash','15.23','20.00','4.77'), "
+            "(20261226090000,'20261226','2026-12-26 09:00:00','Till 1','emp','No Sale','0.00','',''); "
+            "insert into cash_count "
+            "(till,closed_at,uid,number,opening_float,expected,counted,difference,from_id,"
+            "to_id) values ('Till 1','2026-12-25 18:00:00','admin',1,'50.00','65.23','65.00','-0.23',1,1)");
     }
 
     std::unique_ptr<WorkDir> server;
@@ -69,7 +77,8 @@ TEST_F(ServerSetup, ImportCopiesEveryTableWithItsIdsInOneGo) {
     makeTill("till.db");
     const auto copied = support::setup({"--import", "till.db", "--db", target()});
     ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
-    EXPECT_TRUE(copied.out.contains("user 2, category 3, product 8, bill_items 3, storeinfo 1"))
+    EXPECT_TRUE(copied.out.contains(
+        "user 2, category 3, product 8, bill_items 3, storeinfo 1, bill_payment 2, cash_count 1"))
         << copied.out.toStdString();
 
     db::Connection till(db::Settings::sqlite("till.db"));
@@ -93,12 +102,50 @@ TEST_F(ServerSetup, ImportCopiesEveryTableWithItsIdsInOneGo) {
         "id");
     both("select uid, name, pass, utype, status, email, contact from \"user\" order by rowid");
     both("select sid, store_name, license, address from storeinfo order by rowid");
+    both(
+        "select id, bill_no, bill_date, saved_at, till, uid, method, total, tendered, change from "
+        "bill_payment "
+        "order by id");
+    both(
+        "select id, till, closed_at, uid, number, opening_float, expected, counted, difference, from_id, "
+        "to_id "
+        "from cash_count order by id");
+    shop.execute("insert into bill_payment (till) values ('Till 2')");
+    EXPECT_EQ((*shop.fetchFirst("select max(id) from bill_payment"))[0].integer, 3)
+        << "after the copied ones";
 
     shop.execute("insert into category (cat_id,cat_name,status) values ('C09','New','Active')");
     EXPECT_EQ((*shop.fetchFirst("select id from category where cat_id = 'C09'"))[0].integer, 6)
         << "above every id the till ever gave, deleted ones too";
     const auto again = support::setup({"--import", "till.db", "--db", target()});
     EXPECT_EQ(again.exitCode, 1) << "refuses a database that has the tables";
+}
+
+TEST_F(ServerSetup, ImportOfATillMadeBeforeThePaymentTablesGivesThemEmpty) {
+    makeTill("till.db");
+    db::Connection(db::Settings::sqlite("till.db")).run("DROP TABLE bill_payment; DROP TABLE cash_count");
+    const auto copied = support::setup({"--import", "till.db", "--db", target()});
+    ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
+    EXPECT_TRUE(copied.out.contains("bill_items 3, storeinfo 1.")) << copied.out.toStdString();
+    EXPECT_TRUE(rows("select * from bill_payment").empty());
+    EXPECT_TRUE(rows("select * from cash_count").empty());
+}
+
+TEST_F(ServerSetup, UpgradeAddsThePaymentTablesOnceWithTheirIndex) {
+    ASSERT_EQ(support::setup({"--db", target()}).exitCode, 0);
+    server->connect().run("DROP TABLE bill_payment; DROP TABLE cash_count");
+    const auto first = support::setup({"--upgrade", "--db", target()}, QString());
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out.toStdString(), "Added to the server database the tables bill_payment, cash_count.\n");
+    const auto second = support::setup({"--upgrade", "--db", target()}, QString());
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out.toStdString(),
+              "The server database already has the tables bill_payment and cash_count; nothing added.\n");
+    EXPECT_EQ(rows("select indexdef from pg_indexes where schemaname = current_schema() and indexname = "
+                   "'bill_payment_till_id'")
+                  .size(),
+              1u);
+    EXPECT_EQ(rows("select * from \"user\"").size(), 1u) << "left as it was";
 }
 
 TEST_F(ServerSetup, AnImportThatFailsLeavesTheServerEmpty) {
