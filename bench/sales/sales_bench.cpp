@@ -98,7 +98,8 @@ std::size_t bareFetch(const char* sql, bool likeAll) {
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < 7; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            cells.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+            cells.emplace_back(text ? text : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
         }
     }
     sqlite3_finalize(statement);
@@ -138,7 +139,8 @@ void BM_SearchAllLines(benchmark::State& state) {
     double program = 0, bare = 0, first = 0, stall = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        if (bareFetch(kAllLines, true) != static_cast<std::size_t>(kLines)) throw std::runtime_error("bare fetch");
+        if (bareFetch(kAllLines, true) != static_cast<std::size_t>(kLines))
+            throw std::runtime_error("bare fetch");
         auto t1 = Clock::now();
         const bench::SearchFigures figures = bench::searchAll(screen, seams);
         if (screen.grid->rowCount() != kLines) throw std::runtime_error("search");
@@ -165,14 +167,16 @@ ui::TextTable variedLines(int count) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return seed >> 33;
     };
-    const char* words[] = {"Cola", "Juice", "Bread", "Milk", "Tea", "Coffee", "Cake", "Soap", "Rice", "Pasta"};
+    const char* words[] = {"Cola",   "Juice", "Bread", "Milk", "Tea",
+                           "Coffee", "Cake",  "Soap",  "Rice", "Pasta"};
     for (int i = 0; i < count; ++i) {
         const std::uint64_t item = next() % 2000;
         table.addCell(std::to_string(i + 1));
         table.addCell(std::to_string(20160101090000LL + i * 7 + static_cast<long long>(next() % 5)));
-        table.addCell(std::to_string(2016 + i / (count / 10 + 1)) + "0" + std::to_string(1 + next() % 9) + "1" +
-                      std::to_string(next() % 10));
-        table.addCell(std::string(words[item % 10]) + " " + std::to_string(item) + (item % 3 ? " large" : ""));
+        table.addCell(std::to_string(2016 + i / (count / 10 + 1)) + "0" + std::to_string(1 + next() % 9) +
+                      "1" + std::to_string(next() % 10));
+        table.addCell(std::string(words[item % 10]) + " " + std::to_string(item) +
+                      (item % 3 ? " large" : ""));
         table.addCell(next() % 20 ? "1" : std::to_string(2 + next() % 5));
         table.addCell(std::to_string(next() % 5000 / 100) + "." + std::to_string(next() % 100));
         table.addCell(item % 4 ? "5.0" : "12.5");
@@ -187,14 +191,15 @@ void BM_LineStores(benchmark::State& state) {
     ui::TextTable generated(7);
     {
         db::Connection connection(shop().database());
-        db::Query query(connection, "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from "
-                                    "bill_items order by id limit 200000");
+        db::Query query(connection,
+                        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from "
+                        "bill_items order by id limit 200000");
         while (query.step()) ui::addRow(generated, query);
     }
     const ui::TextTable varied = variedLines(kSample);
     for (auto _ : state) {
         const std::pair<const char*, const ui::TextTable*> sets[] = {{"generated", &generated},
-                                                                      {"varied", &varied}};
+                                                                     {"varied", &varied}};
         for (const auto& [name, lines] : sets) {
             const auto t0 = Clock::now();
             const ui::PackedTable packed(*lines);
@@ -205,8 +210,10 @@ void BM_LineStores(benchmark::State& state) {
             benchmark::DoNotOptimize(bytes);
             const auto t2 = Clock::now();
             const std::string prefix = name;
-            state.counters[prefix + "_texts_bytes_per_line"] = static_cast<double>(lines->bytesUsed()) / kSample;
-            state.counters[prefix + "_packed_bytes_per_line"] = static_cast<double>(packed.bytesUsed()) / kSample;
+            state.counters[prefix + "_texts_bytes_per_line"] =
+                static_cast<double>(lines->bytesUsed()) / kSample;
+            state.counters[prefix + "_packed_bytes_per_line"] =
+                static_cast<double>(packed.bytesUsed()) / kSample;
             state.counters[prefix + "_pack_ns_per_line"] = seconds(t1 - t0) * 1e9 / kSample;
             state.counters[prefix + "_unpack_ms_per_block"] =
                 seconds(t2 - t1) * 1e3 / (static_cast<double>(kSample) / ui::PackedTable::kBlockRows);
@@ -214,8 +221,9 @@ void BM_LineStores(benchmark::State& state) {
         // Ids: 8 bytes a line, and each screenful read back by id through a connection of its own.
         constexpr int kPages = 200;
         constexpr int kPageRows = 32;
-        std::string sql = "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
-                          "where id in (?";
+        std::string sql =
+            "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
+            "where id in (?";
         for (int i = 1; i < kPageRows; ++i) sql += ",?";
         sql += ") order by id";
         const auto t0 = Clock::now();
@@ -366,7 +374,8 @@ void BM_ExportGrid(benchmark::State& state) {
     double stall = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        bareGrowth = std::max(bareGrowth, bench::peakGrowth(bench::residentBytes(), [&] { bareExport(cells, bare); }));
+        bareGrowth =
+            std::max(bareGrowth, bench::peakGrowth(bench::residentBytes(), [&] { bareExport(cells, bare); }));
         auto t1 = Clock::now();
 
         seams.dialogs.clear();
@@ -378,7 +387,8 @@ void BM_ExportGrid(benchmark::State& state) {
                                                }));
                           }));
         auto t3 = Clock::now();
-        if (seams.dialogs.boxes().size() != 1) throw std::runtime_error(seams.dialogs.lastText().toStdString());
+        if (seams.dialogs.boxes().size() != 1)
+            throw std::runtime_error(seams.dialogs.lastText().toStdString());
         baseline += seconds(t1 - t0);
         program += seconds(t3 - t2);
         state.SetIterationTime(seconds(t3 - t2));

@@ -97,7 +97,7 @@ void LineSearch::cancel() {
     m_state->room.notify_all();
 }
 
-void LineSearch::start(const db::Settings& database, std::string sql, db::Params params) {
+void LineSearch::start(const db::Settings& database, db::Sql sql, db::Params params) {
     cancel();
     m_state = std::make_shared<State>();
     m_state->owner = this;
@@ -125,7 +125,8 @@ void LineSearch::start(const db::Settings& database, std::string sql, db::Params
                     end.amount += *amount;
                     ++end.lines;
                     ui::addRow(batch, query);
-                    if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait)) continue;
+                    if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait))
+                        continue;
                     if (!state->handOver(batch)) return;
                     limit = kBatchRows;
                     wait = kBatchTime;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "db/connection.h"
+#include "db/sql.h"
 #include "ui/text_table.h"
 
 namespace sales {
@@ -38,7 +39,7 @@ class LineSearch : public QObject {
     LineSearch(QObject* parent, Rows rows, End end);
     ~LineSearch() override;
 
-    void start(const db::Settings& database, std::string sql, db::Params params);
+    void start(const db::Settings& database, db::Sql sql, db::Params params);
     // Stops the worker; no callback follows.
     void cancel();
     bool running() const { return m_running; }

@@ -39,8 +39,8 @@ struct PackedTable::Reader::Unpacked {
     std::vector<std::uint32_t> size;
 
     std::string_view cell(int row, int column) const {
-        const std::size_t i = static_cast<std::size_t>(column) * static_cast<std::size_t>(rows) +
-                              static_cast<std::size_t>(row);
+        const std::size_t i =
+            static_cast<std::size_t>(column) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(row);
         return std::string_view(plain).substr(begin[i], size[i]);
     }
 };
@@ -101,10 +101,11 @@ std::string_view PackedTable::Reader::cell(int row, int column) {
     unpacked->block = block;
     unpacked->rows = kBlockRows;
     unpacked->plain.resize(packed.plainSize);
-    const std::size_t size =
-        ZSTD_decompress(unpacked->plain.data(), unpacked->plain.size(), packed.packed.data(), packed.packed.size());
+    const std::size_t size = ZSTD_decompress(unpacked->plain.data(), unpacked->plain.size(),
+                                             packed.packed.data(), packed.packed.size());
     if (ZSTD_isError(size) || size != packed.plainSize) throw std::runtime_error("a packed block is damaged");
-    const std::size_t cells = static_cast<std::size_t>(kBlockRows) * static_cast<std::size_t>(table.m_columns);
+    const std::size_t cells =
+        static_cast<std::size_t>(kBlockRows) * static_cast<std::size_t>(table.m_columns);
     unpacked->begin.resize(cells);
     unpacked->size.resize(cells);
     std::size_t at = 0;

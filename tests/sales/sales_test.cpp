@@ -550,10 +550,11 @@ TEST(LongSearch, ShowsExactlyTheLinesFoundWithTheirTotals) {
     EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 60000.0 ]");
     EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 297000.0 ]");
     auto connection = f.dir.connect();
-    db::Query stored(connection,
-                     "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where "
-                     "id <= ? order by id desc",
-                     {std::int64_t{HeldSearch::kLines}});
+    db::Query stored(
+        connection,
+        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where "
+        "id <= ? order by id desc",
+        {std::int64_t{HeldSearch::kLines}});
     ASSERT_EQ(f.sales->salesTable->rowCount(), HeldSearch::kLines);
     // From the last line up, so that every block is read again after another one.
     for (int r = HeldSearch::kLines - 1; r >= 0; --r) {

@@ -1,3 +1,5 @@
+#include "ui/packed_table.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "ui/packed_grid.h"
-#include "ui/packed_table.h"
 
 namespace {
 
