@@ -30,6 +30,9 @@ namespace {
 constexpr int kColumns = 7;
 // A search that ends sooner shows no progress: small searches look as they always did.
 constexpr int kProgressDelayMs = 300;
+// Lines that come during a search are shown ten times a second: the grid lays its rows out again
+// each time.
+constexpr int kShowEveryMs = 100;
 
 const QString kQtyStart = QStringLiteral("Total Qty\n[00000]");
 const QString kAmountStart = QStringLiteral("Total Amount\n[00000]");
@@ -99,6 +102,12 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelayMs);
     connect(&m_progressDelay, &QTimer::timeout, this, &salesClass::showProgress);
+    m_showLines.setSingleShot(true);
+    m_showLines.setInterval(kShowEveryMs);
+    connect(&m_showLines, &QTimer::timeout, this, [this] {
+        salesTable->showAddedRows();
+        if (lbl_search_progress->isVisible()) showProgress();
+    });
 
     connect(search, &QPushButton::clicked, this, &salesClass::search);
     connect(btn_search_cancel, &QPushButton::clicked, this, &salesClass::cancelSearch);
@@ -136,7 +145,7 @@ void salesClass::search() {
     m_search = new sales::LineSearch(
         this, [this](ui::TextTable rows) { takeLines(std::move(rows)); },
         [this](const sales::SearchEnd& end) { endSearch(end); });
-    m_linesShown = 0;
+    m_linesFound = 0;
     m_search->start(m_context.database, sales::sql::findLines(*column, byItem), std::move(params));
     m_progressDelay.start();
 }
@@ -147,20 +156,23 @@ void salesClass::takeLines(ui::TextTable rows) {
     // The grid is emptied when the first line comes, so it never holds two results; the memory of
     // the lines it held goes back to the system before the new ones take their place, rather than
     // staying in the allocator's free lists around them.
-    if (m_linesShown == 0) {
+    if (m_linesFound == 0) {
         salesTable->clearRows();
         malloc_trim(0);
+        salesTable->appendRows(rows);
+        if (lbl_search_progress->isVisible()) showProgress();
+    } else {
+        salesTable->addRows(rows);
+        if (!m_showLines.isActive()) m_showLines.start();
     }
-    m_linesShown += rows.rows();
-    salesTable->appendRows(rows);
-    if (lbl_search_progress->isVisible()) showProgress();
+    m_linesFound += rows.rows();
 }
 
 void salesClass::endSearch(const sales::SearchEnd& end) {
     stopSearch();
     if (end.failure) {
         // The grid holds the lines before the failure: none, when the first line failed.
-        if (end.anyLine && m_linesShown == 0) salesTable->clearRows();
+        if (end.anyLine && m_linesFound == 0) salesTable->clearRows();
         m_context.dialogs.error(m_window, ui::guardMessage(std::runtime_error(*end.failure)));
     } else if (end.lines == 0) {
         m_context.dialogs.error(m_window, QStringLiteral("No record found"));
@@ -179,6 +191,9 @@ void salesClass::cancelSearch() {
 
 void salesClass::stopSearch() {
     if (!m_search) return;
+    // The lines that came before the end are shown with it.
+    m_showLines.stop();
+    salesTable->showAddedRows();
     m_search->cancel();
     m_search->deleteLater();
     m_search = nullptr;
@@ -189,7 +204,8 @@ void salesClass::stopSearch() {
 
 void salesClass::showProgress() {
     if (!m_search) return;
-    setNaturalText(lbl_search_progress, QStringLiteral("Searching ... %1 lines found").arg(m_linesShown));
+    setNaturalText(lbl_search_progress,
+                   QStringLiteral("Searching ... %1 lines found").arg(salesTable->rowCount()));
     lbl_search_progress->show();
     btn_search_cancel->show();
 }

@@ -65,6 +65,7 @@ class salesClass : public QObject {
     ui::Context m_context;
     bool m_exporting = false;
     sales::LineSearch* m_search = nullptr;
-    std::int64_t m_linesShown = 0;  // by the running search; the grid is emptied at its first
+    std::int64_t m_linesFound = 0;  // that came of the running search; the grid is emptied at its first
     QTimer m_progressDelay;
+    QTimer m_showLines;
 };

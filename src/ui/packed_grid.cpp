@@ -13,9 +13,7 @@ PackedTableModel::PackedTableModel(std::vector<Column> columns, QObject* parent)
       m_table(std::make_shared<PackedTable>(static_cast<int>(m_columns.size()))),
       m_reader(*m_table) {}
 
-int PackedTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_table->rows();
-}
+int PackedTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_shown; }
 
 int PackedTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
@@ -39,19 +37,33 @@ void PackedTableModel::replace(std::shared_ptr<PackedTable> table) {
     m_reader = PackedTable::Reader(*m_table);
 }
 
+std::shared_ptr<const PackedTable> PackedTableModel::sharedTable() {
+    showAddedRows();
+    return m_table;
+}
+
 void PackedTableModel::setTable(PackedTable table) {
     beginResetModel();
     replace(std::make_shared<PackedTable>(std::move(table)));
+    m_shown = m_table->rows();
     endResetModel();
 }
 
 void PackedTableModel::appendRows(const TextTable& rows) {
-    if (rows.rows() == 0) return;
-    const int first = m_table->rows();
-    beginInsertRows(QModelIndex(), first, first + rows.rows() - 1);
+    addRows(rows);
+    showAddedRows();
+}
+
+void PackedTableModel::addRows(const TextTable& rows) {
     // A reader on another thread keeps the rows it holds; the grid goes on with a copy.
     if (m_table.use_count() > 1) replace(std::make_shared<PackedTable>(*m_table));
     m_table->append(rows);
+}
+
+void PackedTableModel::showAddedRows() {
+    if (m_shown == m_table->rows()) return;
+    beginInsertRows(QModelIndex(), m_shown, m_table->rows() - 1);
+    m_shown = m_table->rows();
     endInsertRows();
 }
 

@@ -25,11 +25,16 @@ class PackedTableModel : public QAbstractTableModel {
 
     const std::vector<Column>& columns() const { return m_columns; }
     const PackedTable& table() const { return *m_table; }
-    // The rows as they are now, for a reader on another thread: rows added later go to a copy of
-    // the grid's own, so these stay unchanged as long as the reader holds them.
-    std::shared_ptr<const PackedTable> sharedTable() const { return m_table; }
+    // The rows as the grid shows them, the added ones shown first, for a reader on another thread:
+    // rows added later go to a copy of the grid's own, so these stay unchanged as long as the
+    // reader holds them.
+    std::shared_ptr<const PackedTable> sharedTable();
     void setTable(PackedTable table);  // one model reset
+    // Adds rows after the last one, shown at once or, when added, at the next showAddedRows: a view
+    // lays out again each time rows are shown, which at millions of rows costs milliseconds.
     void appendRows(const TextTable& rows);
+    void addRows(const TextTable& rows);
+    void showAddedRows();
     void clear();
 
   private:
@@ -37,6 +42,7 @@ class PackedTableModel : public QAbstractTableModel {
 
     std::vector<Column> m_columns;
     std::shared_ptr<PackedTable> m_table;
+    int m_shown = 0;
     mutable PackedTable::Reader m_reader;
 };
 
@@ -56,6 +62,8 @@ class PackedGrid : public QTableView {
 
     void setRows(const TextTable& rows) { m_model->setTable(PackedTable(rows)); }
     void appendRows(const TextTable& rows) { m_model->appendRows(rows); }
+    void addRows(const TextTable& rows) { m_model->addRows(rows); }
+    void showAddedRows() { m_model->showAddedRows(); }
     void clearRows() { m_model->clear(); }
 
   signals:

@@ -106,10 +106,7 @@ struct SalesFixture {
         waitForSearch();
     }
     // Lets the window run until its search has ended.
-    void waitForSearch() const {
-        for (int i = 0; i < 60000 && screen->searching(); ++i) QTest::qWait(1);
-        ASSERT_FALSE(screen->searching());
-    }
+    void waitForSearch() const { ASSERT_TRUE(support::runUntil([&] { return !screen->searching(); })); }
     std::vector<int> ids() const {
         std::vector<int> out;
         for (int r = 0; r < sales->salesTable->rowCount(); ++r)
@@ -478,7 +475,7 @@ struct HeldSearch : SalesFixture {
         ASSERT_TRUE(cancel->isVisible());
         ASSERT_TRUE(progress->isVisible());
         shown = sales->salesTable->rowCount();
-        ASSERT_GT(shown, 0);
+        ASSERT_GT(shown, 0) << "the first lines are shown as they come";
         ASSERT_LT(shown, lines) << "the worker waits for the window";
     }
     // The grid's first `count` lines are the table's first lines, in order.
@@ -502,8 +499,12 @@ TEST(LongSearch, CancelKeepsTheLinesShownAndTheTotals) {
     EXPECT_FALSE(f.screen->searching());
     EXPECT_FALSE(f.cancel->isVisible());
     EXPECT_FALSE(f.progress->isVisible());
+    // The lines that came before the click are shown with its end.
+    const int kept = f.sales->salesTable->rowCount();
+    EXPECT_GE(kept, f.shown);
+    EXPECT_LT(kept, HeldSearch::kLines);
     QTest::qWait(200);
-    f.expectFirstLines(f.shown);
+    f.expectFirstLines(kept);
     EXPECT_EQ(f.qtyTotal(), f.qty);
     EXPECT_EQ(f.amountTotal(), f.amount);
     EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
