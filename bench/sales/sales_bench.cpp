@@ -326,26 +326,6 @@ void bareExport(const Cells& cells, const std::string& path) {
     if (workbook_close(workbook) != LXW_NO_ERROR) throw std::runtime_error("bare export");
 }
 
-// The longest time the GUI thread's event loop went without running a 5 ms timer while `work` ran
-// on that thread: what a user feels as a frozen window.
-template <class Work>
-double longestStall(Work&& work) {
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const Clock::time_point now = Clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
-    work();
-    longest = std::max(longest, Clock::now() - last);
-    return seconds(longest);
-}
-
 // The first `rows` lines of the grid as plain texts.
 ui::TextTable firstRows(const ui::PackedTable& table, int rows) {
     ui::TextTable part(7);
@@ -382,9 +362,9 @@ void BM_ExportGrid(benchmark::State& state) {
         seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
         growth = std::max(growth, bench::peakGrowth(bench::residentBytes(), [&] {
-                              stall = std::max(stall, longestStall([&] {
-                                                   screen.sales->save_treeview_to_excel(*screen.grid);
-                                               }));
+                              const bench::StallWatch stalls;
+                              screen.sales->save_treeview_to_excel(*screen.grid);
+                              stall = std::max(stall, stalls.longestSeconds());
                           }));
         auto t3 = Clock::now();
         if (seams.dialogs.boxes().size() != 1)

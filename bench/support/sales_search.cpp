@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -48,29 +47,17 @@ SearchFigures searchAll(SalesScreen& screen, ui::ScriptedContext& seams) {
     SearchFigures figures;
     QEventLoop loop;
     QObject::connect(screen.sales, &salesClass::searchEnded, &loop, &QEventLoop::quit);
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const Clock::time_point now = Clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
     const Clock::time_point press = Clock::now();
     bool first = true;
     const auto inserted = QObject::connect(&screen.grid->records(), &QAbstractItemModel::rowsInserted, [&] {
         if (first) figures.firstLinesSeconds = seconds(Clock::now() - press);
         first = false;
     });
-    tick.start();
-    last = Clock::now();
+    const StallWatch stalls;
     named<QPushButton>(screen.window.get(), "btn_search")->click();
     loop.exec();
-    const Clock::time_point end = Clock::now();
-    figures.longestStall = seconds(std::max(longest, end - last));
-    figures.seconds = seconds(end - press);
+    figures.seconds = seconds(Clock::now() - press);
+    figures.longestStall = stalls.longestSeconds();
     QObject::disconnect(inserted);
     if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
     return figures;

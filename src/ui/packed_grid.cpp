@@ -26,10 +26,7 @@ QVariant PackedTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PackedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(m_columns.size()))
-        return {};
-    return m_columns[static_cast<std::size_t>(section)].heading;
+    return columnHeading(m_columns, section, orientation, role);
 }
 
 void PackedTableModel::replace(std::shared_ptr<PackedTable> table) {
@@ -96,26 +93,16 @@ PackedGrid::PackedGrid(QWidget* parent, std::vector<Column> columns)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setMinimumSectionSize(1);  // some columns are narrower than Qt's default minimum
     horizontalHeader()->setSectionsMovable(false);
-    const auto& cols = m_model->columns();
-    for (int c = 0; c < static_cast<int>(cols.size()); ++c)
-        setColumnWidth(c, cols[static_cast<std::size_t>(c)].width);
+    setColumnWidths(*this, m_model->columns());
 }
 
 QString PackedGrid::cell(int row, int column) const {
     return m_model->data(m_model->index(row, column)).toString();
 }
 
-QStringList PackedGrid::rowValues(int row) const {
-    QStringList values;
-    for (int c = 0; c < m_model->columnCount(); ++c) values << cell(row, c);
-    return values;
-}
+QStringList PackedGrid::rowValues(int row) const { return rowTexts(*m_model, row); }
 
-QStringList PackedGrid::columnIds() const {
-    QStringList ids;
-    for (const Column& column : m_model->columns()) ids << column.id;
-    return ids;
-}
+QStringList PackedGrid::columnIds() const { return columnIdsOf(m_model->columns()); }
 
 void PackedGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);

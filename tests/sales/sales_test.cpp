@@ -106,7 +106,9 @@ struct SalesFixture {
         waitForSearch();
     }
     // Lets the window run until its search has ended.
-    void waitForSearch() const { ASSERT_TRUE(support::runUntil([&] { return !screen->searching(); })); }
+    void waitForSearch() const {
+        ASSERT_TRUE(support::runUntil([&] { return !screen->searching(); }));
+    }
     std::vector<int> ids() const {
         std::vector<int> out;
         for (int r = 0; r < sales->salesTable->rowCount(); ++r)
