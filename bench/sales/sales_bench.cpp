@@ -85,8 +85,8 @@ bench::WorkDir& shop() {
     return dir;
 }
 
-// The bare baseline: the same seven columns of every line copied as text into std::strings, which
-// it keeps as a grid would; the number of lines.
+// The bare baseline: the same seven columns of every line copied as text, kept one after the other
+// in one buffer (a string an item would take gigabytes at ten million lines); the number of lines.
 std::size_t bareFetch(const char* sql, bool likeAll) {
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(shop().database().c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -94,18 +94,20 @@ std::size_t bareFetch(const char* sql, bool likeAll) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
     if (likeAll) sqlite3_bind_text(statement, 1, "%%", -1, SQLITE_STATIC);
-    std::vector<std::string> cells;
+    std::string cells;
+    std::size_t lines = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < 7; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            cells.emplace_back(text ? text : "",
-                               static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+            cells.append(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+            cells += '\x1f';
         }
+        ++lines;
     }
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     benchmark::DoNotOptimize(cells.data());
-    return cells.size() / 7;
+    return lines;
 }
 
 // A part of the sales window found by its objectName.
