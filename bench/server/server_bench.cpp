@@ -188,6 +188,27 @@ void BM_ServerSearchAllLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerSearchAllLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// What a grid that kept only ids would pay: a screenful of 32 lines read back by id, each page with
+// a connection of its own as an action has.
+void BM_ServerPageById(benchmark::State& state) {
+    if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    shop().fillSales();
+    constexpr int kPageRows = 32;
+    std::string sql = "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
+                      "where id in (?";
+    for (int i = 1; i < kPageRows; ++i) sql += ",?";
+    sql += ") order by id";
+    std::int64_t page = 0;
+    for (auto _ : state) {
+        db::Params ids;
+        const std::int64_t firstId = 1 + (page++ * 7919 * kPageRows) % (kLines - kPageRows);
+        for (int i = 0; i < kPageRows; ++i) ids.emplace_back(firstId + i);
+        db::Connection connection(shop().settings());
+        if (connection.fetchAll(sql, ids).size() != kPageRows) throw std::runtime_error("page by id");
+    }
+}
+BENCHMARK(BM_ServerPageById)->Iterations(200)->Unit(benchmark::kMillisecond);
+
 // The screen's trace lines go nowhere while it is timed.
 class NullBuffer : public std::streambuf {
   protected:
