@@ -5,12 +5,12 @@
 
 #include "db/unguarded.h"
 #include "platform/clock.h"
-#include "platform/receipt_file.h"
 #include "pos/bill.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "print/window_print.h"
 #include "ui/guard.h"
 #include "ui/waiting.h"
 
@@ -46,7 +46,7 @@ void posClass::iPrint() {
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
-    db::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(receipt)); });
+    db::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
 }
 
 void posClass::save() {
@@ -59,7 +59,8 @@ void posClass::save() {
         }
         trace("The TreeView is not empty");
         if (!m_context.dialogs.question(
-                window, QStringLiteral("Please print the bill first before you save this bill?")))
+                window, QStringLiteral("Please print the bill first before you save this bill?"),
+                ui::Answer::Yes))
             return;
         const platform::LocalTime now = m_context.clock.now();
         const std::int64_t billno = pos::billNumber(now);
@@ -82,6 +83,8 @@ void posClass::save() {
             storePayment(connection, now, choice.str(), pos::totals(cartSums()).total, m_tendered,
                          Change_input.str());
         transaction.commit();
+        // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
+        if (choice.str() == "Cash") print::openDrawer(window, m_context);
 
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
         btnClearDisplay(QStringLiteral("yes"));
@@ -98,8 +101,9 @@ void posClass::storePayment(db::Connection& connection, const platform::LocalTim
 
 void posClass::btnClearDisplay(const QString& datasaved) {
     if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
-        !m_context.dialogs.question(
-            window, QStringLiteral("Are you sure you want to clear without saving the bill?")))
+        !m_context.dialogs.question(window,
+                                    QStringLiteral("Are you sure you want to clear without saving the bill?"),
+                                    ui::Answer::No))
         return;
     operator_.clear();
     m_tendered.clear();
@@ -111,4 +115,7 @@ void posClass::btnClearDisplay(const QString& datasaved) {
     Total_input.set(QString());
     POS_record->clearRows();
     txtReceipt->clear();
+    // The next bill's cash is typed into Cost whichever button ended this one (a scan sells from
+    // anywhere); a focused push button would also be pressed by a blank in a scanned code.
+    txtCost->setFocus();
 }

@@ -13,8 +13,7 @@
 namespace look = ui::look;
 
 productClass::productClass(QWidget* window, const ui::Context& context)
-    : QObject(window),
-      m_form(window, context),
+    : ui::RecordScreen(window, context, QStringLiteral("Kestrovr Point of Sale")),
       var_cat("var_cat", this),
       var_code("var_code", this),
       var_name("var_name", this),
@@ -25,7 +24,6 @@ productClass::productClass(QWidget* window, const ui::Context& context)
       var_pid("var_pid", this),
       var_searchby("var_searchby", this, QStringLiteral("Select")),
       var_searchtxt("var_searchtxt", this) {
-    look::recordWindow(window, QStringLiteral("Kestrovr Point of Sale"));
     fetch_cat_sup();
     var_cat.set(cat_list.first());
     buildForm(window);
@@ -40,47 +38,59 @@ productClass::productClass(QWidget* window, const ui::Context& context)
                                            {QStringLiteral("status"), QStringLiteral("Status"), 50},
                                            {QStringLiteral("qty"), QStringLiteral("Qty"), 50},
                                            {QStringLiteral("tax"), QStringLiteral("Tax"), 50}});
-    connect(grid, &ui::RecordGrid::released, this, &productClass::get_data);
-    m_form.setGrid(grid, product_sql::kJoined);
+    setGrid(grid, product_sql::kJoined);
+    m_form.setDelete(var_pid, product_sql::kFindById, product_sql::kDelete,
+                     {.noKey = QStringLiteral("Select Product from the List"),
+                      .notFound = QStringLiteral("Invalid Product"),
+                      .deleted = QStringLiteral("Product Deleted Successfully")});
+    m_form.setCleared({{&var_cat, QStringLiteral("Select")},
+                       {&var_code},
+                       {&var_name},
+                       {&var_price},
+                       {&var_qty},
+                       {&var_tax},
+                       {&var_status, QStringLiteral("Active")},
+                       {&var_pid},
+                       {&var_searchtxt},
+                       {&var_searchby, QStringLiteral("Select")}});
 
     show();
 }
 
 void productClass::buildForm(QWidget* window) {
-    auto* frame = new QFrame(window);
-    frame->setObjectName(QStringLiteral("product_Frame"));
-    look::ridge(frame, 3);
-    frame->setStyleSheet(QStringLiteral("QFrame#product_Frame { background-color: white; }"));
-    frame->setGeometry(10, 10, 450, 480);
+    QFrame* frame =
+        look::shadedFrame(window, "product_Frame", 3, QStringLiteral("white"), {10, 10, 450, 480});
 
-    const int titleHeight = QFontMetrics(look::recordFont()).height() + 8;
-    look::titleBar(frame, QStringLiteral("Manage Product Details"), 3, 3, 450 - 6, titleHeight)
-        ->setObjectName(QStringLiteral("lbl_title"));
+    const int titleHeight = QFontMetrics(look::font(look::kRecordFont)).height() + 8;
+    look::label(frame, "lbl_title", QStringLiteral("Manage Product Details"), look::kTitleBar,
+                {3, 3, 450 - 6, titleHeight});
 
-    look::label(frame, QStringLiteral("Category"), 30, 60);
-    look::choice(frame, "cmb_cat", QStringLiteral("Category"), cat_list, var_cat, 150, 60, 200);
-    look::label(frame, QStringLiteral("Product Code"), 30, 110);
-    QLineEdit* code = look::field(frame, "txt_code", QStringLiteral("Product Code"), var_code, 150, 110, 200);
-    look::label(frame, QStringLiteral("Name"), 30, 160);
-    look::field(frame, "txt_name", QStringLiteral("Name"), var_name, 150, 160, 200);
-    look::label(frame, QStringLiteral("Price"), 30, 210);
-    look::field(frame, "txt_price", QStringLiteral("Price"), var_price, 150, 210, 200);
-    look::label(frame, QStringLiteral("Quantity"), 30, 260);
-    look::field(frame, "txt_qty", QStringLiteral("Quantity"), var_qty, 150, 260, 200);
-    look::label(frame, QStringLiteral("Tax"), 30, 310);
-    look::field(frame, "txt_tax", QStringLiteral("Tax"), var_tax, 150, 320, 200);
-    look::label(frame, QStringLiteral("Status"), 30, 370);
+    const auto caption = [&](const char* text, int y) {
+        look::label(frame, nullptr, QString::fromLatin1(text), look::kRecordLabel, {30, y});
+    };
+    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int y) {
+        return look::entry(frame, name, QString::fromLatin1(text), var, look::kRecordEntry, {150, y, 200});
+    };
+    caption("Category", 60);
+    look::choice(frame, "cmb_cat", QStringLiteral("Category"), cat_list, var_cat, look::kRecordChoice,
+                 {150, 60, 200});
+    caption("Product Code", 110);
+    QLineEdit* code = field("txt_code", "Product Code", var_code, 110);
+    caption("Name", 160);
+    field("txt_name", "Name", var_name, 160);
+    caption("Price", 210);
+    field("txt_price", "Price", var_price, 210);
+    caption("Quantity", 260);
+    field("txt_qty", "Quantity", var_qty, 260);
+    caption("Tax", 310);
+    field("txt_tax", "Tax", var_tax, 320);
+    caption("Status", 370);
     look::choice(frame, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 150, 370, 200);
+                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
+                 {150, 370, 200});
 
-    const ui::FormButtons buttons = ui::formButtons(frame, {10, 120, 230, 340}, 410, 100, 40);
-    connect(buttons.save, &QPushButton::clicked, this, &productClass::add);
-    connect(buttons.update, &QPushButton::clicked, this, &productClass::update);
-    connect(buttons.remove, &QPushButton::clicked, this, &productClass::delete_);
-    connect(buttons.clear, &QPushButton::clicked, this, &productClass::clear);
-    m_form.setButtons(buttons, code);
     // Until the first Clear or pick, Update and Delete are enabled and answer for a missing selection.
-    m_form.setState(ui::FormState::Opened);
+    setButtons(ui::formButtons(frame, {10, 120, 230, 340}, 410, 100, 40), code, ui::FormState::Opened);
 }
 
 void productClass::buildSearch(QWidget* window) {
@@ -131,39 +141,6 @@ void productClass::update() {
         return m_form.succeed(QStringLiteral("Product Updated Successfully"));
     });
 }
-
-void productClass::delete_() {
-    const bool deleted = m_form.remove(var_pid, product_sql::kFindById, product_sql::kDelete,
-                                       {.noKey = QStringLiteral("Select Product from the List"),
-                                        .notFound = QStringLiteral("Invalid Product"),
-                                        .deleted = QStringLiteral("Product Deleted Successfully")});
-    // Then Clear, but for the reload, which the delete has done.
-    if (deleted) {
-        resetFields();
-        m_form.setState(ui::FormState::Entry);
-    }
-}
-
-void productClass::clear() {
-    resetFields();
-    show();
-    m_form.setState(ui::FormState::Entry);
-}
-
-void productClass::resetFields() {
-    var_cat.set(QStringLiteral("Select"));
-    var_code.set(QString());
-    var_name.set(QString());
-    var_price.set(QString());
-    var_qty.set(QString());
-    var_tax.set(QString());
-    var_status.set(QStringLiteral("Active"));
-    var_pid.set(QString());
-    var_searchtxt.set(QString());
-    var_searchby.set(QStringLiteral("Select"));
-}
-
-void productClass::show() { m_form.reload(); }
 
 void productClass::search() {
     m_form.search(product_sql::kSearchBy, var_searchby, var_searchtxt, product_sql::search);

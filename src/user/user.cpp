@@ -19,8 +19,7 @@ bool found(db::Connection& connection, const std::string& uid) {
 }  // namespace
 
 userClass::userClass(QWidget* window, const ui::Context& context)
-    : QObject(window),
-      m_form(window, context),
+    : ui::RecordScreen(window, context, QStringLiteral("Kestrova Payroll System")),
       var_user_id("var_user_id", this),
       var_name("var_name", this),
       var_pass("var_pass", this),
@@ -30,40 +29,41 @@ userClass::userClass(QWidget* window, const ui::Context& context)
       var_contact("var_contact", this),
       var_searchby("var_searchby", this, QStringLiteral("Select")),
       var_searchtxt("var_searchtxt", this) {
-    look::recordWindow(window, QStringLiteral("Kestrova Payroll System"));
-
     QGroupBox* search = ui::searchGroup(window, QStringLiteral("Search User"), {250, 20, 600, 70});
     connect(ui::searchRow(search, user_sql::kSearchBy, var_searchby, var_searchtxt), &QPushButton::clicked,
             this, &userClass::search);
 
-    QLabel* title = look::titleBar(window, QStringLiteral("User Details"), 50, 100, 980, 0);
-    title->setObjectName(QStringLiteral("title"));
-    title->setFixedHeight(title->sizeHint().height());
+    look::label(window, "title", QStringLiteral("User Details"), look::kTitleBar, {50, 100, 980});
 
-    look::namedLabel(window, "lbl_userid", QStringLiteral("User ID"), 50, 150);
-    m_filled[0] = look::field(window, "txt_userid", QStringLiteral("User ID"), var_user_id, 150, 150, 180);
-    look::namedLabel(window, "lbl_name", QStringLiteral("Name"), 350, 150);
-    m_filled[1] = look::field(window, "txt_name", QStringLiteral("Name"), var_name, 500, 150, 180);
-    look::namedLabel(window, "lbl_pass", QStringLiteral("Password"), 750, 150);
-    look::starMask(look::field(window, "txt_pass", QStringLiteral("Password"), var_pass, 850, 150, 180));
+    const auto caption = [&](const char* name, const char* text, int x, int y) {
+        look::label(window, name, QString::fromLatin1(text), look::kRecordLabel, {x, y});
+    };
+    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int x, int y) {
+        return look::entry(window, name, QString::fromLatin1(text), var, look::kRecordEntry, {x, y, 180});
+    };
+    caption("lbl_userid", "User ID", 50, 150);
+    m_filled[0] = field("txt_userid", "User ID", var_user_id, 150, 150);
+    caption("lbl_name", "Name", 350, 150);
+    m_filled[1] = field("txt_name", "Name", var_name, 500, 150);
+    caption("lbl_pass", "Password", 750, 150);
+    look::starMask(field("txt_pass", "Password", var_pass, 850, 150));
 
-    look::namedLabel(window, "lbl_utype", QStringLiteral("User Type"), 50, 190);
+    caption("lbl_utype", "User Type", 50, 190);
     look::choice(window, "cmb_utype", QStringLiteral("User Type"),
-                 {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, 150, 190, 180);
-    look::namedLabel(window, "lbl_status", QStringLiteral("Status"), 350, 190);
+                 {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, look::kRecordChoice,
+                 {150, 190, 180});
+    caption("lbl_status", "Status", 350, 190);
     look::choice(window, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 500, 190, 180);
+                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
+                 {500, 190, 180});
 
-    look::namedLabel(window, "lbl_email", QStringLiteral("Email"), 50, 230);
-    m_filled[2] = look::field(window, "txt_email", QStringLiteral("Email"), var_email, 150, 230, 180);
-    look::namedLabel(window, "lbl_contact", QStringLiteral("Contact"), 350, 230);
-    m_filled[3] = look::field(window, "txt_contact", QStringLiteral("Contact"), var_contact, 500, 230, 180);
+    caption("lbl_email", "Email", 50, 230);
+    m_filled[2] = field("txt_email", "Email", var_email, 150, 230);
+    caption("lbl_contact", "Contact", 350, 230);
+    m_filled[3] = field("txt_contact", "Contact", var_contact, 500, 230);
 
-    const ui::FormButtons buttons = ui::formButtons(window, {500, 620, 740, 860}, 305, 110, 28);
-    connect(buttons.save, &QPushButton::clicked, this, &userClass::add);
-    connect(buttons.update, &QPushButton::clicked, this, &userClass::update);
-    connect(buttons.remove, &QPushButton::clicked, this, &userClass::delete_);
-    connect(buttons.clear, &QPushButton::clicked, this, &userClass::clear);
+    // The User ID stays editable in both states: Update and Delete act on the ID the field holds.
+    setButtons(ui::formButtons(window, {500, 620, 740, 860}, 305, 110, 28), nullptr, ui::FormState::Entry);
 
     ui::RecordGrid* grid = ui::framedGrid(window, "emp_frame", {0, 350, window->width(), 150}, "UserTable",
                                           {{QStringLiteral("uid"), QStringLiteral("User ID"), 90},
@@ -73,16 +73,23 @@ userClass::userClass(QWidget* window, const ui::Context& context)
                                            {QStringLiteral("status"), QStringLiteral("Status"), 100},
                                            {QStringLiteral("email"), QStringLiteral("Email"), 100},
                                            {QStringLiteral("contact"), QStringLiteral("Contact"), 100}});
-    connect(grid, &ui::RecordGrid::released, this, &userClass::get_data);
-
-    m_form.setGrid(grid, user_sql::kAll);
-    // The User ID stays editable in both states: Update and Delete act on the ID the field holds.
-    m_form.setButtons(buttons, nullptr);
-    m_form.setState(ui::FormState::Entry);
+    setGrid(grid, user_sql::kAll);
+    m_form.setDelete(var_user_id, user_sql::kFind, user_sql::kDelete,
+                     {.noKey = QStringLiteral("User ID must be required"),
+                      .notFound = QStringLiteral("Invalid User ID"),
+                      .deleted = QStringLiteral("User Deleted Successfully")});
+    // As a freshly opened window shows them, so the next Save does not make an administrator unasked.
+    m_form.setCleared({{&var_user_id},
+                       {&var_name},
+                       {&var_pass},
+                       {&var_email},
+                       {&var_contact},
+                       {&var_utype, QStringLiteral("Employee")},
+                       {&var_status, QStringLiteral("Active")},
+                       {&var_searchtxt},
+                       {&var_searchby, QStringLiteral("Select")}});
     show();
 }
-
-void userClass::show() { m_form.reload(); }
 
 void userClass::add() {
     m_form.write([&](db::Connection& connection) {
@@ -113,37 +120,6 @@ void userClass::update() {
         }
         return m_form.succeed(QStringLiteral("User Updated Successfully"));
     });
-}
-
-void userClass::delete_() {
-    const bool deleted = m_form.remove(var_user_id, user_sql::kFind, user_sql::kDelete,
-                                       {.noKey = QStringLiteral("User ID must be required"),
-                                        .notFound = QStringLiteral("Invalid User ID"),
-                                        .deleted = QStringLiteral("User Deleted Successfully")});
-    // Then Clear, but for the reload, which the delete has done.
-    if (deleted) {
-        resetFields();
-        m_form.setState(ui::FormState::Entry);
-    }
-}
-
-void userClass::clear() {
-    resetFields();
-    show();
-    m_form.setState(ui::FormState::Entry);
-}
-
-void userClass::resetFields() {
-    var_user_id.set(QString());
-    var_name.set(QString());
-    var_pass.set(QString());
-    var_email.set(QString());
-    var_contact.set(QString());
-    // As a freshly opened window shows it, so the next Save does not make an administrator unasked.
-    var_utype.set(QStringLiteral("Employee"));
-    var_status.set(QStringLiteral("Active"));
-    var_searchtxt.set(QString());
-    var_searchby.set(QStringLiteral("Select"));
 }
 
 void userClass::get_data() {
