@@ -50,10 +50,12 @@ bool ChoiceBox::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // A press on the box while its list is open closes the list, as a press on the arrow does, and
-    // is not handed on to the box, which would open the list again on its release.
-    if (watched == m_list && type == QEvent::MouseButtonPress &&
-        rect().contains(mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())))
-        m_list->setAttribute(Qt::WA_NoMouseReplay);
+    // is not handed on to the box, which would open the list again on its release. (Platforms that
+    // hand a press outside a list on to the widget under it once the list is closed, such as X11.)
+    if (watched == m_list && type == QEvent::MouseButtonPress) {
+        const QPoint at = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        m_list->setAttribute(Qt::WA_NoMouseReplay, rect().contains(at));
+    }
     return QComboBox::eventFilter(watched, event);
 }
 
