@@ -18,8 +18,8 @@
 
 namespace {
 
-using support::setIndexToText;
 using support::pick;
+using support::setIndexToText;
 
 using support::expectBox;
 using support::WorkDir;

@@ -17,9 +17,9 @@
 
 namespace {
 
-using support::setIndexToText;
 using support::pick;
 using support::retype;
+using support::setIndexToText;
 
 using support::expectBox;
 using support::WorkDir;
