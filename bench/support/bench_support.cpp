@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <fstream>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace bench {
@@ -33,7 +35,7 @@ WorkDir::WorkDir() : m_previous(std::filesystem::current_path()) {
                           std::filesystem::copy_options::recursive);
     std::filesystem::current_path(path());
     db::Connection connection(database());
-    tools::createSchema(connection);
+    db::createTables(connection);
     tools::seedStore(connection);
 }
 
@@ -47,6 +49,22 @@ std::size_t residentBytes() {
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+StallWatch::StallWatch() : m_last(std::chrono::steady_clock::now()) {
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(5);
+    QObject::connect(&m_tick, &QTimer::timeout, [this] {
+        const auto now = std::chrono::steady_clock::now();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    });
+    m_tick.start();
+}
+
+double StallWatch::longestSeconds() const {
+    const auto longest = std::max(m_longest, std::chrono::steady_clock::now() - m_last);
+    return std::chrono::duration<double>(longest).count();
 }
 
 }  // namespace bench
