@@ -460,7 +460,7 @@ struct HeldSearch : SalesFixture {
         if (!support::onServer()) dir.connect().run("PRAGMA journal_mode=WAL");
         insertManyLines(dir, lines);
         SalesFixture::open();
-        chooseDate();
+        setSearchByDate();
         support::type(sales->txt_search_itemname, "Cola");
         support::click(sales->btn_search);
         waitForSearch();
