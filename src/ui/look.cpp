@@ -70,6 +70,21 @@ class Span : public QObject {
     Edge m_edge;
 };
 
+// Frame borders as the screens describe them.
+void ridge(QFrame* frame, int width) {
+    // A raised box: light outer line, dark inner line.
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->setMidLineWidth(std::max(0, width - 2));
+}
+
+void raised(QFrame* frame, int width) {
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setLineWidth(width);
+}
+
 class StarMaskStyle : public QProxyStyle {
   public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -230,20 +245,6 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, Geometr
 
 Geometry inside(const QFrame* frame, int x, int y, int width) {
     return {frame->frameWidth() + x, frame->frameWidth() + y, width};
-}
-
-void ridge(QFrame* frame, int width) {
-    // A raised box: light outer line, dark inner line.
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setLineWidth(1);
-    frame->setMidLineWidth(std::max(0, width - 2));
-}
-
-void raised(QFrame* frame, int width) {
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setLineWidth(width);
 }
 
 void starMask(QLineEdit* field) {

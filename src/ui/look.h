@@ -146,10 +146,6 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& image, Geometr
 // A point inside a frame, counted from the inner edge of its border, for a widget `width` wide.
 Geometry inside(const QFrame* frame, int x, int y, int width = 0);
 
-// Frame borders as the screens describe them.
-void ridge(QFrame* frame, int width);
-void raised(QFrame* frame, int width);
-
 // Shows each character of a password field as "*".
 void starMask(QLineEdit* field);
 
