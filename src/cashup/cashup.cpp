@@ -68,10 +68,9 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
     });
     if (!read) return;
     if (!keepsPayments) {
-        QLabel* notice = look::namedLabel(
-            window, "lbl_notice",
-            QStringLiteral("This database keeps no payments yet: run pos_setup --upgrade"), 50, 80);
-        notice->adjustSize();
+        look::label(window, "lbl_notice",
+                    QStringLiteral("This database keeps no payments yet: run pos_setup --upgrade"),
+                    look::kRecordLabel, {50, 80});
         return;
     }
     var_till.set(tills.front());
@@ -80,36 +79,38 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
 }
 
 void cashupClass::build(const QStringList& tills) {
-    QLabel* title = look::titleBar(m_window, QStringLiteral("Cash Up"), 50, 10, 940, 40, 20);
-    title->setObjectName(QStringLiteral("title"));
-    title->setFont(look::recordFont(20, true));
+    look::label(m_window, "title", QStringLiteral("Cash Up"), look::kLargeTitleBar, {50, 10, 940, 40});
 
-    look::namedLabel(m_window, "lbl_till", QStringLiteral("Till"), 50, 65);
-    look::choice(m_window, "cmb_till", QStringLiteral("Till"), tills, var_till, 130, 65, 220);
-    lbl_period = look::namedLabel(m_window, "lbl_period", QString(), 370, 65);
-    lbl_period->setGeometry(370, 65, 620, 30);
+    look::label(m_window, "lbl_till", QStringLiteral("Till"), look::kRecordLabel, {50, 65});
+    look::choice(m_window, "cmb_till", QStringLiteral("Till"), tills, var_till, look::kRecordChoice,
+                 {130, 65, 220});
+    lbl_period = look::label(m_window, "lbl_period", QString(), look::kRecordLabel, {370, 65, 620, 30});
 
     summaryTable = ui::framedGrid(m_window, "summary_frame", {50, 105, 430, 175}, "summaryTable",
                                   {{QStringLiteral("method"), QStringLiteral("Since the last close"), 200},
                                    {QStringLiteral("count"), QStringLiteral("Count"), 90},
                                    {QStringLiteral("total"), QStringLiteral("Total"), 110}});
 
-    look::namedLabel(m_window, "lbl_float", QStringLiteral("Opening Float"), 510, 105);
-    look::field(m_window, "txt_float", QStringLiteral("Opening Float"), var_float, 670, 105, 150);
-    look::namedLabel(m_window, "lbl_counted", QStringLiteral("Counted Cash"), 510, 145);
-    look::field(m_window, "txt_counted", QStringLiteral("Counted Cash"), var_counted, 670, 145, 150);
-    look::namedLabel(m_window, "lbl_expected_caption", QStringLiteral("Expected Cash"), 510, 185);
-    lbl_expected = look::namedLabel(m_window, "lbl_expected", QString(), 670, 185);
+    look::label(m_window, "lbl_float", QStringLiteral("Opening Float"), look::kRecordLabel, {510, 105});
+    look::entry(m_window, "txt_float", QStringLiteral("Opening Float"), var_float, look::kRecordEntry,
+                {670, 105, 150});
+    look::label(m_window, "lbl_counted", QStringLiteral("Counted Cash"), look::kRecordLabel, {510, 145});
+    look::entry(m_window, "txt_counted", QStringLiteral("Counted Cash"), var_counted, look::kRecordEntry,
+                {670, 145, 150});
+    look::label(m_window, "lbl_expected_caption", QStringLiteral("Expected Cash"), look::kRecordLabel,
+                {510, 185});
+    lbl_expected = look::label(m_window, "lbl_expected", QString(), look::kRecordLabel, {670, 185});
     lbl_expected->setAccessibleName(QStringLiteral("Expected Cash"));
-    look::namedLabel(m_window, "lbl_difference_caption", QStringLiteral("Difference"), 510, 225);
-    lbl_difference = look::namedLabel(m_window, "lbl_difference", QString(), 670, 225);
+    look::label(m_window, "lbl_difference_caption", QStringLiteral("Difference"), look::kRecordLabel,
+                {510, 225});
+    lbl_difference = look::label(m_window, "lbl_difference", QString(), look::kRecordLabel, {670, 225});
     lbl_difference->setAccessibleName(QStringLiteral("Difference"));
     for (QLabel* value : {lbl_expected, lbl_difference}) value->setMinimumWidth(150);
 
-    QPushButton* xReport = look::namedButton(m_window, "btn_x_report", QStringLiteral("Print X Report"),
-                                             look::kSave, 840, 105, 160, 35);
-    QPushButton* close = look::namedButton(m_window, "btn_close_till", QStringLiteral("Close Till"),
-                                           look::kDelete, 840, 150, 160, 35);
+    QPushButton* xReport = look::button(m_window, "btn_x_report", QStringLiteral("Print X Report"),
+                                        look::kSaveButton, {840, 105, 160, 35});
+    QPushButton* close = look::button(m_window, "btn_close_till", QStringLiteral("Close Till"),
+                                      look::kDeleteButton, {840, 150, 160, 35});
 
     countsTable = ui::framedGrid(m_window, "counts_frame", {50, 290, 950, 200}, "countsTable",
                                  {{QStringLiteral("number"), QStringLiteral("No."), 70},

@@ -12,11 +12,15 @@ namespace look = ui::look;
 
 namespace {
 
+// The category screen's title bar has a look of its own: white on green in a ridge border.
+constexpr look::Style kTitle{
+    .font = {"goudy old style", 30}, .background = "#184a45", .text = "white", .padding = {.border = 3}};
+
 // A picture of the screen: the label keeps its place and border even when the file cannot be
 // read; the screen works without it and the reader's message goes to standard error.
 void picture(QWidget* parent, const char* name, const QString& file, QPixmap& image, int x, int y) {
     db::unguarded("Category picture", [&] { image = ui::loadScaled(file, 300, 200, ui::Filter::Lanczos3); });
-    look::picture(parent, name, image, x, y);
+    look::picture(parent, name, image, {x, y});
 }
 
 }  // namespace
@@ -29,22 +33,19 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
       var_status("var_status", this, QStringLiteral("Active")) {
     look::recordWindow(window, QStringLiteral("Kestrova Point of Sales Systen"));
 
-    // The category screen's title bar has a look of its own.
-    auto* title = new QLabel(QStringLiteral("Manage Product Category"), window);
-    title->setObjectName(QStringLiteral("lbl_title"));
-    title->setFont(look::recordFont(30));
-    look::colour(title, QStringLiteral("#184a45"), QStringLiteral("white"));
-    look::ridge(title, 3);
-    title->setGeometry(10, 20, window->width() - 20, title->sizeHint().height());
+    look::label(window, "lbl_title", QStringLiteral("Manage Product Category"), kTitle,
+                {10, 20, window->width() - 20});
 
-    look::label(window, QStringLiteral("Category Code"), 50, 90);
-    QLineEdit* code =
-        look::field(window, "txt_cat_code", QStringLiteral("Category Code"), var_cat_id, 250, 90, 300);
-    look::label(window, QStringLiteral("Category Name"), 50, 120);
-    look::field(window, "txt_name", QStringLiteral("Category Name"), var_name, 250, 120, 300);
-    look::label(window, QStringLiteral("Status"), 50, 160);
+    look::label(window, nullptr, QStringLiteral("Category Code"), look::kRecordLabel, {50, 90});
+    QLineEdit* code = look::entry(window, "txt_cat_code", QStringLiteral("Category Code"), var_cat_id,
+                                  look::kRecordEntry, {250, 90, 300});
+    look::label(window, nullptr, QStringLiteral("Category Name"), look::kRecordLabel, {50, 120});
+    look::entry(window, "txt_name", QStringLiteral("Category Name"), var_name, look::kRecordEntry,
+                {250, 120, 300});
+    look::label(window, nullptr, QStringLiteral("Status"), look::kRecordLabel, {50, 160});
     look::choice(window, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 250, 160, 200);
+                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
+                 {250, 160, 200});
 
     const ui::FormButtons buttons = ui::formButtons(window, {150, 235, 320, 410}, 210, 80, 28);
     connect(buttons.save, &QPushButton::clicked, this, &categoryClass::add);

@@ -26,18 +26,13 @@ const QString kWelcome = QStringLiteral("Welcome to Kestrova Point of Sale Syste
 constexpr int kWidth = 1350;
 constexpr int kHeight = 700;
 
-QFont timesFont(int size, bool bold = false) {
-    return look::font(QStringLiteral("times new roman"), size, bold);
-}
+constexpr look::Style kHeading{
+    .font = {"times new roman", 20}, .background = "#009688", .alignment = Qt::AlignCenter};
+constexpr look::Style kMenuButton{
+    .font = {"times new roman", 20, true}, .background = "white", .hand = true, .raisedBorder = true};
 
 QPushButton* menuButton(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(timesFont(20, true));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: white; border: 3px outset #c8c8c8; padding: 2px; }"
-                       "QPushButton:pressed { border-style: inset; }"));
-    button->setCursor(Qt::PointingHandCursor);
+    QPushButton* button = look::button(parent, name, text, kMenuButton, {});
     parent->layout()->addWidget(button);
     return button;
 }
@@ -55,15 +50,13 @@ Kestrova::Kestrova(QWidget* window, const ui::Context& context)
     // Read first: without the banner icon the window stays empty.
     const QPixmap icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
 
-    look::spanWidth(look::banner(root, "lbl_title", icon_title, kTitle));
+    look::banner(root, "lbl_title", icon_title, kTitle);
     QPushButton* btn_logout = look::logoutButton(root);
     connect(btn_logout, &QPushButton::clicked, this, &Kestrova::logout);
     lbl_clock = look::clockLine(root, kWelcome + QStringLiteral("\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
-    look::spanWidth(lbl_clock);
 
     // Taller than the window below it: the footer covers its lower part.
-    QFrame* LeftMenu = look::ridgeFrame(root, "LeftMenu", 2, {0, 120, 200, 620});
-    LeftMenu->setStyleSheet(QStringLiteral("QFrame#LeftMenu { background-color: white; }"));
+    QFrame* LeftMenu = look::shadedFrame(root, "LeftMenu", 2, QStringLiteral("white"), {0, 120, 200, 620});
     buildMenu(LeftMenu);
 
     // Each label holds its picture for as long as the window lives.
@@ -77,7 +70,7 @@ Kestrova::Kestrova(QWidget* window, const ui::Context& context)
     for (const auto& picture : pictures)
         look::picture(root, picture.label,
                       ui::loadScaled(QString::fromLatin1(picture.file), 300, 200, ui::Filter::Lanczos3),
-                      picture.x, 220);
+                      {picture.x, 220});
 
     look::footer(root, "lbl_footer", kTitle, 12);
 
@@ -99,12 +92,7 @@ void Kestrova::buildMenu(QFrame* LeftMenu) {
     lbl_menu_logo->setFixedHeight(MenuLogo.height());
     stack->addWidget(lbl_menu_logo);
 
-    auto* heading = new QLabel(QStringLiteral("Menu"), LeftMenu);
-    heading->setObjectName(QStringLiteral("lbl_menu"));
-    heading->setFont(timesFont(20));
-    look::colour(heading, QStringLiteral("#009688"));
-    heading->setAlignment(Qt::AlignCenter);
-    stack->addWidget(heading);
+    stack->addWidget(look::label(LeftMenu, "lbl_menu", QStringLiteral("Menu"), kHeading, {}));
 
     const struct {
         const char* name;

@@ -19,18 +19,21 @@ namespace look = ui::look;
 
 namespace {
 
-const QString kWhite = QStringLiteral("white");
-
-QFont times(int pointSize, bool bold = false) {
-    return look::font(QStringLiteral("times new roman"), pointSize, bold);
-}
-
-// A frame of the login window: a ridge border on white.
-QFrame* whiteFrame(QWidget* root, const char* name, const QRect& geometry) {
-    QFrame* frame = look::ridgeFrame(root, name, 2, geometry);
-    look::colour(frame, kWhite);
-    return frame;
-}
+constexpr look::Font kTimes{"times new roman", 15};
+constexpr look::Style kTitle{
+    .font = {"Elephant", 30, true}, .background = "white", .alignment = Qt::AlignCenter};
+constexpr look::Style kCaption{.font = {"Andalus", 15}, .background = "white", .text = "#767171"};
+constexpr look::Style kField{.font = kTimes, .background = "#ECECEC"};
+constexpr look::Style kButton{.font = {"Arial Rounded MT Bold", 15},
+                              .background = "#00B0F0",
+                              .text = "white",
+                              .edge = false,
+                              .hand = true};
+constexpr look::Style kRule{.background = "lightgray"};
+constexpr look::Style kOr{.font = {"times new roman", 15, true}, .background = "white", .text = "lightgray"};
+// A centred label centres each line of the notice on the longest.
+constexpr look::Style kNotice{
+    .font = {"times new roman", 11}, .background = "white", .alignment = Qt::AlignCenter};
 
 }  // namespace
 
@@ -41,7 +44,7 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     root->setObjectName(QStringLiteral("login_window"));
     root->setWindowTitle(QStringLiteral("Login System"));
     look::place(root, 0, 0, 1350, 700);
-    look::colour(root, QStringLiteral("#fafafa"));
+    look::fill(root, QStringLiteral("#fafafa"));
 
     // The label holds the picture for as long as the window lives.
     const QPixmap phone_image =
@@ -51,45 +54,33 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     picture->setPixmap(phone_image);
     picture->setGeometry(200, 90, 400, 600);
 
-    QFrame* login_frame = whiteFrame(root, "login_frame", {650, 90, 350, 460});
-    QLabel* title = look::label(login_frame, nullptr, QStringLiteral("Login System"),
-                                {look::font(QStringLiteral("Elephant"), 30, true), kWhite}, {2, 30});
-    title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(2, 30, 346, title->height());
+    // Frames with a ridge border on white.
+    QFrame* login_frame =
+        look::ridgeFrame(root, "login_frame", 2, QStringLiteral("white"), {650, 90, 350, 460});
+    look::label(login_frame, nullptr, QStringLiteral("Login System"), kTitle, {2, 30, 346});
 
-    const look::Style caption{look::font(QStringLiteral("Andalus"), 15), kWhite, QStringLiteral("#767171")};
-    const look::Style field{times(15), QStringLiteral("#ECECEC")};
-    const look::Style button{look::font(QStringLiteral("Arial Rounded MT Bold"), 15),
-                             QStringLiteral("#00B0F0"), kWhite};
-    look::label(login_frame, nullptr, QStringLiteral("Employee ID"), caption, {50, 100});
-    employee_id.bind(
-        look::entry(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), field, {50, 140}, 250));
+    look::label(login_frame, nullptr, QStringLiteral("Employee ID"), kCaption, {50, 100});
+    look::entry(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), employee_id, kField,
+                {50, 140, 250});
 
-    look::label(login_frame, nullptr, QStringLiteral("Password"), caption, {50, 200});
-    QLineEdit* txt_pass =
-        look::entry(login_frame, "txt_pass", QStringLiteral("Password"), field, {50, 240}, 250);
-    look::starMask(txt_pass);
-    password.bind(txt_pass);
+    look::label(login_frame, nullptr, QStringLiteral("Password"), kCaption, {50, 200});
+    look::starMask(
+        look::entry(login_frame, "txt_pass", QStringLiteral("Password"), password, kField, {50, 240, 250}));
 
-    QPushButton* btn_login = look::flatButton(login_frame, "btn_login", QStringLiteral("Log In as Employee"),
-                                              button, {50, 300, 250, 35});
+    QPushButton* btn_login = look::button(login_frame, "btn_login", QStringLiteral("Log In as Employee"),
+                                          kButton, {50, 300, 250, 35});
     connect(btn_login, &QPushButton::clicked, this, &Login_System::login);
 
-    auto* rule = new QLabel(login_frame);
-    look::colour(rule, QStringLiteral("lightgray"));
-    rule->setGeometry(50, 370, 250, 2);
-    look::label(login_frame, nullptr, QStringLiteral("OR"),
-                {times(15, true), kWhite, QStringLiteral("lightgray")}, {150, 355});
+    look::label(login_frame, nullptr, QString(), kRule, {50, 370, 250, 2});
+    look::label(login_frame, nullptr, QStringLiteral("OR"), kOr, {150, 355});
 
     QPushButton* btn_login_admin =
-        look::flatButton(login_frame, "btn_login_admin", QStringLiteral("Admin"), button, {50, 390, 250, 35});
+        look::button(login_frame, "btn_login_admin", QStringLiteral("Admin"), kButton, {50, 390, 250, 35});
     connect(btn_login_admin, &QPushButton::clicked, this, &Login_System::login_admin);
 
-    QFrame* register_frame = whiteFrame(root, "register_frame", {650, 570, 350, 100});
-    // A centred label centres each line of the notice on the longest.
-    QLabel* lbl_reg = look::label(register_frame, "lbl_reg", QString::fromUtf8(config::loginNotice),
-                                  {times(11), kWhite}, {30, 10});
-    lbl_reg->setAlignment(Qt::AlignCenter);
+    QFrame* register_frame =
+        look::ridgeFrame(root, "register_frame", 2, QStringLiteral("white"), {650, 570, 350, 100});
+    look::label(register_frame, "lbl_reg", QString::fromUtf8(config::loginNotice), kNotice, {30, 10});
 
     // Return pressed on the login window or any of its widgets runs the employee login; a key
     // pressed in another window has that window as its own and does not reach it.

@@ -26,7 +26,7 @@ void posClass::on_button_click(const db::Row& category) {
         const std::vector<db::Row> products =
             connection.fetchAll(pos_sql::kProductsOfCategory, {category[1].display()});
         pos::fillPanel(
-            billFrame2, m_measure, products, ui::look::font(QStringLiteral("arial"), 10, true),
+            billFrame2, m_measure, products, ui::look::font({"arial", 10, true}),
             [](const db::Row& row) {
                 const auto value = [&](std::size_t i) {
                     return i < row.size() ? text(row[i].display()) : QString();

@@ -30,13 +30,11 @@ const QString kReceiptHeader = QStringLiteral("Qty Item Amonut\n");
 constexpr int kWindowWidth = 1350;
 constexpr int kWindowHeight = 700;
 
-QFont arial(int pointSize, bool bold = false) { return look::font(QStringLiteral("arial"), pointSize, bold); }
+constexpr look::Font arial(int pointSize, bool bold = false) { return {"arial", pointSize, bold}; }
 
 // A frame of the screen: a ridge border on the screen's own colour.
-QFrame* frame(QWidget* window, const char* name, int border, const QRect& geometry) {
-    QFrame* f = look::ridgeFrame(window, name, border, geometry);
-    look::fill(f, kBackground);
-    return f;
+QFrame* frame(QWidget* window, const char* name, int border, look::Geometry geometry) {
+    return look::ridgeFrame(window, name, border, kBackground, geometry);
 }
 
 // Notes that the program is ending: its Quit closes every window, and a cashier window then goes with
@@ -120,13 +118,12 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
 }
 
 void posClass::buildWindowTop(const QPixmap& icon) {
-    look::spanWidth(look::banner(window, "banner", icon, kTitle));
+    look::banner(window, "banner", icon, kTitle);
     QPushButton* btn_logout = look::logoutButton(window);
     connect(btn_logout, &QPushButton::clicked, this, &posClass::logout);
     lbl_clock = look::clockLine(
         window,
         QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
-    look::spanWidth(lbl_clock);
 }
 
 void posClass::buildKeypad() {
@@ -143,12 +140,11 @@ void posClass::buildKeypad() {
         {"5", "btn5", 70, 70},   {"6", "btn6", 140, 70}, {"1", "btn1", 0, 140},    {"2", "btn2", 70, 140},
         {"3", "btn3", 140, 140}, {"0", "btn0", 0, 210},  {".", "btnDot", 70, 210}, {"c", "btnc", 140, 210},
     };
-    const QFont keyFont = arial(15, true);
+    constexpr look::Style kKey{.font = arial(15, true), .background = "cadetblue", .padding = {13, 10, 8}};
     for (const Key& key : keys) {
         const QString caption = QString::fromLatin1(key.caption);
         QPushButton* button =
-            look::button(keypad, key.name, caption, keyFont, look::inside(keypad, key.x, key.y), {13, 10, 8});
-        look::colour(button, kBackground);
+            look::button(keypad, key.name, caption, kKey, look::inside(keypad, key.x, key.y));
         if (caption == QLatin1String("c")) {
             connect(button, &QPushButton::clicked, this, &posClass::change);
         } else {
@@ -157,27 +153,26 @@ void posClass::buildKeypad() {
     }
 
     // The loose-item entry below the keys: labels on white with 5 pixels around their text.
-    const look::Style onWhite12{arial(12), QStringLiteral("white")};
-    const look::Style onWhite10{arial(10), QStringLiteral("white")};
-    const look::Style typed{arial(12)};
+    constexpr look::Style kOnWhite12{.font = arial(12), .background = "white", .margin = 5};
+    constexpr look::Style kOnWhite10{.font = arial(10), .background = "white", .margin = 5};
+    constexpr look::Style kTyped{.font = arial(12)};
     const auto entry = [&](const char* name, const char* caption, ui::StringVar& var, int chars, int x,
                            int y) {
-        QLineEdit* e = look::entry(keypad, name, QString::fromLatin1(caption), typed,
-                                   look::inside(keypad, x, y), look::charsWide(typed.font, chars));
-        var.bind(e);
-        return e;
+        return look::entry(keypad, name, QString::fromLatin1(caption), var, kTyped,
+                           look::inside(keypad, x, y, look::charsWide(kTyped.font, chars)));
     };
-    look::label(keypad, "lbllooseitem", QStringLiteral("Loose Item"), onWhite12, look::inside(keypad, 0, 295),
-                5);
-    QPushButton* btninsert = look::button(keypad, "btninsert", QStringLiteral("Insert"), arial(13, true),
-                                          look::inside(keypad, 120, 295), {1, 3, 2}, 6);
+    look::label(keypad, "lbllooseitem", QStringLiteral("Loose Item"), kOnWhite12,
+                look::inside(keypad, 0, 295));
+    constexpr look::Style kInsert{.font = arial(13, true), .padding = {1, 3, 2}, .chars = 6};
+    QPushButton* btninsert =
+        look::button(keypad, "btninsert", QStringLiteral("Insert"), kInsert, look::inside(keypad, 120, 295));
     connect(btninsert, &QPushButton::clicked, this, &posClass::insert);
     entry("txtlooseitem", "Loose Item", var_looseitem, 22, 0, 330);
-    look::label(keypad, "lbllooseitemprice", QStringLiteral("Price"), onWhite10, look::inside(keypad, 0, 355),
-                5);
+    look::label(keypad, "lbllooseitemprice", QStringLiteral("Price"), kOnWhite10,
+                look::inside(keypad, 0, 355));
     txtlooseitemprice = entry("txtlooseitemprice", "Price", var_looseitem_price, 6, 50, 355);
-    look::label(keypad, "lbllooseitemitemtax", QStringLiteral("Tax%"), onWhite10,
-                look::inside(keypad, 120, 355), 5);
+    look::label(keypad, "lbllooseitemitemtax", QStringLiteral("Tax%"), kOnWhite10,
+                look::inside(keypad, 120, 355));
     entry("txtlooseitemitemtax", "Tax%", var_looseitem_tax, 3, 175, 355);
 }
 
@@ -199,14 +194,14 @@ void posClass::buildReceipt() {
     txtReceipt = new QPlainTextEdit(receiptFrame);
     txtReceipt->setObjectName(QStringLiteral("txtReceipt"));
     txtReceipt->setAccessibleName(QStringLiteral("Receipt"));
-    txtReceipt->setFont(arial(10, true));
+    txtReceipt->setFont(look::font(arial(10, true)));
     txtReceipt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtReceipt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtReceipt->document()->setDocumentMargin(2);
     const QFontMetrics metrics(txtReceipt->font());
     const int height = metrics.lineSpacing() + 2 * txtReceipt->frameWidth() + 4 + 2;
-    txtReceipt->setGeometry(
-        QRect(look::inside(receiptFrame, 10, 370), QSize(look::charsWide(txtReceipt->font(), 45), height)));
+    const look::Geometry at = look::inside(receiptFrame, 10, 370);
+    txtReceipt->setGeometry(at.x, at.y, look::charsWide(arial(10, true), 45), height);
     txtReceipt->setPlainText(kReceiptHeader);
 }
 
@@ -224,32 +219,30 @@ void posClass::buildCategoryButtons() {
     // Decided once: a database made before the payment tables saves its bills without them.
     m_keepsPayments = db::hasTable(connection, "bill_payment");
     pos::fillPanel(
-        billFrame, m_measure, categories, arial(12, true),
+        billFrame, m_measure, categories, look::font(arial(12, true)),
         [](const db::Row& row) { return row.size() > 2 ? text(row[2].display()) : QString(); }, this,
         [this](const db::Row& row) { on_button_click(row); });
 }
 
 void posClass::buildTotals() {
     QFrame* panel = frame(window, "billMenuFrame", 2, {10, 520, 1235, 140});
-    const QFont font = arial(14, true);
-    // Labels in the toolkit's colours, not the panel's, with `border` pixels around their text.
-    const auto label = [&](const char* name, const char* caption, int border, int x, int y) {
-        QLabel* l =
-            look::label(panel, name, QString::fromLatin1(caption), {font}, look::inside(panel, x, y), border);
-        look::toolkitColours(l);
+    constexpr look::Font font = arial(14, true);
+    // Labels in the toolkit's colours, not the panel's, with `margin` pixels around their text.
+    const auto label = [&](const char* name, const char* caption, int margin, int x, int y) {
+        look::label(panel, name, QString::fromLatin1(caption),
+                    {.font = font, .toolkitBackground = true, .margin = margin}, look::inside(panel, x, y));
     };
     const auto field = [&](const char* name, const char* accessibleName, int chars, int x, int y,
                            ui::StringVar& var, bool readOnly, Qt::Alignment alignment) {
-        QLineEdit* e = look::entry(panel, name, QString::fromLatin1(accessibleName), {font},
-                                   look::inside(panel, x, y), look::charsWide(font, chars));
+        QLineEdit* e = look::entry(panel, name, QString::fromLatin1(accessibleName), var,
+                                   {.font = font, .alignment = alignment | Qt::AlignVCenter},
+                                   look::inside(panel, x, y, look::charsWide(font, chars)));
         e->setReadOnly(readOnly);
-        e->setAlignment(alignment | Qt::AlignVCenter);
-        var.bind(e);
         return e;
     };
 
-    look::label(panel, "lblSubTotal", QStringLiteral("Sub Total"), {font, QStringLiteral("white")},
-                look::inside(panel, 0, 5), 5);
+    look::label(panel, "lblSubTotal", QStringLiteral("Sub Total"),
+                {.font = font, .background = "white", .margin = 5}, look::inside(panel, 0, 5));
     field("txtSubTotal", "Sub Total", 20, 120, 5, SubTotal_input, true, Qt::AlignLeft);
     label("lblTax", "Tax", 5, 0, 40);
     field("txtTax", "Tax", 20, 120, 40, Tax_input, true, Qt::AlignLeft);
@@ -259,8 +252,8 @@ void posClass::buildTotals() {
     label("lblMoP", "Method of Payment", 2, 370, 5);
     look::choice(panel, "cboMoP", QStringLiteral("Method of Payment"),
                  {QStringLiteral("Cash"), QStringLiteral("Visa Card"), QStringLiteral("Master Card")}, choice,
-                 font, Qt::AlignRight | Qt::AlignVCenter, look::inside(panel, 570, 5),
-                 look::charsWide(font, 15) + 24);
+                 {.font = font, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+                 look::inside(panel, 570, 5, look::charsWide(font, 15) + 24));
 
     label("lblCost", "Cost", 5, 370, 40);
     txtCost = field("txtCost", "Cost", 18, 570, 40, Cash_input, false, Qt::AlignRight);
@@ -268,11 +261,11 @@ void posClass::buildTotals() {
     field("txtChange", "Change", 18, 570, 80, Change_input, true, Qt::AlignRight);
 
     // Buttons ten characters wide in the toolkit's colours.
-    const QFont buttonFont = arial(15, true);
+    constexpr look::Style kAction{
+        .font = arial(15, true), .toolkitBackground = true, .padding = {2, 3, 2}, .chars = 10};
     const auto action = [&](const char* name, const char* caption, int x, int y, auto handler) {
-        QPushButton* b = look::button(panel, name, QString::fromLatin1(caption), buttonFont,
-                                      look::inside(panel, x, y), {2, 3, 2}, 10);
-        look::toolkitColours(b);
+        QPushButton* b =
+            look::button(panel, name, QString::fromLatin1(caption), kAction, look::inside(panel, x, y));
         connect(b, &QPushButton::clicked, this, handler);
     };
     action("btnPay", "Pay", 800, 5, &posClass::giveChange);

@@ -47,31 +47,36 @@ productClass::productClass(QWidget* window, const ui::Context& context)
 }
 
 void productClass::buildForm(QWidget* window) {
-    auto* frame = new QFrame(window);
-    frame->setObjectName(QStringLiteral("product_Frame"));
-    look::ridge(frame, 3);
-    frame->setStyleSheet(QStringLiteral("QFrame#product_Frame { background-color: white; }"));
-    frame->setGeometry(10, 10, 450, 480);
+    QFrame* frame =
+        look::shadedFrame(window, "product_Frame", 3, QStringLiteral("white"), {10, 10, 450, 480});
 
-    const int titleHeight = QFontMetrics(look::recordFont()).height() + 8;
-    look::titleBar(frame, QStringLiteral("Manage Product Details"), 3, 3, 450 - 6, titleHeight)
-        ->setObjectName(QStringLiteral("lbl_title"));
+    const int titleHeight = QFontMetrics(look::font(look::kRecordFont)).height() + 8;
+    look::label(frame, "lbl_title", QStringLiteral("Manage Product Details"), look::kTitleBar,
+                {3, 3, 450 - 6, titleHeight});
 
-    look::label(frame, QStringLiteral("Category"), 30, 60);
-    look::choice(frame, "cmb_cat", QStringLiteral("Category"), cat_list, var_cat, 150, 60, 200);
-    look::label(frame, QStringLiteral("Product Code"), 30, 110);
-    QLineEdit* code = look::field(frame, "txt_code", QStringLiteral("Product Code"), var_code, 150, 110, 200);
-    look::label(frame, QStringLiteral("Name"), 30, 160);
-    look::field(frame, "txt_name", QStringLiteral("Name"), var_name, 150, 160, 200);
-    look::label(frame, QStringLiteral("Price"), 30, 210);
-    look::field(frame, "txt_price", QStringLiteral("Price"), var_price, 150, 210, 200);
-    look::label(frame, QStringLiteral("Quantity"), 30, 260);
-    look::field(frame, "txt_qty", QStringLiteral("Quantity"), var_qty, 150, 260, 200);
-    look::label(frame, QStringLiteral("Tax"), 30, 310);
-    look::field(frame, "txt_tax", QStringLiteral("Tax"), var_tax, 150, 320, 200);
-    look::label(frame, QStringLiteral("Status"), 30, 370);
+    const auto caption = [&](const char* text, int y) {
+        look::label(frame, nullptr, QString::fromLatin1(text), look::kRecordLabel, {30, y});
+    };
+    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int y) {
+        return look::entry(frame, name, QString::fromLatin1(text), var, look::kRecordEntry, {150, y, 200});
+    };
+    caption("Category", 60);
+    look::choice(frame, "cmb_cat", QStringLiteral("Category"), cat_list, var_cat, look::kRecordChoice,
+                 {150, 60, 200});
+    caption("Product Code", 110);
+    QLineEdit* code = field("txt_code", "Product Code", var_code, 110);
+    caption("Name", 160);
+    field("txt_name", "Name", var_name, 160);
+    caption("Price", 210);
+    field("txt_price", "Price", var_price, 210);
+    caption("Quantity", 260);
+    field("txt_qty", "Quantity", var_qty, 260);
+    caption("Tax", 310);
+    field("txt_tax", "Tax", var_tax, 320);
+    caption("Status", 370);
     look::choice(frame, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 150, 370, 200);
+                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
+                 {150, 370, 200});
 
     const ui::FormButtons buttons = ui::formButtons(frame, {10, 120, 230, 340}, 410, 100, 40);
     connect(buttons.save, &QPushButton::clicked, this, &productClass::add);

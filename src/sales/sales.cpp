@@ -95,28 +95,26 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
     QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Sales"), {50, 20, 980, 70});
     const int top = ui::searchRowTop(group);
     look::choice(group, "cmb_search", QStringLiteral("Search Sales"),
-                 ui::searchChoices(sales::sql::kSearchBy), *var_searchby, 10, top, 120);
-    look::field(group, "txt_search", QStringLiteral("bill_date"), *var_searchtxt, 150, top, 120);
-    look::namedLabel(group, "lbl_search_itemname", QStringLiteral("Item Name"), 300, top);
-    QLineEdit* item = look::field(group, "txt_search_itemname", QStringLiteral("Item Name"),
-                                  *var_searchtxt_itemname, 420, top, 0);
-    item->resize(look::charsWide(item, 20), item->height());
+                 ui::searchChoices(sales::sql::kSearchBy), *var_searchby, look::kRecordChoice,
+                 {10, top, 120});
+    look::entry(group, "txt_search", QStringLiteral("bill_date"), *var_searchtxt, look::kRecordEntry,
+                {150, top, 120});
+    look::label(group, "lbl_search_itemname", QStringLiteral("Item Name"), look::kRecordLabel, {300, top});
+    look::entry(group, "txt_search_itemname", QStringLiteral("Item Name"), *var_searchtxt_itemname,
+                look::kRecordEntry, {420, top, look::charsWide(look::kRecordEntry.font, 20)});
     QPushButton* search =
-        look::namedButton(group, "btn_search", QStringLiteral("Search"), look::kUpdate, 650, top, 150, 30);
-    QPushButton* exportButton = look::namedButton(group, "btn_export", QStringLiteral("Save to Excel"),
-                                                  look::kSave, 830, top, 130, 30);
+        look::button(group, "btn_search", QStringLiteral("Search"), look::kSearchButton, {650, top, 150, 30});
+    QPushButton* exportButton = look::button(group, "btn_export", QStringLiteral("Save to Excel"),
+                                             look::kSaveButton, {830, top, 130, 30});
 
-    QLabel* title = look::titleBar(window, QStringLiteral("Sales Details"), 50, 100, 980, 0);
-    title->setObjectName(QStringLiteral("title"));
-    title->resize(980, title->sizeHint().height());
+    look::label(window, "title", QStringLiteral("Sales Details"), look::kTitleBar, {50, 100, 980});
 
     salesTable =
         ui::framedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable", gridColumns());
 
-    lbl_tol_qty = look::label(window, kQtyStart, 10, 420, 12);
-    lbl_tol_qty->setObjectName(QStringLiteral("lbl_tol_qty"));
-    lbl_tol_billamount = look::label(window, kAmountStart, 130, 420, 12);
-    lbl_tol_billamount->setObjectName(QStringLiteral("lbl_tol_billamount"));
+    lbl_tol_qty = look::label(window, "lbl_tol_qty", kQtyStart, look::kRecordSmallLabel, {10, 420});
+    lbl_tol_billamount =
+        look::label(window, "lbl_tol_billamount", kAmountStart, look::kRecordSmallLabel, {130, 420});
 
     connect(search, &QPushButton::clicked, this, &salesClass::search);
     connect(exportButton, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });

@@ -19,37 +19,36 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
       var_license("var_license", this) {
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
-    look::namedLabel(window, "lbl_search", QStringLiteral("Store ID"), 650, 80);
-    look::field(window, "txt_search", QStringLiteral("Store ID"), var_searchtxt, 750, 80, 160)
+    const auto caption = [&](const char* name, const char* text, int x, int y) {
+        look::label(window, name, QString::fromLatin1(text), look::kRecordLabel, {x, y});
+    };
+    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int x, int y, int width) {
+        return look::entry(window, name, QString::fromLatin1(text), var, look::kRecordEntry, {x, y, width});
+    };
+    caption("lbl_search", "Store ID", 650, 80);
+    field("txt_search", "Store ID", var_searchtxt, 750, 80, 160)
         ->setAccessibleDescription(QStringLiteral("Store ID to search for"));
     QPushButton* search =
-        look::namedButton(window, "btn_search", QStringLiteral("Search"), look::kUpdate, 920, 79, 100, 30);
+        look::button(window, "btn_search", QStringLiteral("Search"), look::kSearchButton, {920, 79, 100, 30});
 
-    QLabel* title = look::titleBar(window, QStringLiteral("Store Details"), 50, 10, 980, 40, 20);
-    title->setObjectName(QStringLiteral("title"));
-    title->setFont(look::recordFont(20, true));
+    look::label(window, "title", QStringLiteral("Store Details"), look::kLargeTitleBar, {50, 10, 980, 40});
 
-    look::namedLabel(window, "lbl_store_id", QStringLiteral("Store ID"), 50, 80);
-    m_filled[0] = look::field(window, "txt_store_id", QStringLiteral("Store ID"), var_store_id, 180, 80, 180);
+    caption("lbl_store_id", "Store ID", 50, 80);
+    m_filled[0] = field("txt_store_id", "Store ID", var_store_id, 180, 80, 180);
     m_filled[0]->setReadOnly(true);
     m_filled[0]->setAccessibleDescription(QStringLiteral("Store ID of the picked row, read-only"));
-    look::namedLabel(window, "lbl_name", QStringLiteral("Name"), 50, 120);
-    m_filled[1] = look::field(window, "txt_name", QStringLiteral("Name"), var_name, 180, 120, 180);
-    look::namedLabel(window, "lbl_license", QStringLiteral("License No"), 50, 160);
-    m_filled[2] =
-        look::field(window, "txt_license", QStringLiteral("License No"), var_license, 180, 160, 180);
-    look::namedLabel(window, "lbl_desc", QStringLiteral("Address"), 50, 200);
-    txt_store_address = new QPlainTextEdit(window);
-    txt_store_address->setObjectName(QStringLiteral("txt_store_address"));
-    txt_store_address->setAccessibleName(QStringLiteral("Address"));
-    txt_store_address->setFont(look::recordFont());
-    txt_store_address->setStyleSheet(QStringLiteral("background-color: %1;").arg(look::kEntry));
-    txt_store_address->setGeometry(180, 200, 460, 120);
+    caption("lbl_name", "Name", 50, 120);
+    m_filled[1] = field("txt_name", "Name", var_name, 180, 120, 180);
+    caption("lbl_license", "License No", 50, 160);
+    m_filled[2] = field("txt_license", "License No", var_license, 180, 160, 180);
+    caption("lbl_desc", "Address", 50, 200);
+    txt_store_address = look::textBox(window, "txt_store_address", QStringLiteral("Address"),
+                                      look::kRecordEntry, {180, 200, 460, 120});
 
-    QPushButton* update =
-        look::namedButton(window, "btn_update", QStringLiteral("Update"), look::kUpdate, 300, 370, 110, 35);
+    QPushButton* update = look::button(window, "btn_update", QStringLiteral("Update"), look::kUpdateButton,
+                                       {300, 370, 110, 35});
     QPushButton* clear =
-        look::namedButton(window, "btn_clear", QStringLiteral("Clear"), look::kClear, 420, 370, 110, 35);
+        look::button(window, "btn_clear", QStringLiteral("Clear"), look::kClearButton, {420, 370, 110, 35});
 
     StoreTable = ui::framedGrid(window, "emp_frame", {660, 120, 360, 350}, "StoreTable",
                                 {{QStringLiteral("sid"), QStringLiteral("Store ID."), 90},
@@ -79,11 +78,12 @@ QString storeClass::address() const {
 void storeClass::show() { m_form.reload(); }
 
 void storeClass::get_data() {
-    const std::optional<QStringList> values = m_form.copyFocusedRow({&var_store_id, &var_name, &var_license});
+    const std::optional<std::vector<std::string>> values =
+        m_form.copyFocusedRow({&var_store_id, &var_name, &var_license});
     if (!values) return;
     txt_store_address->clear();
-    txt_store_address->setPlainText((*values)[3]);
     m_pickedAddress = (*values)[3];
+    txt_store_address->setPlainText(QString::fromStdString(m_pickedAddress));
     m_pickedShown = address();
     // Long texts show from their beginning, as typed text would be read.
     for (QLineEdit* field : m_filled) field->setCursorPosition(0);
@@ -96,9 +96,8 @@ void storeClass::update() {
         if (!connection.fetchFirst(store_sql::kFind, {sid}))
             return m_form.refuse(QStringLiteral("Invalid Store ID."));
         const QString shown = address();
-        const QString stored = shown == m_pickedShown ? m_pickedAddress : shown;
-        connection.execute(store_sql::kUpdate,
-                           {var_name.str(), var_license.str(), stored.toStdString(), sid});
+        const std::string stored = shown == m_pickedShown ? m_pickedAddress : shown.toStdString();
+        connection.execute(store_sql::kUpdate, {var_name.str(), var_license.str(), stored, sid});
         return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
     });
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "ui/context.h"
 #include "ui/record_form.h"
@@ -36,8 +37,9 @@ class storeClass : public QObject {
     QLineEdit* m_filled[3] = {};
     QPlainTextEdit* txt_store_address = nullptr;
     ui::RecordGrid* StoreTable = nullptr;
-    // The address of the picked row and the text the box showed for it: the box turns a carriage
-    // return into a line break, so an address left unedited is stored back as it was read.
-    QString m_pickedAddress;
+    // The address of the picked row, its bytes as read, and the text the box showed for it: the box
+    // turns a carriage return into a line break and shows bytes that are not UTF-8 as U+FFFD, so an
+    // address left unedited is stored back as it was read.
+    std::string m_pickedAddress;
     QString m_pickedShown;
 };

@@ -54,11 +54,12 @@ bool RecordForm::remove(const StringVar& key, const db::Sql& findStatement, cons
     });
 }
 
-std::optional<QStringList> RecordForm::copyFocusedRow(std::initializer_list<StringVar*> cells) const {
+std::optional<std::vector<std::string>> RecordForm::copyFocusedRow(
+    std::initializer_list<StringVar*> cells) const {
     const std::optional<int> row = m_grid->focusedRow();
     if (!row) return std::nullopt;
-    const QStringList values = m_grid->rowValues(*row);
-    int column = 0;
+    std::vector<std::string> values = m_grid->records().table().row(*row);
+    std::size_t column = 0;
     for (StringVar* cell : cells) {
         if (cell) cell->set(values[column]);
         ++column;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "db/connection.h"
 #include "ui/context.h"
@@ -84,10 +85,10 @@ class RecordForm {
     bool remove(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
                 const DeleteTexts& texts);
 
-    // Row selection: the focused row's cells, as the texts shown, go into `cells` in order (a null
-    // entry passes its cell over); the row's values come back. When no row has the focus nothing
-    // changes and nothing comes back.
-    std::optional<QStringList> copyFocusedRow(std::initializer_list<StringVar*> cells) const;
+    // Row selection: the focused row's cells go into `cells` in order (a null entry passes its cell
+    // over) as the values read, so a field left as shown writes back the same bytes; the row's values
+    // come back. When no row has the focus nothing changes and nothing comes back.
+    std::optional<std::vector<std::string>> copyFocusedRow(std::initializer_list<StringVar*> cells) const;
 
     // The search of the product and user screens: the column named by `by` in `list`, else "Select
     // Search by option"; a non-empty `text`, else "Search input should be required"; then the rows

@@ -9,18 +9,16 @@
 namespace ui {
 
 FormButtons formButtons(QWidget* parent, std::array<int, 4> x, int y, int w, int h) {
-    return {look::namedButton(parent, "btn_add", QStringLiteral("Save"), look::kSave, x[0], y, w, h),
-            look::namedButton(parent, "btn_update", QStringLiteral("Update"), look::kUpdate, x[1], y, w, h),
-            look::namedButton(parent, "btn_delete", QStringLiteral("Delete"), look::kDelete, x[2], y, w, h),
-            look::namedButton(parent, "btn_clear", QStringLiteral("Clear"), look::kClear, x[3], y, w, h)};
+    return {
+        look::button(parent, "btn_add", QStringLiteral("Save"), look::kSaveButton, {x[0], y, w, h}),
+        look::button(parent, "btn_update", QStringLiteral("Update"), look::kUpdateButton, {x[1], y, w, h}),
+        look::button(parent, "btn_delete", QStringLiteral("Delete"), look::kDeleteButton, {x[2], y, w, h}),
+        look::button(parent, "btn_clear", QStringLiteral("Clear"), look::kClearButton, {x[3], y, w, h})};
 }
 
-RecordGrid* framedGrid(QWidget* parent, const char* frameName, const QRect& place, const char* gridName,
+RecordGrid* framedGrid(QWidget* parent, const char* frameName, look::Geometry place, const char* gridName,
                        std::vector<Column> columns) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(frameName));
-    look::ridge(frame, 3);
-    frame->setGeometry(place);
+    QFrame* frame = look::ridgeFrame(parent, frameName, 3, {}, place);
     auto* grid = new RecordGrid(frame, std::move(columns));
     grid->setObjectName(QString::fromLatin1(gridName));
     auto* fill = new QVBoxLayout(frame);
@@ -30,15 +28,16 @@ RecordGrid* framedGrid(QWidget* parent, const char* frameName, const QRect& plac
     return grid;
 }
 
-QGroupBox* searchGroup(QWidget* parent, const QString& caption, const QRect& place) {
+QGroupBox* searchGroup(QWidget* parent, const QString& caption, look::Geometry place) {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(QStringLiteral("SearchFrame"));
-    group->setFont(look::recordFont(12, true));
-    // A caption set in a ridge border is beyond what a palette can draw.
+    group->setFont(look::font({"goudy old style", 12, true}));
+    // A caption set in a ridge border is beyond what a palette can draw: the one style sheet of the
+    // record screens.
     group->setStyleSheet(QStringLiteral(
         "QGroupBox#SearchFrame { background-color: white; border: 2px ridge #a0a0a0; margin-top: 0.5em; }"
         "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
-    group->setGeometry(place);
+    group->setGeometry(place.x, place.y, place.width, place.height);
     return group;
 }
 
@@ -54,13 +53,15 @@ QStringList searchChoices(std::span<const SearchColumn> list) {
 QPushButton* searchRow(QGroupBox* group, std::span<const SearchColumn> list, StringVar& by, StringVar& text) {
     const int y = searchRowTop(group);
     const QString caption = group->title();
-    QComboBox* choice = look::choice(group, "cmb_search", caption, searchChoices(list), by, 10, y, 180);
+    QComboBox* choice = look::choice(group, "cmb_search", caption, searchChoices(list), by,
+                                     look::kRecordChoice, {10, y, 180});
     // The caption names both search fields; each also says what it holds.
     choice->setAccessibleDescription(QStringLiteral("Search by"));
-    QLineEdit* field = look::field(group, "txt_search", caption, text, 200, y, 0);
-    field->resize(look::charsWide(field, 20), field->height());
+    QLineEdit* field = look::entry(group, "txt_search", caption, text, look::kRecordEntry,
+                                   {200, y, look::charsWide(look::kRecordEntry.font, 20)});
     field->setAccessibleDescription(QStringLiteral("Search text"));
-    return look::namedButton(group, "btn_search", QStringLiteral("Search"), look::kUpdate, 410, y, 150, 30);
+    return look::button(group, "btn_search", QStringLiteral("Search"), look::kSearchButton,
+                        {410, y, 150, 30});
 }
 
 }  // namespace ui

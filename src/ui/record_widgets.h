@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "ui/look.h"
 #include "ui/record_grid.h"
 #include "ui/search_column.h"
 #include "ui/string_var.h"
@@ -31,12 +31,12 @@ FormButtons formButtons(QWidget* parent, std::array<int, 4> x, int y, int w, int
 
 // A record grid filling a frame with a ridge border of 3 pixels, inside that border; the frame and
 // the grid get their system names.
-RecordGrid* framedGrid(QWidget* parent, const char* frameName, const QRect& place, const char* gridName,
+RecordGrid* framedGrid(QWidget* parent, const char* frameName, look::Geometry place, const char* gridName,
                        std::vector<Column> columns);
 
 // The search group: a frame named SearchFrame with its caption set in its ridge border of 2 pixels,
 // white, the caption in the record font at 12 bold.
-QGroupBox* searchGroup(QWidget* parent, const QString& caption, const QRect& place);
+QGroupBox* searchGroup(QWidget* parent, const QString& caption, look::Geometry place);
 // Where the row of widgets in a search group stands: places inside count from below the caption.
 int searchRowTop(const QGroupBox* group);
 

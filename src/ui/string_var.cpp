@@ -13,6 +13,17 @@ StringVar::StringVar(const char* name, QObject* parent, QString initial)
 
 void StringVar::set(const QString& value) {
     if (value == m_value) return;
+    m_bytes.reset();
+    show(value);
+}
+
+void StringVar::set(const std::string& bytes) {
+    m_bytes = bytes;
+    show(QString::fromStdString(bytes));
+}
+
+void StringVar::show(const QString& value) {
+    if (value == m_value) return;
     m_value = value;
     emit changed(m_value);
 }

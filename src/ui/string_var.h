@@ -5,11 +5,17 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace ui {
 
 // A text variable of a screen that its fields follow both ways: setting the variable updates every
 // bound field, and typing into a field (or choosing in a choice box) updates the variable.
+//
+// A value set as bytes (a stored value) is shown as UTF-8, bytes that are not UTF-8 as U+FFFD; as
+// long as the shown text is not changed, `str()` gives back those bytes exactly, so a value nobody
+// edited is written back as it was read. Once the text changes, `str()` is the text as shown.
 class StringVar : public QObject {
     Q_OBJECT
   public:
@@ -19,9 +25,9 @@ class StringVar : public QObject {
     StringVar(const char* name, QObject* parent, QString initial = QString());
 
     const QString& get() const { return m_value; }
-    std::string str() const { return m_value.toStdString(); }
+    std::string str() const { return m_bytes ? *m_bytes : m_value.toStdString(); }
     void set(const QString& value);
-    void set(const std::string& value) { set(QString::fromStdString(value)); }
+    void set(const std::string& bytes);
     void set(const char* value) { set(QString::fromUtf8(value)); }
     bool empty() const { return m_value.isEmpty(); }
 
@@ -33,7 +39,10 @@ class StringVar : public QObject {
     void changed(const QString& value);
 
   private:
+    void show(const QString& value);
+
     QString m_value;
+    std::optional<std::string> m_bytes;  // what the variable was set to, while `m_value` shows it
 };
 
 }  // namespace ui

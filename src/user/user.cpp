@@ -36,28 +36,34 @@ userClass::userClass(QWidget* window, const ui::Context& context)
     connect(ui::searchRow(search, user_sql::kSearchBy, var_searchby, var_searchtxt), &QPushButton::clicked,
             this, &userClass::search);
 
-    QLabel* title = look::titleBar(window, QStringLiteral("User Details"), 50, 100, 980, 0);
-    title->setObjectName(QStringLiteral("title"));
-    title->setFixedHeight(title->sizeHint().height());
+    look::label(window, "title", QStringLiteral("User Details"), look::kTitleBar, {50, 100, 980});
 
-    look::namedLabel(window, "lbl_userid", QStringLiteral("User ID"), 50, 150);
-    m_filled[0] = look::field(window, "txt_userid", QStringLiteral("User ID"), var_user_id, 150, 150, 180);
-    look::namedLabel(window, "lbl_name", QStringLiteral("Name"), 350, 150);
-    m_filled[1] = look::field(window, "txt_name", QStringLiteral("Name"), var_name, 500, 150, 180);
-    look::namedLabel(window, "lbl_pass", QStringLiteral("Password"), 750, 150);
-    look::starMask(look::field(window, "txt_pass", QStringLiteral("Password"), var_pass, 850, 150, 180));
+    const auto caption = [&](const char* name, const char* text, int x, int y) {
+        look::label(window, name, QString::fromLatin1(text), look::kRecordLabel, {x, y});
+    };
+    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int x, int y) {
+        return look::entry(window, name, QString::fromLatin1(text), var, look::kRecordEntry, {x, y, 180});
+    };
+    caption("lbl_userid", "User ID", 50, 150);
+    m_filled[0] = field("txt_userid", "User ID", var_user_id, 150, 150);
+    caption("lbl_name", "Name", 350, 150);
+    m_filled[1] = field("txt_name", "Name", var_name, 500, 150);
+    caption("lbl_pass", "Password", 750, 150);
+    look::starMask(field("txt_pass", "Password", var_pass, 850, 150));
 
-    look::namedLabel(window, "lbl_utype", QStringLiteral("User Type"), 50, 190);
+    caption("lbl_utype", "User Type", 50, 190);
     look::choice(window, "cmb_utype", QStringLiteral("User Type"),
-                 {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, 150, 190, 180);
-    look::namedLabel(window, "lbl_status", QStringLiteral("Status"), 350, 190);
+                 {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, look::kRecordChoice,
+                 {150, 190, 180});
+    caption("lbl_status", "Status", 350, 190);
     look::choice(window, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, 500, 190, 180);
+                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
+                 {500, 190, 180});
 
-    look::namedLabel(window, "lbl_email", QStringLiteral("Email"), 50, 230);
-    m_filled[2] = look::field(window, "txt_email", QStringLiteral("Email"), var_email, 150, 230, 180);
-    look::namedLabel(window, "lbl_contact", QStringLiteral("Contact"), 350, 230);
-    m_filled[3] = look::field(window, "txt_contact", QStringLiteral("Contact"), var_contact, 500, 230, 180);
+    caption("lbl_email", "Email", 50, 230);
+    m_filled[2] = field("txt_email", "Email", var_email, 150, 230);
+    caption("lbl_contact", "Contact", 350, 230);
+    m_filled[3] = field("txt_contact", "Contact", var_contact, 500, 230);
 
     const ui::FormButtons buttons = ui::formButtons(window, {500, 620, 740, 860}, 305, 110, 28);
     connect(buttons.save, &QPushButton::clicked, this, &userClass::add);

@@ -21,11 +21,11 @@ namespace {
 // choice boxes and captions, the cashier's buttons and receipt, the dashboard and the login in
 // Times, and the grids in the application's font.
 std::vector<std::pair<const char*, QFont>> widgetFonts() {
-    return {{"record", ui::look::recordFont()},
-            {"record caption", ui::look::recordFont(12, true)},
-            {"arial", ui::look::font(QStringLiteral("arial"), 10)},
-            {"arial bold", ui::look::font(QStringLiteral("arial"), 12, true)},
-            {"times new roman", ui::look::font(QStringLiteral("times new roman"), 15)},
+    return {{"record", ui::look::font(ui::look::kRecordFont)},
+            {"record caption", ui::look::font({"goudy old style", 12, true})},
+            {"arial", ui::look::font({"arial", 10})},
+            {"arial bold", ui::look::font({"arial", 12, true})},
+            {"times new roman", ui::look::font({"times new roman", 15})},
             {"grid", QApplication::font()}};
 }
 
@@ -90,7 +90,7 @@ TEST(WidgetFonts, LatinTextKeepsTheLiberationStandIns) {
         {"times new roman", "Liberation Serif"}, {"arial", "Liberation Sans"},
         {"Andalus", "Liberation Sans"},          {"Arial Rounded MT Bold", "Liberation Sans"}};
     for (const auto& [named, standIn] : fonts) {
-        const QFont font = ui::look::font(QString::fromLatin1(named), 15);
+        const QFont font = ui::look::font({named, 15});
         EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(standIn)) << named;
         EXPECT_EQ(boxes(QStringLiteral("Total: 12.60"), font), 0) << named;
     }

@@ -1,0 +1,71 @@
+// Fonts and palettes.
+
+#include "ui/look_palette.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace ui::look {
+
+namespace {
+
+// Stand-ins for the display fonts the screens name where the machine lacks them.
+void installSubstitutes() {
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QStringLiteral("goudy old style"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Elephant"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Andalus"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+QFont font(const Font& font) {
+    installSubstitutes();
+    QFont f(QString::fromLatin1(font.family), font.pointSize);
+    f.setBold(font.bold);
+    return f;
+}
+
+void paintColours(QWidget* widget, const Style& style) {
+    if (style.toolkitBackground) {
+        // Its other colours are the toolkit's already: a frame painted with `fill` gives only its
+        // background.
+        fillWith(widget, QApplication::palette().color(QPalette::Window));
+        return;
+    }
+    if (!style.background && !style.text) return;
+    QPalette palette = widget->palette();
+    if (style.background) {
+        const QColor colour = QColor::fromString(QLatin1String(style.background));
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Base, colour);
+        palette.setColor(QPalette::Button, colour);
+    }
+    if (style.text) {
+        const QColor colour = QColor::fromString(QLatin1String(style.text));
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::Text, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(style.background != nullptr);
+}
+
+void fillWith(QWidget* widget, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void fill(QWidget* widget, const QString& background) { fillWith(widget, QColor::fromString(background)); }
+
+}  // namespace ui::look
