@@ -4,7 +4,7 @@
 //  - the sales search returning all of 1,000,000 lines, grid filled and totals set, against a bare
 //    libpq fetch of the same seven columns in text form, copied into std::strings;
 //  - the save of a 50-line bill through the cashier's Save, against one bare transaction of 50
-//    prepared inserts.
+//    prepared inserts and the bill's payment row.
 // Both sides open their own connection each time, as an action of the program does.
 
 #include <benchmark/benchmark.h>
@@ -218,6 +218,13 @@ void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
             PQclear(check(PQexecPrepared(connection, "insert", 6, values, nullptr, nullptr, 0),
                           PGRES_COMMAND_OK));
         }
+        // The bill's payment, in the same transaction.
+        PQclear(check(
+            PQexec(connection,
+                   "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
+                   "change) values (25265031,'20261225','2026-12-25 14:30:05','Till 1','admin','Cash',"
+                   "'643.12','','')"),
+            PGRES_COMMAND_OK));
         PQclear(check(PQexec(connection, "COMMIT"), PGRES_COMMAND_OK));
         PQfinish(connection);
         const auto t3 = Clock::now();
