@@ -201,7 +201,8 @@ void cashupClass::print_x_report() {
 void cashupClass::close_till() {
     const std::optional<cashup::Count> count = typedCount();
     if (!count) return;
-    if (!m_context.dialogs.question(m_window, QStringLiteral("Close the till and print the Z report?")))
+    if (!m_context.dialogs.question(m_window, QStringLiteral("Close the till and print the Z report?"),
+                                    ui::Answer::No))
         return;
     const std::string till = var_till.str();
     std::vector<std::string> report;

@@ -88,7 +88,8 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
 
     // Closing the login window ends the program, with every window opened from it (the filter
     // above sees the window's close event too).
-    root->setFocusPolicy(Qt::StrongFocus);
+    // The window itself holds the focus, so that no field has it; Tab passes it by.
+    root->setFocusPolicy(Qt::ClickFocus);
     root->setFocus(Qt::OtherFocusReason);
 }
 

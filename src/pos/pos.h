@@ -77,6 +77,10 @@ class posClass : public QObject {
     void buildTotals();
     void buildFooter();
     bool mayClose(const QString& question);
+    // The keys of the screen's actions and the order of Tab (pos_keys.cpp); the order is chained again
+    // whenever the product panel is filled.
+    void bindKeys();
+    void chainTabs();
     void leave();
 
     // The cart (pos_cart.cpp): one line added with its receipt line and the totals recomputed, and

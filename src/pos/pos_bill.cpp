@@ -59,7 +59,8 @@ void posClass::save() {
         }
         trace("The TreeView is not empty");
         if (!m_context.dialogs.question(
-                window, QStringLiteral("Please print the bill first before you save this bill?")))
+                window, QStringLiteral("Please print the bill first before you save this bill?"),
+                ui::Answer::Yes))
             return;
         const platform::LocalTime now = m_context.clock.now();
         const std::int64_t billno = pos::billNumber(now);
@@ -98,8 +99,9 @@ void posClass::storePayment(db::Connection& connection, const platform::LocalTim
 
 void posClass::btnClearDisplay(const QString& datasaved) {
     if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
-        !m_context.dialogs.question(
-            window, QStringLiteral("Are you sure you want to clear without saving the bill?")))
+        !m_context.dialogs.question(window,
+                                    QStringLiteral("Are you sure you want to clear without saving the bill?"),
+                                    ui::Answer::No))
         return;
     operator_.clear();
     m_tendered.clear();
@@ -111,4 +113,7 @@ void posClass::btnClearDisplay(const QString& datasaved) {
     Total_input.set(QString());
     POS_record->clearRows();
     txtReceipt->clear();
+    // The next bill's cash is typed into Cost whichever button ended this one (a scan sells from
+    // anywhere); a focused push button would also be pressed by a blank in a scanned code.
+    txtCost->setFocus();
 }

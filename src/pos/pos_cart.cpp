@@ -35,6 +35,7 @@ void posClass::on_button_click(const db::Row& category) {
             },
             this, [this](const db::Row& row) { on_button_click2(row); });
     });
+    chainTabs();
 }
 
 void posClass::on_button_click2(const db::Row& product) {

@@ -112,6 +112,8 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
     buildCategoryButtons();
     buildTotals();
     buildFooter();
+    bindKeys();
+    chainTabs();
     update_date_time();
     // Last, so that a window whose building stopped part-way sells nothing by scan.
     new pos::ScanReader(window, this, [this](const QString& code) { scanned(code); });
@@ -195,6 +197,8 @@ void posClass::buildReceipt() {
     txtReceipt->setObjectName(QStringLiteral("txtReceipt"));
     txtReceipt->setAccessibleName(QStringLiteral("Receipt"));
     txtReceipt->setFont(look::font(arial(10, true)));
+    // Tab in the receipt types a tab, so Tab does not lead into it; a click does.
+    txtReceipt->setFocusPolicy(Qt::ClickFocus);
     txtReceipt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtReceipt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtReceipt->document()->setDocumentMargin(2);
@@ -238,6 +242,8 @@ void posClass::buildTotals() {
                                    {.font = font, .alignment = alignment | Qt::AlignVCenter},
                                    look::inside(panel, x, y, look::charsWide(font, chars)));
         e->setReadOnly(readOnly);
+        // Read-only fields can be selected and copied after a click; Tab passes them by.
+        if (readOnly) e->setFocusPolicy(Qt::ClickFocus);
         return e;
     };
 
@@ -293,7 +299,7 @@ void posClass::update_date_time() {
 bool posClass::is_treeview_empty(const ui::RecordGrid* grid) { return grid->rowCount() == 0; }
 
 bool posClass::mayClose(const QString& question) {
-    return is_treeview_empty(POS_record) || m_context.dialogs.question(window, question);
+    return is_treeview_empty(POS_record) || m_context.dialogs.question(window, question, ui::Answer::No);
 }
 
 void posClass::leave() {

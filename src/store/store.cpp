@@ -44,6 +44,8 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
     caption("lbl_desc", "Address", 50, 200);
     txt_store_address = look::textBox(window, "txt_store_address", QStringLiteral("Address"),
                                       look::kRecordEntry, {180, 200, 460, 120});
+    // Tab goes on to the next field, as from every other field of the form.
+    txt_store_address->setTabChangesFocus(true);
 
     QPushButton* update = look::button(window, "btn_update", QStringLiteral("Update"), look::kUpdateButton,
                                        {300, 370, 110, 35});

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -13,9 +14,18 @@ void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) 
     QMessageBox::information(owner, title, text);
 }
 
-bool QtDialogs::question(QWidget* owner, const QString& text) {
-    return QMessageBox::question(owner, QStringLiteral("Confirm"), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool QtDialogs::question(QWidget* owner, const QString& text, Answer byDefault) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, owner);
+    // Mnemonics of their own rather than the platform theme's texts: Alt+Y and Alt+N, and the box
+    // takes a plain Y or N for the button whose mnemonic it is.
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    yes->setText(QStringLiteral("&Yes"));
+    QPushButton* no = box.addButton(QMessageBox::No);
+    no->setText(QStringLiteral("&No"));
+    box.setDefaultButton(byDefault == Answer::Yes ? yes : no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
@@ -36,8 +46,8 @@ void ScriptedDialogs::info(QWidget* owner, const QString& title, const QString& 
     m_boxes.push_back({Kind::Info, owner, title, text});
 }
 
-bool ScriptedDialogs::question(QWidget* owner, const QString& text) {
-    m_boxes.push_back({Kind::Question, owner, QStringLiteral("Confirm"), text});
+bool ScriptedDialogs::question(QWidget* owner, const QString& text, Answer byDefault) {
+    m_boxes.push_back({Kind::Question, owner, QStringLiteral("Confirm"), text, byDefault});
     if (m_answers.empty()) return false;
     const bool yes = m_answers.front();
     m_answers.pop_front();

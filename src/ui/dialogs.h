@@ -8,6 +8,10 @@
 
 namespace ui {
 
+// The answer of a question box that Return (or a press of Space on the focused button) gives: the
+// one that loses nothing.
+enum class Answer { No, Yes };
+
 // Every message box and the save dialog go through this interface, so tests can answer them.
 class Dialogs {
   public:
@@ -16,19 +20,22 @@ class Dialogs {
     virtual void error(QWidget* owner, const QString& text) = 0;
     // Information box; the title is "Success" after a save or an update, "Delete" after a deletion.
     virtual void info(QWidget* owner, const QString& title, const QString& text) = 0;
-    // Question box titled "Confirm" with Yes and No; true only for Yes.
-    virtual bool question(QWidget* owner, const QString& text) = 0;
+    // Question box titled "Confirm" with Yes and No; true only for Yes. `byDefault` is the answer
+    // that Return gives.
+    virtual bool question(QWidget* owner, const QString& text, Answer byDefault) = 0;
     // Save-file dialog; nothing when it was cancelled. `defaultSuffix` has no leading point ("xlsx").
     virtual std::optional<QString> saveFile(QWidget* owner, const QString& title,
                                             const QString& defaultSuffix, const QString& filter) = 0;
 };
 
-// Modal Qt boxes owned by the given window.
+// Modal Qt boxes owned by the given window, answered from the keyboard too. A question takes Y for
+// Yes and N for No (with or without Alt), Escape for No and Return for its default; an error or
+// information box closes with Return, Escape or Space.
 class QtDialogs : public Dialogs {
   public:
     void error(QWidget* owner, const QString& text) override;
     void info(QWidget* owner, const QString& title, const QString& text) override;
-    bool question(QWidget* owner, const QString& text) override;
+    bool question(QWidget* owner, const QString& text, Answer byDefault) override;
     std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
                                     const QString& filter) override;
 };
@@ -42,11 +49,13 @@ class ScriptedDialogs : public Dialogs {
         QWidget* owner;
         QString title;
         QString text;
+        // A question's answer for Return.
+        Answer byDefault = Answer::No;
     };
 
     void error(QWidget* owner, const QString& text) override;
     void info(QWidget* owner, const QString& title, const QString& text) override;
-    bool question(QWidget* owner, const QString& text) override;
+    bool question(QWidget* owner, const QString& text, Answer byDefault) override;
     std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
                                     const QString& filter) override;
 

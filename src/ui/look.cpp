@@ -10,6 +10,7 @@
 #include "ui/choice_box.h"
 #include "ui/flat_button.h"
 #include "ui/look_palette.h"
+#include "ui/tab_order.h"
 
 namespace ui::look {
 
@@ -105,8 +106,10 @@ void recordWindow(QWidget* window, const QString& title) {
     palette.setColor(QPalette::Window, Qt::white);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    window->setFocusPolicy(Qt::StrongFocus);
+    // The window takes the focus when shown; Tab passes it by.
+    window->setFocusPolicy(Qt::ClickFocus);
     window->installEventFilter(new FocusOnShow(window));
+    ui::orderRecordTabsWhenShown(window);
     window->setFocus();
 }
 

@@ -46,7 +46,8 @@ bool RecordForm::remove(const StringVar& key, const db::Sql& findStatement, cons
         if (key.empty()) return refuse(texts.noKey);
         // Only whether a row has the key: none of its values is read out.
         if (!db::Query(connection, findStatement, {key.str()}).step()) return refuse(texts.notFound);
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?")))
+        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?"),
+                                        ui::Answer::No))
             return false;
         connection.execute(deleteStatement, {key.str()});
         m_context.dialogs.info(m_window, QStringLiteral("Delete"), texts.deleted);

@@ -304,6 +304,7 @@ TEST_F(CategoryTest, DeleteAsksAndLeavesTheSelectedStateEmpty) {
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     expectBox(seams.dialogs.boxes()[0], Kind::Question, "Confirm", "Do you really want to delete?",
               s->window.get());
+    EXPECT_EQ(seams.dialogs.boxes()[0].byDefault, ui::Answer::No) << "Return keeps the row";
     EXPECT_EQ(stored(dir).size(), 2u);
     EXPECT_EQ(c->category_table->rowCount(), 2);
     EXPECT_EQ(c->var_cat_id->get(), "C02");

@@ -200,6 +200,7 @@ TEST_F(SavedBill, StoresEveryRowUnderOneBillNumberAndResetsTheScreen) {
     expectStoredOnce();
     ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
     EXPECT_EQ(seams.dialogs.boxes()[0].text, "Please print the bill first before you save this bill?");
+    EXPECT_EQ(seams.dialogs.boxes()[0].byDefault, ui::Answer::Yes) << "Return saves the bill";
     EXPECT_EQ(seams.dialogs.boxes()[1].kind, ui::ScriptedDialogs::Kind::Info);
     EXPECT_EQ(seams.dialogs.boxes()[1].title, "Success");
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
@@ -515,6 +516,7 @@ TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {
 TEST_F(SavedBill, ClearAsksAndResetsOnYes) {
     support::click(button("btnReset"));
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Are you sure you want to clear without saving the bill?"});
+    EXPECT_EQ(seams.dialogs.boxes()[0].byDefault, ui::Answer::No) << "Return keeps the bill";
     expectKept();
 
     seams.dialogs.answer(true);

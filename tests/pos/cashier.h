@@ -91,12 +91,14 @@ class Cashier : public testing::Test {
             {code, name, category, price, tax});
     }
 
-    // Builds a cashier screen in a new window and shows it.
-    posClass* open() {
+    // Builds a cashier screen in a new window and shows it; its boxes are the scripted ones unless
+    // others are given.
+    posClass* open(ui::Dialogs* dialogs = nullptr) {
         if (!root) root = std::make_unique<QWidget>();
         auto* window = new QWidget(root.get(), Qt::Window);
         windows.emplace_back(window);
-        auto* screen = new posClass(window, dir.context(seams));
+        const ui::Context scripted = dir.context(seams);
+        auto* screen = new posClass(window, dialogs ? support::withDialogs(scripted, *dialogs) : scripted);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

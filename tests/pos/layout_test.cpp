@@ -234,6 +234,7 @@ TEST_P(Closes, AskOnlyWhenTheCartHasRows) {
         EXPECT_EQ(seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Question);
         EXPECT_EQ(seams.dialogs.boxes()[0].text, c.question);
         EXPECT_EQ(seams.dialogs.boxes()[0].owner, window.data());
+        EXPECT_EQ(seams.dialogs.boxes()[0].byDefault, ui::Answer::No) << "Return keeps the bill";
     } else {
         EXPECT_TRUE(seams.dialogs.boxes().empty());
     }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <QTimerEvent>
 #include <QWindow>
 #include <stdexcept>
 
@@ -32,6 +34,46 @@ void Keyboard::enter(quint64 gapMs) {
     m_time += gapMs;
     send(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     send(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+namespace {
+constexpr int kTickMs = 10;
+constexpr int kPatienceTicks = 200;
+}  // namespace
+
+BoxKeys::BoxKeys() { m_timer.start(kTickMs, this); }
+
+BoxKeys::~BoxKeys() = default;
+
+BoxKeys& BoxKeys::then(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    m_keys.push_back({key, modifiers, true});
+    return *this;
+}
+
+BoxKeys& BoxKeys::meanwhile(Qt::Key key) {
+    m_keys.push_back({key, Qt::NoModifier, false});
+    return *this;
+}
+
+void BoxKeys::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_timer.timerId()) return;
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible() || !box->windowHandle()) return;
+    const bool typedInto = box == m_box;
+    if (typedInto || m_keys.empty() || QGuiApplication::focusWindow() != box->windowHandle()) {
+        // A box that its key did not close, or that no key is left for, is closed so the test goes on.
+        if (++m_waited >= kPatienceTicks) {
+            ++m_unanswered;
+            m_waited = 0;
+            box->close();
+        }
+        return;
+    }
+    m_waited = 0;
+    const Key key = m_keys.front();
+    m_keys.pop_front();
+    if (key.answers) m_box = box;
+    QTest::keyClick(box->windowHandle(), key.key, key.modifiers);
 }
 
 }  // namespace support

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <deque>
 
 namespace support {
 
@@ -26,6 +30,41 @@ class Keyboard {
 
     QWidget* m_window;
     quint64 m_time = 1'000'000;
+};
+
+// Keys for the modal boxes that an action opens and waits on, typed as a person types them: in order,
+// each once its box is shown and has the keyboard focus, through the box's window (so mnemonics and
+// shortcuts work as they do for a person). `then` is the key that answers a box, the next key waiting
+// for the next box; `meanwhile` a key pressed while a box is open that leaves it open. A box that is
+// still open 2 s after its answer, or that comes when no key is left, is closed and counted.
+class BoxKeys : public QObject {
+  public:
+    BoxKeys();
+    ~BoxKeys() override;
+    BoxKeys(const BoxKeys&) = delete;
+    BoxKeys& operator=(const BoxKeys&) = delete;
+
+    BoxKeys& then(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    BoxKeys& meanwhile(Qt::Key key);
+    // Keys not typed yet (their box never came).
+    std::size_t left() const { return m_keys.size(); }
+    // Boxes that no key closed.
+    int unanswered() const { return m_unanswered; }
+
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    QBasicTimer m_timer;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool answers;
+    };
+    std::deque<Key> m_keys;
+    QPointer<QWidget> m_box;  // the box that got the latest key
+    int m_waited = 0;         // ticks the current box has been open
+    int m_unanswered = 0;
 };
 
 }  // namespace support

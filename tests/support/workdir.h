@@ -57,6 +57,11 @@ class WorkDir {
     std::string m_schema;  // on the server
 };
 
+// The same context with other boxes: the program's own, for a test of the keys that answer them.
+inline ui::Context withDialogs(const ui::Context& context, ui::Dialogs& dialogs) {
+    return {dialogs, context.clock, context.printer, context.database, context.till, context.user};
+}
+
 // A box as the screen should have shown it: its kind, title, text and owning window.
 void expectBox(const ui::ScriptedDialogs::Box& box, ui::ScriptedDialogs::Kind kind, const char* title,
                const QString& text, const QWidget* owner);
