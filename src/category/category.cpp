@@ -26,13 +26,10 @@ void picture(QWidget* parent, const char* name, const QString& file, QPixmap& im
 }  // namespace
 
 categoryClass::categoryClass(QWidget* window, const ui::Context& context)
-    : QObject(window),
-      m_form(window, context),
+    : ui::RecordScreen(window, context, QStringLiteral("Kestrova Point of Sales Systen")),
       var_cat_id("var_cat_id", this),
       var_name("var_name", this),
       var_status("var_status", this, QStringLiteral("Active")) {
-    look::recordWindow(window, QStringLiteral("Kestrova Point of Sales Systen"));
-
     look::label(window, "lbl_title", QStringLiteral("Manage Product Category"), kTitle,
                 {10, 20, window->width() - 20});
 
@@ -47,26 +44,24 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
                  {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
                  {250, 160, 200});
 
-    const ui::FormButtons buttons = ui::formButtons(window, {150, 235, 320, 410}, 210, 80, 28);
-    connect(buttons.save, &QPushButton::clicked, this, &categoryClass::add);
-    connect(buttons.update, &QPushButton::clicked, this, &categoryClass::update);
-    connect(buttons.remove, &QPushButton::clicked, this, &categoryClass::delete_);
-    connect(buttons.clear, &QPushButton::clicked, this, &categoryClass::clear);
+    setButtons(ui::formButtons(window, {150, 235, 320, 410}, 210, 80, 28), code, ui::FormState::Entry);
 
     ui::RecordGrid* grid = ui::framedGrid(window, "cat_frame", {600, 90, 360, 120}, "category_table",
                                           {{QStringLiteral("id"), QStringLiteral("id"), 10},
                                            {QStringLiteral("cat_id"), QStringLiteral("Cat Code"), 90},
                                            {QStringLiteral("cat_name"), QStringLiteral("Name"), 100},
                                            {QStringLiteral("status"), QStringLiteral("Status"), 100}});
-    connect(grid, &ui::RecordGrid::released, this, &categoryClass::get_data);
 
     picture(window, "lbl_im1", QStringLiteral("images/cat.jpg"), im1, 50, 250);
     picture(window, "lbl_im2", QStringLiteral("images/kitten.jpg"), im2, 380, 250);
     picture(window, "lbl_im3", QStringLiteral("images/kitten2.jpg"), im3, 700, 250);
 
-    m_form.setGrid(grid, category_sql::kAll);
-    m_form.setButtons(buttons, code);
-    m_form.setState(ui::FormState::Entry);
+    setGrid(grid, category_sql::kAll);
+    m_form.setDelete(var_cat_id, category_sql::kFindByCode, category_sql::kDelete,
+                     {.noKey = QStringLiteral("Please select category from the list"),
+                      .notFound = QStringLiteral("Error, please try again"),
+                      .deleted = QStringLiteral("Category Deleted Successfully")});
+    m_form.setCleared({{&var_cat_id}, {&var_name}});
     show();
 }
 
@@ -95,25 +90,13 @@ void categoryClass::update() {
 }
 
 void categoryClass::delete_() {
-    const bool deleted = m_form.remove(var_cat_id, category_sql::kFindByCode, category_sql::kDelete,
-                                       {.noKey = QStringLiteral("Please select category from the list"),
-                                        .notFound = QStringLiteral("Error, please try again"),
-                                        .deleted = QStringLiteral("Category Deleted Successfully")});
-    // After the reload the code and the name are emptied; the status, the lock on the code field and
-    // the buttons stay as they were.
-    if (deleted) {
-        var_cat_id.set(QString());
-        var_name.set(QString());
-    }
+    if (m_form.remove()) m_form.resetFields();
 }
 
 void categoryClass::clear() {
-    var_cat_id.set(QString());
-    var_name.set(QString());
+    m_form.resetFields();
     m_form.setState(ui::FormState::Entry);
 }
-
-void categoryClass::show() { m_form.reload(); }
 
 void categoryClass::get_data() {
     if (!m_form.copyFocusedRow({nullptr, &var_cat_id, &var_name, &var_status})) return;

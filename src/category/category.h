@@ -1,28 +1,28 @@
 #pragma once
 
-#include <QObject>
 #include <QPixmap>
 #include <QWidget>
 
 #include "ui/context.h"
-#include "ui/record_form.h"
+#include "ui/record_screen.h"
 #include "ui/string_var.h"
 
 // The category screen: code, name and status of each product category, kept in `category`.
-class categoryClass : public QObject {
+class categoryClass : public ui::RecordScreen {
     Q_OBJECT
   public:
     categoryClass(QWidget* window, const ui::Context& context);
 
-    void add();
-    void update();
-    void delete_();
-    void clear();
-    void show();
-    void get_data();
+    void add() override;
+    void update() override;
+    // After the reload the code and the name are emptied; the status, the lock on the code field and
+    // the buttons stay as they were.
+    void delete_() override;
+    // The code and the name emptied and the Entry state; the grid is not listed again.
+    void clear() override;
+    void get_data() override;
 
   private:
-    ui::RecordForm m_form;
     ui::StringVar var_cat_id;
     ui::StringVar var_name;
     ui::StringVar var_status;

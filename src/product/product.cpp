@@ -13,8 +13,7 @@
 namespace look = ui::look;
 
 productClass::productClass(QWidget* window, const ui::Context& context)
-    : QObject(window),
-      m_form(window, context),
+    : ui::RecordScreen(window, context, QStringLiteral("Kestrovr Point of Sale")),
       var_cat("var_cat", this),
       var_code("var_code", this),
       var_name("var_name", this),
@@ -25,7 +24,6 @@ productClass::productClass(QWidget* window, const ui::Context& context)
       var_pid("var_pid", this),
       var_searchby("var_searchby", this, QStringLiteral("Select")),
       var_searchtxt("var_searchtxt", this) {
-    look::recordWindow(window, QStringLiteral("Kestrovr Point of Sale"));
     fetch_cat_sup();
     var_cat.set(cat_list.first());
     buildForm(window);
@@ -40,8 +38,21 @@ productClass::productClass(QWidget* window, const ui::Context& context)
                                            {QStringLiteral("status"), QStringLiteral("Status"), 50},
                                            {QStringLiteral("qty"), QStringLiteral("Qty"), 50},
                                            {QStringLiteral("tax"), QStringLiteral("Tax"), 50}});
-    connect(grid, &ui::RecordGrid::released, this, &productClass::get_data);
-    m_form.setGrid(grid, product_sql::kJoined);
+    setGrid(grid, product_sql::kJoined);
+    m_form.setDelete(var_pid, product_sql::kFindById, product_sql::kDelete,
+                     {.noKey = QStringLiteral("Select Product from the List"),
+                      .notFound = QStringLiteral("Invalid Product"),
+                      .deleted = QStringLiteral("Product Deleted Successfully")});
+    m_form.setCleared({{&var_cat, QStringLiteral("Select")},
+                       {&var_code},
+                       {&var_name},
+                       {&var_price},
+                       {&var_qty},
+                       {&var_tax},
+                       {&var_status, QStringLiteral("Active")},
+                       {&var_pid},
+                       {&var_searchtxt},
+                       {&var_searchby, QStringLiteral("Select")}});
 
     show();
 }
@@ -78,14 +89,8 @@ void productClass::buildForm(QWidget* window) {
                  {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
                  {150, 370, 200});
 
-    const ui::FormButtons buttons = ui::formButtons(frame, {10, 120, 230, 340}, 410, 100, 40);
-    connect(buttons.save, &QPushButton::clicked, this, &productClass::add);
-    connect(buttons.update, &QPushButton::clicked, this, &productClass::update);
-    connect(buttons.remove, &QPushButton::clicked, this, &productClass::delete_);
-    connect(buttons.clear, &QPushButton::clicked, this, &productClass::clear);
-    m_form.setButtons(buttons, code);
     // Until the first Clear or pick, Update and Delete are enabled and answer for a missing selection.
-    m_form.setState(ui::FormState::Opened);
+    setButtons(ui::formButtons(frame, {10, 120, 230, 340}, 410, 100, 40), code, ui::FormState::Opened);
 }
 
 void productClass::buildSearch(QWidget* window) {
@@ -136,39 +141,6 @@ void productClass::update() {
         return m_form.succeed(QStringLiteral("Product Updated Successfully"));
     });
 }
-
-void productClass::delete_() {
-    const bool deleted = m_form.remove(var_pid, product_sql::kFindById, product_sql::kDelete,
-                                       {.noKey = QStringLiteral("Select Product from the List"),
-                                        .notFound = QStringLiteral("Invalid Product"),
-                                        .deleted = QStringLiteral("Product Deleted Successfully")});
-    // Then Clear, but for the reload, which the delete has done.
-    if (deleted) {
-        resetFields();
-        m_form.setState(ui::FormState::Entry);
-    }
-}
-
-void productClass::clear() {
-    resetFields();
-    show();
-    m_form.setState(ui::FormState::Entry);
-}
-
-void productClass::resetFields() {
-    var_cat.set(QStringLiteral("Select"));
-    var_code.set(QString());
-    var_name.set(QString());
-    var_price.set(QString());
-    var_qty.set(QString());
-    var_tax.set(QString());
-    var_status.set(QStringLiteral("Active"));
-    var_pid.set(QString());
-    var_searchtxt.set(QString());
-    var_searchby.set(QStringLiteral("Select"));
-}
-
-void productClass::show() { m_form.reload(); }
 
 void productClass::search() {
     m_form.search(product_sql::kSearchBy, var_searchby, var_searchtxt, product_sql::search);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QObject>
 #include <QStringList>
 #include <QWidget>
 #include <string>
 
 #include "ui/context.h"
-#include "ui/record_form.h"
+#include "ui/record_screen.h"
 #include "ui/string_var.h"
 
 namespace db {
@@ -15,7 +14,7 @@ class Connection;
 
 // The product screen: the products the cashier sells, kept in `product`, each filed under the code
 // of a category picked by name.
-class productClass : public QObject {
+class productClass : public ui::RecordScreen {
     Q_OBJECT
     // The Category choice's values, read once while the screen is built.
     Q_PROPERTY(QStringList cat_list MEMBER cat_list CONSTANT)
@@ -23,13 +22,10 @@ class productClass : public QObject {
     productClass(QWidget* window, const ui::Context& context);
 
     void fetch_cat_sup();
-    void add();
-    void update();
-    void delete_();
-    void clear();
-    void show();
+    void add() override;
+    void update() override;
     void search();
-    void get_data();
+    void get_data() override;
 
   private:
     void buildForm(QWidget* window);
@@ -37,10 +33,6 @@ class productClass : public QObject {
     // The code of the first category with the chosen name; a name no category has ends the
     // action with a failure.
     std::string categoryCode(db::Connection& connection) const;
-    // The fields as Clear leaves them.
-    void resetFields();
-
-    ui::RecordForm m_form;
     ui::StringVar var_cat;
     ui::StringVar var_code;
     ui::StringVar var_name;

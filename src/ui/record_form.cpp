@@ -40,19 +40,34 @@ bool RecordForm::succeed(const QString& text) const {
     return true;
 }
 
-bool RecordForm::remove(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
-                        const DeleteTexts& texts) {
+void RecordForm::setDelete(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
+                           const DeleteTexts& texts) {
+    m_deleteKey = &key;
+    m_findStatement = findStatement;
+    m_deleteStatement = deleteStatement;
+    m_deleteTexts = texts;
+}
+
+bool RecordForm::remove() {
+    const StringVar& key = *m_deleteKey;
     return write([&](db::Connection& connection) {
-        if (key.empty()) return refuse(texts.noKey);
+        if (key.empty()) return refuse(m_deleteTexts.noKey);
         // Only whether a row has the key: none of its values is read out.
-        if (!db::Query(connection, findStatement, {key.str()}).step()) return refuse(texts.notFound);
+        if (!db::Query(connection, m_findStatement, {key.str()}).step())
+            return refuse(m_deleteTexts.notFound);
         if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?"),
                                         ui::Answer::No))
             return false;
-        connection.execute(deleteStatement, {key.str()});
-        m_context.dialogs.info(m_window, QStringLiteral("Delete"), texts.deleted);
+        connection.execute(m_deleteStatement, {key.str()});
+        m_context.dialogs.info(m_window, QStringLiteral("Delete"), m_deleteTexts.deleted);
         return true;
     });
+}
+
+void RecordForm::setCleared(std::vector<Cleared> fields) { m_cleared = std::move(fields); }
+
+void RecordForm::resetFields() {
+    for (const Cleared& cleared : m_cleared) cleared.field->set(cleared.value);
 }
 
 std::optional<std::vector<std::string>> RecordForm::copyFocusedRow(

@@ -78,12 +78,25 @@ class RecordForm {
         QString notFound;
         QString deleted;
     };
+    // What the Delete deletes: the row whose key `key` holds, found by `findStatement` and deleted
+    // by `deleteStatement`, with its texts.
+    void setDelete(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
+                   const DeleteTexts& texts);
     // The Delete of a record screen, a writing action: `noKey` when the key is empty, `notFound` when
-    // `findStatement` finds no row with it, then the question "Do you really want to delete?"; only
-    // Yes goes on: `deleteStatement` deletes the row and `deleted` is shown in a "Delete" box. True
-    // when it deleted; the grid is then reloaded.
-    bool remove(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
-                const DeleteTexts& texts);
+    // the find statement finds no row with it, then the question "Do you really want to delete?";
+    // only Yes goes on: the delete statement deletes the row and `deleted` is shown in a "Delete" box.
+    // True when it deleted; the grid is then reloaded.
+    bool remove();
+
+    // A field with the value that Clear leaves in it.
+    struct Cleared {
+        StringVar* field;
+        QString value = QString();
+    };
+    // The fields that Clear sets back, in order.
+    void setCleared(std::vector<Cleared> fields);
+    // Each field set back to the value Clear leaves in it.
+    void resetFields();
 
     // Row selection: the focused row's cells go into `cells` in order (a null entry passes its cell
     // over) as the values read, so a field left as shown writes back the same bytes; the row's values
@@ -104,6 +117,11 @@ class RecordForm {
     db::Sql m_listStatement;
     FormButtons m_buttons;
     QLineEdit* m_code = nullptr;
+    const StringVar* m_deleteKey = nullptr;
+    db::Sql m_findStatement;
+    db::Sql m_deleteStatement;
+    DeleteTexts m_deleteTexts;
+    std::vector<Cleared> m_cleared;
 };
 
 }  // namespace ui

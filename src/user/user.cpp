@@ -19,8 +19,7 @@ bool found(db::Connection& connection, const std::string& uid) {
 }  // namespace
 
 userClass::userClass(QWidget* window, const ui::Context& context)
-    : QObject(window),
-      m_form(window, context),
+    : ui::RecordScreen(window, context, QStringLiteral("Kestrova Payroll System")),
       var_user_id("var_user_id", this),
       var_name("var_name", this),
       var_pass("var_pass", this),
@@ -30,8 +29,6 @@ userClass::userClass(QWidget* window, const ui::Context& context)
       var_contact("var_contact", this),
       var_searchby("var_searchby", this, QStringLiteral("Select")),
       var_searchtxt("var_searchtxt", this) {
-    look::recordWindow(window, QStringLiteral("Kestrova Payroll System"));
-
     QGroupBox* search = ui::searchGroup(window, QStringLiteral("Search User"), {250, 20, 600, 70});
     connect(ui::searchRow(search, user_sql::kSearchBy, var_searchby, var_searchtxt), &QPushButton::clicked,
             this, &userClass::search);
@@ -65,11 +62,8 @@ userClass::userClass(QWidget* window, const ui::Context& context)
     caption("lbl_contact", "Contact", 350, 230);
     m_filled[3] = field("txt_contact", "Contact", var_contact, 500, 230);
 
-    const ui::FormButtons buttons = ui::formButtons(window, {500, 620, 740, 860}, 305, 110, 28);
-    connect(buttons.save, &QPushButton::clicked, this, &userClass::add);
-    connect(buttons.update, &QPushButton::clicked, this, &userClass::update);
-    connect(buttons.remove, &QPushButton::clicked, this, &userClass::delete_);
-    connect(buttons.clear, &QPushButton::clicked, this, &userClass::clear);
+    // The User ID stays editable in both states: Update and Delete act on the ID the field holds.
+    setButtons(ui::formButtons(window, {500, 620, 740, 860}, 305, 110, 28), nullptr, ui::FormState::Entry);
 
     ui::RecordGrid* grid = ui::framedGrid(window, "emp_frame", {0, 350, window->width(), 150}, "UserTable",
                                           {{QStringLiteral("uid"), QStringLiteral("User ID"), 90},
@@ -79,16 +73,23 @@ userClass::userClass(QWidget* window, const ui::Context& context)
                                            {QStringLiteral("status"), QStringLiteral("Status"), 100},
                                            {QStringLiteral("email"), QStringLiteral("Email"), 100},
                                            {QStringLiteral("contact"), QStringLiteral("Contact"), 100}});
-    connect(grid, &ui::RecordGrid::released, this, &userClass::get_data);
-
-    m_form.setGrid(grid, user_sql::kAll);
-    // The User ID stays editable in both states: Update and Delete act on the ID the field holds.
-    m_form.setButtons(buttons, nullptr);
-    m_form.setState(ui::FormState::Entry);
+    setGrid(grid, user_sql::kAll);
+    m_form.setDelete(var_user_id, user_sql::kFind, user_sql::kDelete,
+                     {.noKey = QStringLiteral("User ID must be required"),
+                      .notFound = QStringLiteral("Invalid User ID"),
+                      .deleted = QStringLiteral("User Deleted Successfully")});
+    // As a freshly opened window shows them, so the next Save does not make an administrator unasked.
+    m_form.setCleared({{&var_user_id},
+                       {&var_name},
+                       {&var_pass},
+                       {&var_email},
+                       {&var_contact},
+                       {&var_utype, QStringLiteral("Employee")},
+                       {&var_status, QStringLiteral("Active")},
+                       {&var_searchtxt},
+                       {&var_searchby, QStringLiteral("Select")}});
     show();
 }
-
-void userClass::show() { m_form.reload(); }
 
 void userClass::add() {
     m_form.write([&](db::Connection& connection) {
@@ -119,37 +120,6 @@ void userClass::update() {
         }
         return m_form.succeed(QStringLiteral("User Updated Successfully"));
     });
-}
-
-void userClass::delete_() {
-    const bool deleted = m_form.remove(var_user_id, user_sql::kFind, user_sql::kDelete,
-                                       {.noKey = QStringLiteral("User ID must be required"),
-                                        .notFound = QStringLiteral("Invalid User ID"),
-                                        .deleted = QStringLiteral("User Deleted Successfully")});
-    // Then Clear, but for the reload, which the delete has done.
-    if (deleted) {
-        resetFields();
-        m_form.setState(ui::FormState::Entry);
-    }
-}
-
-void userClass::clear() {
-    resetFields();
-    show();
-    m_form.setState(ui::FormState::Entry);
-}
-
-void userClass::resetFields() {
-    var_user_id.set(QString());
-    var_name.set(QString());
-    var_pass.set(QString());
-    var_email.set(QString());
-    var_contact.set(QString());
-    // As a freshly opened window shows it, so the next Save does not make an administrator unasked.
-    var_utype.set(QStringLiteral("Employee"));
-    var_status.set(QStringLiteral("Active"));
-    var_searchtxt.set(QString());
-    var_searchby.set(QStringLiteral("Select"));
 }
 
 void userClass::get_data() {

@@ -1,32 +1,24 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QObject>
 #include <QWidget>
 
 #include "ui/context.h"
-#include "ui/record_form.h"
+#include "ui/record_screen.h"
 #include "ui/string_var.h"
 
 // The user screen: the people who may log in, with their hashed passwords, which it never shows.
-class userClass : public QObject {
+class userClass : public ui::RecordScreen {
     Q_OBJECT
   public:
     userClass(QWidget* window, const ui::Context& context);
 
-    void add();
-    void update();
-    void delete_();
-    void clear();
-    void show();
-    void get_data();
+    void add() override;
+    void update() override;
+    void get_data() override;
     void search();
 
   private:
-    // The fields as Clear leaves them.
-    void resetFields();
-
-    ui::RecordForm m_form;
     ui::StringVar var_user_id;
     ui::StringVar var_name;
     ui::StringVar var_pass;
