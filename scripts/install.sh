@@ -6,11 +6,16 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libpq-dev libsodium-dev libxlsxwriter-dev libvips-dev
   cups-client
+  # Receipts: libcups for CUPS queues; Symbola for emoji drawn in black on a receipt.
+  libcups2-dev fonts-symbola
   # The tests' private print server: cupsd, the PDF queue, pdftocairo and pdftotext, unshare and mount.
   cups printer-driver-cups-pdf poppler-utils util-linux mount
   # Liberation stands in for the screens' Latin display fonts; Noto covers the other scripts a name
   # may be written in (Devanagari, Thai, Chinese, Japanese, Korean, colour emoji...).
   fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # The print tests read printed receipts back, in each script.
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn tesseract-ocr-kor tesseract-ocr-chi-sim tesseract-ocr-ara
+  tesseract-ocr-hin tesseract-ocr-tha
   # The tests' throw-away database server.
   postgresql
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils

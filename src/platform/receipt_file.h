@@ -20,7 +20,8 @@ std::filesystem::path writeTemporaryText(std::string_view text, std::string_view
 // quotes grouping words (no shell is involved), and the file's path is added as its last argument.
 class Printer {
   public:
-    // The build setting config::printCommand ("lp" by default).
+    // The build setting config::printCommand: none by default, where the program prints receipts
+    // itself (print/window_print.h).
     Printer();
     // Another command, such as a script that records what it was given.
     explicit Printer(std::string command);

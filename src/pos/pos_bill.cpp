@@ -5,12 +5,12 @@
 
 #include "db/unguarded.h"
 #include "platform/clock.h"
-#include "platform/receipt_file.h"
 #include "pos/bill.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "print/window_print.h"
 #include "ui/guard.h"
 #include "ui/waiting.h"
 
@@ -46,7 +46,7 @@ void posClass::iPrint() {
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
-    db::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(receipt)); });
+    db::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
 }
 
 void posClass::save() {
@@ -83,6 +83,8 @@ void posClass::save() {
             storePayment(connection, now, choice.str(), pos::totals(cartSums()).total, m_tendered,
                          Change_input.str());
         transaction.commit();
+        // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
+        if (choice.str() == "Cash") print::openDrawer(window, m_context);
 
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
         btnClearDisplay(QStringLiteral("yes"));

@@ -33,7 +33,7 @@ std::vector<std::string> filesUnder(const fs::path& root) {
 }
 
 TEST(Install, PutsTheProgramsTheImagesTheDesktopEntryAndItsIconUnderThePrefixAndNothingElse) {
-    std::vector<std::string> expected = {"bin/kestrova_pos", "bin/pos_setup",
+    std::vector<std::string> expected = {"bin/kestrova_pos", "bin/pos_print", "bin/pos_setup",
                                          "share/applications/kestrova_pos.desktop",
                                          "share/icons/hicolor/256x256/apps/kestrova_pos.png"};
     for (const auto& image : fs::directory_iterator(kSourceImages))
@@ -41,7 +41,7 @@ TEST(Install, PutsTheProgramsTheImagesTheDesktopEntryAndItsIconUnderThePrefixAnd
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(filesUnder(kPrefix), expected) << "no static library, header or test";
 
-    for (const char* program : {"bin/kestrova_pos", "bin/pos_setup"})
+    for (const char* program : {"bin/kestrova_pos", "bin/pos_print", "bin/pos_setup"})
         EXPECT_NE(fs::status(kPrefix / program).permissions() & fs::perms::others_exec, fs::perms::none)
             << program;
     for (const auto& image : fs::directory_iterator(kSourceImages))

@@ -96,7 +96,7 @@ TEST_F(Platform, UnwritableTemporaryDirectoryThrowsNamingTheFile) {
 }
 
 TEST_F(Platform, PrintHandsThePathOverAsTheLastArgument) {
-    EXPECT_EQ(platform::Printer().command(), "lp") << "the build setting";
+    EXPECT_EQ(platform::Printer().command(), "") << "the build setting: the program prints receipts itself";
     const platform::Printer printer("\"" + (root() / "printer.sh").string() + "\" -o \"media=A4 small\"");
     fs::create_directory(root() / "with space");
     const fs::path file = root() / "with space" / "receipt.txt";

@@ -1,13 +1,19 @@
-// Print through a real CUPS queue: the receipt reaches the default destination with the build's own
-// print command. scripts/test.sh starts a private CUPS server whose default queue writes PDF files;
-// CUPS_SERVER names its socket and POS_TEST_PDF_DIR the folder the PDF files land in.
+// Print through a real CUPS queue: with no POS_PRINTER the receipt goes to CUPS' default destination
+// as a PDF page the size of the receipt. scripts/test.sh starts a private CUPS server whose default
+// queue writes PDF files; CUPS_SERVER names its socket and POS_TEST_PDF_DIR the folder they land in.
+// The page is rasterised and read back by OCR, in each script.
 
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
 
 #include "cashier.h"
+#include "print/job.h"
+#include "print/printer_double.h"
 
 namespace {
 
@@ -20,20 +26,18 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// The text pdftotext reads from a PDF file; empty while the file is not a whole PDF yet.
-QString pdfText(const fs::path& file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QString::fromStdString(file.string()), QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class PrintQueue : public Cashier {
   protected:
     void SetUp() override {
         Cashier::SetUp();
-        seams.printer = platform::Printer();  // the build setting, "lp" by default
+        seams.printer = platform::Printer();  // the build setting: none, so the program prints
         const std::string server = environment("CUPS_SERVER");
         std::string missing;
         if (server.empty() || pdfFolder.empty())
@@ -45,14 +49,21 @@ class PrintQueue : public Cashier {
             FAIL() << "the test print server is missing: " << missing;
         GTEST_SKIP() << "no test print server (" << missing << "); scripts/test.sh starts one";
     }
+    void TearDown() override {
+        print::waitForJobs();
+        Cashier::TearDown();
+    }
 
-    // The text of the first PDF file in the queue's folder that holds `marker`, once one does.
-    QString printedWith(const QString& marker) const {
+    // The first PDF file in the queue's folder whose text holds `marker`, once one does.
+    fs::path printedWith(const QString& marker) const {
         const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (std::chrono::steady_clock::now() < deadline) {
             for (const auto& entry : fs::directory_iterator(pdfFolder))
-                if (entry.path().extension() == ".pdf")
-                    if (const QString text = pdfText(entry.path()); text.contains(marker)) return text;
+                if (entry.path().extension() == ".pdf" &&
+                    run(QStringLiteral("pdftotext"),
+                        {QString::fromStdString(entry.path().string()), QStringLiteral("-")})
+                        .contains(marker))
+                    return entry.path();
             QTest::qWait(250);
         }
         return {};
@@ -61,30 +72,56 @@ class PrintQueue : public Cashier {
     const std::string pdfFolder = environment("POS_TEST_PDF_DIR");
 };
 
-TEST_F(PrintQueue, PrintedReceiptReachesTheDefaultDestination) {
-    // A name no earlier run printed, since the queue's folder outlives a single test run.
-    const QString marker = QString::number(QRandomGenerator::global()->generate64(), 36).toUpper();
-    const QString name = QString::fromUtf8("Thé vert ") + marker;
-    addCategory("C1", "Drinks");
-    addProduct(name.toStdString(), "C1", "'2.50'", "'10'");
+TEST_F(PrintQueue, TheReceiptReachesTheDefaultDestinationOnAReceiptSizedPageInEveryScript) {
+    // A code no earlier run printed, since the queue's folder outlives a single test run.
+    const QString marker = QString::number(QRandomGenerator::global()->generate64() % 1000000, 10);
     open();
-    pressCategory("Drinks");
-    pressProduct(name + "\n2.50");
+    // Loose items: the product panel would not show so many long names. Names in other scripts are
+    // pasted, as the key helper types ASCII only.
+    looseItem("M" + marker, QStringLiteral("2"), QString());
+    for (const printer::ScriptName& sample : printer::kScriptNames) {
+        field("txtlooseitem")->setText(QString::fromUtf8(sample.name));
+        field("txtlooseitemprice")->setText(QStringLiteral("3"));
+        support::click(button("btninsert"));
+    }
+    ASSERT_EQ(cart().size(), std::size(printer::kScriptNames) + 1);
     support::click(button("btnPrint"));
-    ASSERT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     ASSERT_EQ(receiptFiles().size(), 1u);
 
-    const QString printed = printedWith(marker);
-    ASSERT_FALSE(printed.isEmpty()) << "no PDF with " << marker.toStdString() << " in " << pdfFolder;
-    QStringList printedLines = printed.split(QLatin1Char('\n'));
-    for (QString& line : printedLines) line = line.trimmed();
-    const QStringList lines =
-        QString::fromStdString(cashier::contents(receiptFiles()[0])).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, (QStringList{"Qty Item Amonut", "1 x " + name + " 2.5", "Sub-Total: 2.50", "Tax: 0.25",
-                                  "Total: 2.75"}));
-    for (const QString& line : lines)
-        EXPECT_TRUE(printedLines.contains(line)) << line.toStdString() << " is not in\n"
-                                                 << printed.toStdString();
+    const fs::path pdf = printedWith(marker);
+    ASSERT_FALSE(pdf.empty()) << "no PDF with " << marker.toStdString() << " in " << pdfFolder;
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
+
+    // 80 mm wide (226.8 pt) and as long as the receipt, upright or turned on the page.
+    const QString info = run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    const bool turned = QRegularExpression(QStringLiteral("Page rot: +(90|270)")).match(info).hasMatch();
+    const double width = size.captured(turned ? 2 : 1).toDouble();
+    const double length = size.captured(turned ? 1 : 2).toDouble();
+    EXPECT_NEAR(width, 226.8, 2.0) << info.toStdString();
+    EXPECT_GT(length, 100.0);
+    EXPECT_LT(length, 500.0) << "the receipt's length, not a sheet's";
+
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()), prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    const QString english = printer::ocr(page, QStringLiteral("eng"));
+    for (const QString& expected :
+         {QStringLiteral("Kestrova Corner Shop"), QStringLiteral("M") + marker, QStringLiteral("Total: 23")})
+        EXPECT_TRUE(english.contains(expected)) << expected.toStdString() << " is not in\n"
+                                                << english.toStdString();
+    for (const printer::ScriptName& sample : printer::kScriptNames) {
+        const QString text = printer::ocr(page, QString::fromLatin1(sample.language));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(sample.read)))
+            << sample.script << ": " << sample.read << " is not in\n"
+            << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+#include "print/layout.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace print {
+
+namespace {
+
+constexpr double kDotsPerMm = 203.0 / 25.4;
+
+QFont receiptFont(const Style& style, bool bold = false) {
+    QFont font;
+    // Symbola ahead of the system's fallbacks: its emoji are outlines that survive a PDF page and a
+    // 1-bit image, where a colour emoji font's bitmaps do not.
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Symbola")});
+    font.setPixelSize(style.pixelSize);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+// One paragraph placed on the page.
+struct Block {
+    std::unique_ptr<QTextLayout> layout;
+    QPointF at;
+};
+
+// Lays out header, text and footer for a line `width` dots wide on `device`, top to bottom.
+class Page {
+  public:
+    Page(const Receipt& receipt, int width, const Style& style, QPaintDevice* device)
+        : m_width(width),
+          m_margin(width / 48),
+          m_device(device),
+          m_font(receiptFont(style)),
+          m_gap(style.pixelSize / 2) {
+        const QFont bold = receiptFont(style, true);
+        for (qsizetype i = 0; i < receipt.header.size(); ++i)
+            if (!receipt.header[i].isEmpty())
+                paragraph(receipt.header[i], i == 0 ? bold : m_font, Qt::AlignHCenter);
+        if (!receipt.header.isEmpty()) m_y += m_gap;
+        if (receipt.markWidth) ruler();
+        QStringList lines = receipt.text.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the closing line break
+        for (const QString& line : lines) receiptLine(line);
+        if (!receipt.footer.isEmpty()) {
+            m_y += m_gap;
+            paragraph(receipt.footer, m_font, Qt::AlignHCenter);
+        }
+        m_y += m_gap;
+    }
+
+    int height() const { return static_cast<int>(m_y + 0.999); }
+
+    void draw(QPainter& painter) const {
+        painter.setPen(Qt::black);
+        for (const Block& block : m_blocks) block.layout->draw(&painter, block.at);
+        for (const QRectF& bar : m_bars) painter.fillRect(bar, Qt::black);
+    }
+
+  private:
+    int inner() const { return m_width - 2 * m_margin; }
+
+    // A text laid out in `width` dots from `left`, at the current height; returns its height.
+    qreal place(const QString& text, const QFont& font, Qt::Alignment alignment, qreal left, qreal width) {
+        auto layout = std::make_unique<QTextLayout>(text, font, m_device);
+        QTextOption option(alignment);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // A line keeps the direction of its text; Qt::AlignLeft is then its natural start.
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        qreal y = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        m_blocks.push_back({std::move(layout), QPointF(left, m_y)});
+        return y;
+    }
+
+    void paragraph(const QString& text, const QFont& font, Qt::Alignment alignment) {
+        if (text.isEmpty()) {
+            m_y += QFontMetricsF(font, m_device).height();
+            return;
+        }
+        m_y += place(text, font, alignment, m_margin, inner());
+    }
+
+    // "1 x NAME AMOUNT": quantity at the left edge, amount at the right, the name between them in
+    // its own direction, so a right-to-left name cannot move the amount. Other lines as they are.
+    void receiptLine(const QString& line) {
+        static const QRegularExpression item(QStringLiteral("^(\\d+ x) (.+) (\\S+)$"));
+        const QRegularExpressionMatch match = item.match(line);
+        if (!match.hasMatch()) {
+            paragraph(line, m_font, Qt::AlignLeft);
+            return;
+        }
+        const QFontMetricsF metrics(m_font, m_device);
+        const qreal space = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const QString quantity = match.captured(1);
+        const QString amount = match.captured(3);
+        const qreal quantityWidth = metrics.horizontalAdvance(quantity) + space;
+        const qreal amountWidth = metrics.horizontalAdvance(amount) + space;
+        const qreal nameWidth = inner() - quantityWidth - amountWidth;
+        if (nameWidth < inner() / 4.0) {  // an amount too long for columns: the line as it is
+            paragraph(line, m_font, Qt::AlignLeft);
+            return;
+        }
+        place(quantity, m_font, Qt::AlignLeft | Qt::AlignAbsolute, m_margin, quantityWidth);
+        place(amount, m_font, Qt::AlignRight | Qt::AlignAbsolute, m_margin + inner() - amountWidth,
+              amountWidth);
+        m_y += place(match.captured(2), m_font, Qt::AlignLeft, m_margin + quantityWidth, nameWidth);
+    }
+
+    // Bars at both edges of the printed width, joined by a line.
+    void ruler() {
+        const qreal thick = std::max(2, m_width / 192);
+        const qreal tall = m_font.pixelSize();
+        m_bars.append(QRectF(0, m_y, thick, tall));
+        m_bars.append(QRectF(m_width - thick, m_y, thick, tall));
+        m_bars.append(QRectF(0, m_y + tall / 2 - thick / 2, m_width, thick));
+        m_y += tall + m_gap / 2.0;
+    }
+
+    int m_width;
+    int m_margin;
+    QPaintDevice* m_device;
+    QFont m_font;
+    int m_gap;
+    qreal m_y = 0;
+    std::vector<Block> m_blocks;
+    QList<QRectF> m_bars;
+};
+
+constexpr int dotsPerMetre() { return static_cast<int>(kDotsPerMm * 1000 + 0.5); }
+
+}  // namespace
+
+QImage drawImage(const Receipt& receipt, int dots, const Style& style) {
+    QImage probe(1, 1, QImage::Format_Grayscale8);
+    probe.setDotsPerMeterX(dotsPerMetre());
+    probe.setDotsPerMeterY(dotsPerMetre());
+    const Page page(receipt, dots, style, &probe);
+    QImage image(dots, std::max(1, page.height()), QImage::Format_Grayscale8);
+    image.setDotsPerMeterX(dotsPerMetre());
+    image.setDotsPerMeterY(dotsPerMetre());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    page.draw(painter);
+    return image;
+}
+
+escpos::Bitmap toBitmap(const QImage& image) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    escpos::Bitmap bitmap;
+    bitmap.width = grey.width();
+    bitmap.height = grey.height();
+    bitmap.bits.assign(static_cast<std::size_t>(bitmap.rowBytes()) * static_cast<std::size_t>(bitmap.height),
+                       0);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uchar* row = grey.constScanLine(y);
+        std::uint8_t* out = bitmap.bits.data() + static_cast<std::ptrdiff_t>(y) * bitmap.rowBytes();
+        for (int x = 0; x < bitmap.width; ++x)
+            if (row[x] < 128) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+    return bitmap;
+}
+
+PdfPage pdfDocument(const Receipt& receipt, int widthMm, const Style& style) {
+    PdfPage pdf;
+    QBuffer buffer(&pdf.document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(203);
+    writer.setCreator(QStringLiteral("Kestrova POS"));
+    const int dots = static_cast<int>(widthMm * kDotsPerMm + 0.5);
+    const Page page(receipt, dots, style, &writer);
+    pdf.widthMm = widthMm;
+    pdf.heightMm = page.height() / kDotsPerMm;
+    // QPageSize keeps sizes upright: a receipt shorter than it is wide is an upright page turned.
+    const bool wide = pdf.widthMm > pdf.heightMm;
+    const QSizeF upright = wide ? QSizeF(pdf.heightMm, pdf.widthMm) : QSizeF(pdf.widthMm, pdf.heightMm);
+    writer.setPageLayout(QPageLayout(
+        QPageSize(upright, QPageSize::Millimeter, QStringLiteral("Receipt"), QPageSize::ExactMatch),
+        wide ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw std::runtime_error("cannot make the receipt's PDF page");
+    page.draw(painter);
+    if (!painter.end()) throw std::runtime_error("cannot make the receipt's PDF page");
+    return pdf;
+}
+
+}  // namespace print

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "print/escpos.h"
+
+// The receipt drawn by the program with Qt's text layout and the screens' fonts, so every script is
+// shaped as on screen. One layout serves the PDF page sent to CUPS and the 1-bit image sent to an
+// ESC/POS printer.
+namespace print {
+
+struct Receipt {
+    QStringList header;      // the store's name, address and licence; empty for none
+    QString text;            // the receipt text, every line of it as it stands
+    QString footer;          // the date and time of printing
+    bool markWidth = false;  // a ruler from edge to edge, for the printer's test page
+};
+
+struct Style {
+    int pixelSize = 24;  // the text's size in dots at 203 dpi (3 mm)
+};
+
+// The receipt on a white image `dots` wide (203 dpi), as tall as its content.
+QImage drawImage(const Receipt& receipt, int dots, const Style& style = {});
+
+// The image in 1 bit a dot: dark dots (below half grey) are black.
+escpos::Bitmap toBitmap(const QImage& image);
+
+struct PdfPage {
+    QByteArray document;
+    double widthMm = 0;
+    double heightMm = 0;
+};
+
+// The receipt as a PDF document of one page `widthMm` wide and as long as its content.
+PdfPage pdfDocument(const Receipt& receipt, int widthMm, const Style& style = {});
+
+}  // namespace print

@@ -1,0 +1,247 @@
+// The receipt printed by the program: laid out under the store's header and sent to an ESC/POS
+// printer on the network (a socket of the test that keeps every byte), the cash drawer's pulse after a
+// saved cash bill, and the box of a print that failed, while the window keeps running.
+
+#include <QLabel>
+#include <QTimer>
+#include <chrono>
+
+#include "cashier.h"
+#include "print/job.h"
+#include "print/printer_double.h"
+#include "print/setting.h"
+
+namespace {
+
+using cashier::capture;
+using cashier::Cashier;
+using cashier::contents;
+using Kind = ui::ScriptedDialogs::Kind;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class ReceiptPrinter : public Cashier {
+  protected:
+    void SetUp() override {
+        Cashier::SetUp();
+        seams.printer = platform::Printer("");  // no print command: the program prints itself
+        sql("update storeinfo set store_name = ?, address = ?, license = ?",
+            {std::string("Harbour Stores"), std::string("12 Quay Road"), std::string("Licence 4471")});
+        addCategory("C1", "Drinks");
+        addProduct("Green Tea", "C1", "'2.50'", "'10'");
+    }
+    void TearDown() override {
+        print::waitForJobs();
+        Cashier::TearDown();
+    }
+    void printTo(const std::string& setting) {
+        seams.printing = print::Setting::parse(setting);
+        open();
+        pressCategory("Drinks");
+        pressProduct("Green Tea\n2.50");
+    }
+    void saveWith(const QString& method) {
+        support::choose(methods(), method);
+        seams.dialogs.answer(true);
+        support::click(button("btnSaveItem"));
+    }
+
+    printer::NetworkPrinter network;
+};
+
+struct WidthCase {
+    const char* name;
+    const char* options;
+    int dots;
+    int cuts;
+    friend void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+};
+class ReceiptWidths : public ReceiptPrinter, public testing::WithParamInterface<WidthCase> {};
+
+TEST_P(ReceiptWidths, PrintSendsTheStoreTheLinesAndTheTotalAsRasterImages) {
+    printTo(network.setting(GetParam().options));
+    const auto output = capture([&] { support::click(button("btnPrint")); });
+    EXPECT_EQ(output.out,
+              "The TreeView is not empty.\nQty Item Amonut\n1 x Green Tea 2.5\nSub-Total: 2.50\nTax: 0.25\n"
+              "Total: 2.75\n\n");
+    ASSERT_EQ(receiptFiles().size(), 1u);
+    EXPECT_EQ(contents(receiptFiles()[0]),
+              "Qty Item Amonut\n1 x Green Tea 2.5\nSub-Total: 2.50\nTax: 0.25\nTotal: 2.75\n");
+
+    const auto jobs = network.waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const printer::Paper paper = printer::read(jobs[0]);
+    EXPECT_EQ(paper.error, "");
+    EXPECT_TRUE(paper.initializedFirst);
+    EXPECT_GE(paper.bands, 1);
+    EXPECT_LE(paper.tallestBand, 128) << "a band a small buffer takes";
+    EXPECT_EQ(paper.image.width(), GetParam().dots);
+    EXPECT_EQ(paper.feeds, 1);
+    EXPECT_EQ(paper.cuts, GetParam().cuts);
+    EXPECT_TRUE(paper.pulses.empty()) << "Print never opens the drawer";
+    const QString text = printer::ocr(paper.image, QStringLiteral("eng"));
+    for (const char* expected :
+         {"Harbour Stores", "12 Quay Road", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n"
+                                                            << text.toStdString();
+    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReceiptWidths,
+                         testing::Values(WidthCase{"Width80", "", 576, 1},
+                                         WidthCase{"Width58NoCut", "width=58&cut=no", 384, 0}),
+                         testing::PrintToStringParamName());
+
+struct DrawerCase {
+    const char* name;
+    const char* method;
+    const char* options;
+    std::vector<std::pair<int, int>> pulses;  // (m, on time) of each ESC p
+    friend void PrintTo(const DrawerCase& c, std::ostream* os) { *os << c.name; }
+};
+class Drawer : public ReceiptPrinter, public testing::WithParamInterface<DrawerCase> {};
+
+TEST_P(Drawer, OpensForASavedCashBillOnly) {
+    printTo(network.setting(GetParam().options));
+    saveWith(QString::fromLatin1(GetParam().method));
+    EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
+    // Jobs run one after another: a print now arrives after any pulse the save sent.
+    pressCategory("Drinks");
+    pressProduct("Green Tea\n2.50");
+    support::click(button("btnPrint"));
+    const auto jobs = network.waitForJobs(GetParam().pulses.empty() ? 1 : 2);
+    ASSERT_EQ(jobs.size(), GetParam().pulses.empty() ? 1u : 2u);
+    if (!GetParam().pulses.empty()) {
+        const printer::Paper pulse = printer::read(jobs[0]);
+        EXPECT_EQ(pulse.error, "");
+        EXPECT_EQ(pulse.pulses, GetParam().pulses);
+        EXPECT_EQ(pulse.bands + pulse.cuts + pulse.feeds, 0) << "the pulse alone";
+    }
+    const printer::Paper printed = printer::read(jobs.back());
+    EXPECT_TRUE(printed.pulses.empty());
+    EXPECT_GT(printed.bands, 0);
+    EXPECT_EQ(seams.dialogs.boxes().size(), 2u) << seams.dialogs.lastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Drawer,
+                         testing::Values(DrawerCase{"CashPin2", "Cash", "drawer=2", {{0, 25}}},
+                                         DrawerCase{"CashPin5", "Cash", "drawer=5&width=58", {{1, 25}}},
+                                         DrawerCase{"VisaCard", "Visa Card", "drawer=2", {}},
+                                         DrawerCase{"MasterCard", "Master Card", "drawer=2", {}},
+                                         DrawerCase{"CashWithoutDrawer", "Cash", "", {}}),
+                         testing::PrintToStringParamName());
+
+TEST_F(ReceiptPrinter, ADrawerThatCannotBeOpenedShowsItsBoxAfterTheSavedBox) {
+    const std::string port = std::to_string(printer::refusedPort());
+    printTo("escpos://127.0.0.1:" + port + "?drawer=2");
+    saveWith(QStringLiteral("Cash"));
+    QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 3u, 10000);
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
+    support::expectBox(seams.dialogs.boxes()[2], Kind::Error, "Error",
+                       QString::fromStdString("Cash drawer not opened: cannot connect to printer 127.0.0.1:" +
+                                              port + ": Connection refused"),
+                       screenWindow());
+    EXPECT_EQ(dir.connect().fetchAll("select item_name from bill_items").size(), 1u)
+        << "the bill stays saved";
+}
+
+// A printer that fails: the setting names it, `reason` is what the box says after "Receipt not
+// printed: ".
+struct Failure {
+    std::string setting;
+    std::string reason;
+    bool waits;  // the job waits for the printer's time limit
+};
+enum class Fault { RefusedPort, NeverAnswers, MissingDevice, UnreadableSetting, UnknownQueue };
+void PrintTo(Fault fault, std::ostream* os) {
+    const char* names[] = {"RefusedPort", "NeverAnswers", "MissingDevice", "UnreadableSetting",
+                           "UnknownQueue"};
+    *os << names[static_cast<int>(fault)];
+}
+
+class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<Fault> {
+  protected:
+    Failure failure() {
+        switch (GetParam()) {
+            case Fault::RefusedPort: {
+                const std::string port = std::to_string(printer::refusedPort());
+                return {"escpos://127.0.0.1:" + port,
+                        "cannot connect to printer 127.0.0.1:" + port + ": Connection refused", false};
+            }
+            case Fault::NeverAnswers: {
+                const std::string port = std::to_string(silent.port());
+                return {"escpos://127.0.0.1:" + port,
+                        "cannot connect to printer 127.0.0.1:" + port + ": no answer within 3 s", true};
+            }
+            case Fault::MissingDevice: {
+                const std::string path = (dir.path() / "lp0").string();
+                return {"escpos:" + path, "cannot open " + path + ": No such file or directory", false};
+            }
+            case Fault::UnreadableSetting:
+                return {"escpos://till-printer:95x",
+                        "POS_PRINTER \"escpos://till-printer:95x\" cannot be read: the port \"95x\" is not a "
+                        "number "
+                        "from 1 to 65535",
+                        false};
+            case Fault::UnknownQueue:
+                return {"cups:no-such-queue", "CUPS has no queue \"no-such-queue\"", false};
+        }
+        return {};
+    }
+    printer::FullBacklog silent;
+};
+
+TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
+    const Failure expected = failure();
+    printTo(expected.setting);
+    const auto started = std::chrono::steady_clock::now();
+    seams.clock.follow([&] {
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+        return platform::LocalTime{2026, 12, 25, 14, 30, 5 + static_cast<int>(seconds.count())};
+    });
+    support::click(button("btnPrint"));
+    const QString receiptText = receipt();
+    const auto shownCart = cart();
+
+    QStringList clockLines;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = find<QLabel>("lbl_clock")->text();
+        if (clockLines.isEmpty() || clockLines.back() != text) clockLines << text;
+    });
+    watch.start(50);
+    const auto output = capture([&] { QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 1u, 20000); });
+    watch.stop();
+
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    const QString box = seams.dialogs.boxes()[0].text;
+    // An unknown queue may carry CUPS' own words after the reason.
+    EXPECT_TRUE(box.startsWith(QString::fromStdString("Receipt not printed: " + expected.reason)))
+        << box.toStdString();
+    EXPECT_EQ(seams.dialogs.boxes()[0].kind, Kind::Error);
+    EXPECT_EQ(seams.dialogs.boxes()[0].title, "Error");
+    EXPECT_EQ(seams.dialogs.boxes()[0].owner, screenWindow());
+    EXPECT_NE(output.err.find("Print failed: " + expected.reason), std::string::npos) << output.err;
+    if (expected.waits) {
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 2900ms);
+        EXPECT_GE(clockLines.size(), 3) << "the clock line ran on: " << clockLines.join(" | ").toStdString();
+    }
+    EXPECT_EQ(receiptFiles().size(), 1u) << "the receipt file stays";
+    EXPECT_EQ(receipt(), receiptText);
+    EXPECT_EQ(cart(), shownCart);
+
+    if (expected.waits) return;
+    // Print can be pressed again: a new file, and the same failure's box once more.
+    support::click(button("btnPrint"));
+    QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 2u, 20000);
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, box);
+    EXPECT_EQ(receiptFiles().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PrintFailure,
+                         testing::Values(Fault::RefusedPort, Fault::NeverAnswers, Fault::MissingDevice,
+                                         Fault::UnreadableSetting, Fault::UnknownQueue),
+                         testing::PrintToStringParamName());
+
+}  // namespace
