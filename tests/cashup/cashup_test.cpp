@@ -20,6 +20,9 @@
 
 #include "db/connection.h"
 #include "pos/pos.h"
+#include "print/job.h"
+#include "print/printer_double.h"
+#include "print/setting.h"
 #include "support/workdir.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
@@ -45,7 +48,10 @@ class CashUp : public testing::Test {
         fs::permissions(script, fs::perms::owner_all);
         seams.printer = platform::Printer(script.string());
     }
-    void TearDown() override { unsetenv("TMPDIR"); }
+    void TearDown() override {
+        print::waitForJobs();
+        unsetenv("TMPDIR");
+    }
 
     // A payment row as a till saves it; its id.
     std::int64_t pay(const std::string& till, const std::string& method, const std::string& total,
@@ -389,8 +395,42 @@ TEST_F(CashUp, ADatabaseWithoutThePaymentTablesShowsOnlyTheNotice) {
     EXPECT_FALSE(support::find<QWidget>(window.get(), "summaryTable"));
 }
 
-// Bills rung up and saved on the cashier screen, one with each method, then counted.
+// The reports on the receipt printer (an ESC/POS printer on the network), read back from its paper.
+TEST_F(CashUp, TheReportsReadBackFromTheReceiptPrinter) {
+    printer::NetworkPrinter network;
+    seams.printer = platform::Printer("");
+    seams.printing = print::Setting::parse(network.setting());
+    dir.connect().execute("update storeinfo set store_name = ?", {std::string("Harbour Stores")});
+    pay("Till 1", "Cash", "12.60", "2026-12-24 09:00:00");
+    pay("Till 1", "Visa Card", "30.00");
+    pay("Till 1", "Master Card", "8.00", "2026-12-24 12:00:00");
+    open();
+    count("50", "60");
+    support::click(named<QPushButton>("btn_x_report"));
+    closeTill();
+    auto* grid = named<ui::RecordGrid>("countsTable");
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                       grid->visualRect(grid->model()->index(0, 1)).center());
+    const auto jobs = network.waitForJobs(3);
+    ASSERT_EQ(jobs.size(), 3u);
+    const char* headings[] = {"X report", "Z report 1", "Z report 1 Copy"};
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const printer::Paper paper = printer::read(jobs[i]);
+        EXPECT_EQ(paper.error, "");
+        const QString text = printer::ocr(paper.image, QStringLiteral("eng"));
+        for (const char* expected :
+             {"Harbour Stores", headings[i], "Till: Till 1", "Cash: 1 12.60", "Visa Card: 1 30.00",
+              "Master Card: 1 8.00", "Total: 50.60", "Expected Cash: 62.60", "Difference: -2.60"})
+            EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n"
+                                                                << text.toStdString();
+    }
+    EXPECT_EQ(seams.dialogs.boxes().size(), 2u) << "the question and \"Till closed\" only";
+}
+
+// Bills rung up and saved on the cashier screen, one with each method, and a No Sale, then counted.
 TEST_F(CashUp, BillsSavedOnTheCashierScreenWithEachMethod) {
+    printer::NetworkPrinter network;
+    seams.printing = print::Setting::parse(network.setting("drawer=2"));
     QWidget root;
     auto* till = new QWidget(&root, Qt::Window);
     auto* pos = new posClass(till, dir.context(seams));
@@ -411,11 +451,14 @@ TEST_F(CashUp, BillsSavedOnTheCashierScreenWithEachMethod) {
         pos->save();
         ASSERT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
     }
+    seams.dialogs.clear();
+    pos->noSale();
+    ASSERT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
     open();
     EXPECT_EQ(summary(), (Rows{{"Cash", "2", "11.11"},
                                {"Visa Card", "1", "22.55"},
                                {"Master Card", "1", "3.52"},
-                               {"No Sale", "0", ""},
+                               {"No Sale", "1", ""},
                                {"Bills", "4", "37.18"}}));
 }
 
