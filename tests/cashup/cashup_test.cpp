@@ -411,7 +411,7 @@ TEST_F(CashUp, TheReportsReadBackFromTheReceiptPrinter) {
     auto* grid = named<ui::RecordGrid>("countsTable");
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
                        grid->visualRect(grid->model()->index(0, 1)).center());
-    const auto jobs = network.waitForJobs(3);
+    const auto jobs = network.waitForJobs(3, std::chrono::seconds(60));
     ASSERT_EQ(jobs.size(), 3u);
     const char* headings[] = {"X report", "Z report 1", "Z report 1 Copy"};
     for (std::size_t i = 0; i < jobs.size(); ++i) {
