@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <fstream>
 
 #include "db/connection.h"
@@ -47,6 +48,22 @@ std::size_t residentBytes() {
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+StallWatch::StallWatch() : m_last(std::chrono::steady_clock::now()) {
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(5);
+    QObject::connect(&m_tick, &QTimer::timeout, [this] {
+        const auto now = std::chrono::steady_clock::now();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    });
+    m_tick.start();
+}
+
+double StallWatch::longestSeconds() const {
+    const auto longest = std::max(m_longest, std::chrono::steady_clock::now() - m_last);
+    return std::chrono::duration<double>(longest).count();
 }
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -30,5 +32,18 @@ class WorkDir {
 
 // Resident set size of this process in bytes (from /proc/self/statm).
 std::size_t residentBytes();
+
+// The longest time the GUI thread's event loop goes without running a 5 ms timer, from the
+// watch's start: what a user feels as a frozen window.
+class StallWatch {
+  public:
+    StallWatch();
+    double longestSeconds() const;
+
+  private:
+    QTimer m_tick;
+    std::chrono::steady_clock::time_point m_last;
+    std::chrono::steady_clock::duration m_longest{};
+};
 
 }  // namespace bench
