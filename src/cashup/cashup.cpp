@@ -5,7 +5,7 @@
 #include "cashup/cashup_sql.h"
 #include "db/connection.h"
 #include "db/schema.h"
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "platform/clock.h"
 #include "print/window_print.h"
 #include "ui/guard.h"
@@ -254,5 +254,5 @@ void cashupClass::printReport(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     // On the receipt printer, under the store's header, as a receipt is.
-    db::unguarded("Print", [&] { print::printText(m_window, m_context, text); });
+    platform::unguarded("Print", [&] { print::printText(m_window, m_context, text); });
 }
