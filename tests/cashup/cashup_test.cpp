@@ -266,14 +266,14 @@ TEST_F(CashUp, TwoTillsOnOneDatabaseEachCloseOnlyTheirOwn) {
         tills << named<QComboBox>("cmb_till")->itemText(i);
     EXPECT_EQ(tills, (QStringList{"Till 1", "Aisle 3", "Till 2"})) << "this till first, then the others";
 
-    support::choose(named<QComboBox>("cmb_till"), "Till 2");
+    support::setIndexToText(named<QComboBox>("cmb_till"), "Till 2");
     EXPECT_EQ(summary().back(), (QStringList{"Bills", "2", "9.00"}));
     count("10", "17");
     closeTill();
     EXPECT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0].mid(0, 6), (QStringList{"Till 2", "1", "10.00", "17.00", "17.00", "0.00"}));
 
-    support::choose(named<QComboBox>("cmb_till"), "Till 1");
+    support::setIndexToText(named<QComboBox>("cmb_till"), "Till 1");
     EXPECT_EQ(summary().back(), (QStringList{"Bills", "1", "1.00"})) << "untouched by the other till's close";
     EXPECT_TRUE(counts().empty());
     count("0", "1");
