@@ -397,8 +397,6 @@ TEST_F(CashUp, ADatabaseWithoutThePaymentTablesShowsOnlyTheNotice) {
 
 // The reports on the receipt printer (an ESC/POS printer on the network), read back from its paper.
 TEST_F(CashUp, TheReportsReadBackFromTheReceiptPrinter) {
-    // tesseract's OpenMP threads spin while they wait: beside the other tests, one thread reads faster.
-    setenv("OMP_THREAD_LIMIT", "1", 1);
     printer::NetworkPrinter network;
     seams.printer = platform::Printer("");
     seams.printing = print::Setting::parse(network.setting());
@@ -427,7 +425,6 @@ TEST_F(CashUp, TheReportsReadBackFromTheReceiptPrinter) {
                                                                 << text.toStdString();
     }
     EXPECT_EQ(seams.dialogs.boxes().size(), 2u) << "the question and \"Till closed\" only";
-    unsetenv("OMP_THREAD_LIMIT");
 }
 
 // Bills rung up and saved on the cashier screen, one with each method, and a No Sale, then counted.
