@@ -108,6 +108,13 @@ FullBacklog::~FullBacklog() {
     ::close(m_listener);
 }
 
+NeverReads::NeverReads() {
+    m_listener = boundSocket(m_port);
+    ::listen(m_listener, 4);
+}
+
+NeverReads::~NeverReads() { ::close(m_listener); }
+
 int refusedPort() {
     int port = 0;
     ::close(boundSocket(port));
