@@ -26,7 +26,7 @@ class ReceiptPrinter : public Cashier {
         Cashier::SetUp();
         seams.printer = platform::Printer("");  // no print command: the program prints itself
         sql("update storeinfo set store_name = ?, address = ?, license = ?",
-            {std::string("Harbour Stores"), std::string("12 Quay Road"), std::string("Licence 4471")});
+            {std::string("Harbour Stores"), std::string("12 Quay Road\nPort Ellen"), std::string("Licence 4471")});
         addCategory("C1", "Drinks");
         addProduct("Green Tea", "C1", "'2.50'", "'10'");
     }
@@ -81,7 +81,7 @@ TEST_P(ReceiptWidths, PrintSendsTheStoreTheLinesAndTheTotalAsRasterImages) {
     EXPECT_TRUE(paper.pulses.empty()) << "Print never opens the drawer";
     const QString text = printer::ocr(paper.image, QStringLiteral("eng"));
     for (const char* expected :
-         {"Harbour Stores", "12 Quay Road", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
+         {"Harbour Stores", "12 Quay Road\nPort Ellen", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n"
                                                             << text.toStdString();
     EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
