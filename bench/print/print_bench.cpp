@@ -16,11 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "pos/pos.h"
@@ -38,36 +35,11 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-class NullBuffer : public std::streambuf {
-  protected:
-    int overflow(int c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 // The receipt box's text before Print: the header and 46 item lines; Print adds the three totals.
 QString fortySevenLines() {
     QString text = QStringLiteral("Qty Item Amonut\n");
     for (int i = 1; i <= 46; ++i) text += QStringLiteral("1 x Item number %1 with a name 2.5\n").arg(i);
     return text;
-}
-
-// The longest gap between the ticks of a 5 ms timer on the GUI thread while `work` runs.
-template <class Work>
-double longestStall(Work&& work) {
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const Clock::time_point now = Clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
-    work();
-    longest = std::max(longest, Clock::now() - last);
-    return seconds(longest);
 }
 
 // The bare way: the lines drawn one under the other, thresholded, sent as GS v 0 bands.
@@ -124,10 +96,9 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
     auto* printButton = window->findChild<QPushButton*>(QStringLiteral("btnPrint"));
     const QString lines = fortySevenLines();
 
-    NullBuffer null;
-    std::streambuf* previous = std::cout.rdbuf(&null);
     double program = 0, bare = 0, stall = 0;
     std::size_t jobs = 0;
+    const bench::QuietStdout quiet;
     for (auto _ : state) {
         receipt->setPlainText(lines);
         const auto t0 = Clock::now();
@@ -137,7 +108,7 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
         bare += seconds(network.lastByte() - t0);
 
         Clock::time_point t1;
-        stall = std::max(stall, longestStall([&] {
+        stall = std::max(stall, bench::longestStall([&] {
                              t1 = Clock::now();
                              QTest::mouseClick(printButton, Qt::LeftButton);
                              if (++jobs; network.waitForJobs(jobs).size() != jobs)
@@ -148,7 +119,6 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
         state.SetIterationTime(p);
         if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
     }
-    std::cout.rdbuf(previous);
     print::waitForJobs();
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
 #include <fstream>
+#include <iostream>
 
 #include "db/connection.h"
 #include "tools/schema.h"
@@ -19,6 +22,28 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
+
+double longestStall(const std::function<void()>& work) {
+    using Clock = std::chrono::steady_clock;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(5);
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    work();
+    longest = std::max(longest, Clock::now() - last);
+    return std::chrono::duration<double>(longest).count();
+}
+
+QuietStdout::QuietStdout() : m_previous(std::cout.rdbuf(&m_null)) {}
+
+QuietStdout::~QuietStdout() { std::cout.rdbuf(m_previous); }
 
 int runBenchmarks(int argc, char** argv) {
     ensureApplication();

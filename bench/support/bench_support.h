@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <functional>
+#include <streambuf>
 #include <string>
 
 namespace bench {
@@ -26,6 +28,28 @@ class WorkDir {
   private:
     QTemporaryDir m_dir;
     std::filesystem::path m_previous;
+};
+
+// The longest gap, in seconds, between the ticks of a 5 ms timer on the GUI thread while `work` runs
+// (which must let the event loop run to see anything but its own length).
+double longestStall(const std::function<void()>& work);
+
+// Standard output goes nowhere while one lives: the screens' trace lines are not timed.
+class QuietStdout {
+  public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+  private:
+    class Null : public std::streambuf {
+      protected:
+        int overflow(int c) override { return c; }
+        std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    };
+    Null m_null;
+    std::streambuf* m_previous;
 };
 
 // Resident set size of this process in bytes (from /proc/self/statm).
