@@ -159,7 +159,7 @@ void PrintTo(Fault fault, std::ostream* os) {
     *os << names[static_cast<int>(fault)];
 }
 
-class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<Fault> {
+class PrinterFailure : public ReceiptPrinter, public testing::WithParamInterface<Fault> {
   protected:
     Failure failure() {
         switch (GetParam()) {
@@ -191,7 +191,7 @@ class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<F
     printer::FullBacklog silent;
 };
 
-TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
+TEST_P(PrinterFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     const Failure expected = failure();
     printTo(expected.setting);
     const auto started = std::chrono::steady_clock::now();
@@ -230,7 +230,7 @@ TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     EXPECT_EQ(receiptFiles().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrintFailure,
+INSTANTIATE_TEST_SUITE_P(Table, PrinterFailure,
                          testing::Values(Fault::RefusedPort, Fault::NeverAnswers, Fault::MissingDevice,
                                          Fault::UnreadableSetting, Fault::UnknownQueue),
                          testing::PrintToStringParamName());
