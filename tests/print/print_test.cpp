@@ -127,11 +127,14 @@ TEST(EscPos, AReceiptIsInitializedSentInBandsFedAndCut) {
     print::escpos::Bitmap bitmap;
     bitmap.width = 20;  // not a whole number of bytes
     bitmap.height = 3 * print::escpos::kBandRows + 5;
-    bitmap.bits.assign(static_cast<std::size_t>(bitmap.rowBytes() * bitmap.height), 0);
+    ASSERT_EQ(bitmap.rowBytes(), 3);
+    const auto at = [&](int x, int y) {
+        return static_cast<std::size_t>(y) * 3 + static_cast<std::size_t>(x / 8);
+    };
+    bitmap.bits.assign(at(0, bitmap.height), 0);
     for (int y = 0; y < bitmap.height; ++y)
         for (int x = 0; x < bitmap.width; ++x)
-            if ((x + y) % 7 == 0)
-                bitmap.bits[static_cast<std::size_t>(y * bitmap.rowBytes() + x / 8)] |= 0x80 >> (x % 8);
+            if ((x + y) % 7 == 0) bitmap.bits[at(x, y)] |= 0x80 >> (x % 8);
 
     for (const bool cut : {true, false}) {
         const printer::Paper paper = printer::read(print::escpos::receipt(bitmap, cut));
@@ -247,7 +250,7 @@ TEST(Layout, EveryLineIsPrintedAndAnEmojiCutsNothing) {
 TEST(Transports, ADeviceFileGetsTheWholeJob) {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("lp0")).toStdString();
-    std::ofstream{path};
+    std::ofstream(path).close();  // the device exists, empty
     print::Receipt receipt;
     receipt.text = QStringLiteral("1 x Tea 2.5\nTotal: 2.50");
     print::printReceipt(print::Setting::parse("escpos:" + path + "?cut=no").destination(), receipt);
