@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -187,9 +188,14 @@ QString ocr(const QImage& image, const QString& languages) {
     const QString file = dir.filePath(QStringLiteral("paper.png"));
     image.save(file);
     QProcess tesseract;
+    // One thread each: the test runs start many at once, and tesseract's own threads would
+    // oversubscribe the machine many times over.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    tesseract.setProcessEnvironment(environment);
     tesseract.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("-l"),
                                                   languages, QStringLiteral("--psm"), QStringLiteral("6")});
-    if (!tesseract.waitForFinished(60000)) return QStringLiteral("(tesseract did not finish)");
+    if (!tesseract.waitForFinished(240000)) return QStringLiteral("(tesseract did not finish)");
     return QString::fromUtf8(tesseract.readAllStandardOutput());
 }
 
