@@ -249,7 +249,7 @@ void BM_ScanOver100kProducts(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const std::string scanned = code((n++ * 7919) % kProducts);
-        screen.pos->btnClearDisplay(QStringLiteral("yes"));
+        screen.pos->btnClearDisplay(true);
         QCoreApplication::processEvents();
 
         NullBuffer null;

@@ -107,13 +107,12 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
             throw std::runtime_error("the bare job did not arrive");
         bare += seconds(network.lastByte() - t0);
 
-        Clock::time_point t1;
-        stall = std::max(stall, bench::longestStall([&] {
-                             t1 = Clock::now();
-                             QTest::mouseClick(printButton, Qt::LeftButton);
-                             if (++jobs; network.waitForJobs(jobs).size() != jobs)
-                                 throw std::runtime_error("the receipt did not arrive");
-                         }));
+        const bench::StallWatch stalls;
+        const Clock::time_point t1 = Clock::now();
+        QTest::mouseClick(printButton, Qt::LeftButton);
+        if (++jobs; network.waitForJobs(jobs).size() != jobs)
+            throw std::runtime_error("the receipt did not arrive");
+        stall = std::max(stall, stalls.longestSeconds());
         const double p = seconds(network.lastByte() - t1);
         program += p;
         state.SetIterationTime(p);

@@ -1,14 +1,17 @@
-// Sales report figures over a generated pos.db of 1,000,000 bill lines, each against a bare
-// baseline measured in the same run:
-//  - a search returning every line, with its totals, against a bare SQLite fetch copying the same
-//    seven columns as text into std::strings;
-//  - the grid's memory per line (the table's bytes and the growth of the resident set) against the
-//    raw UTF-8 bytes of the lines;
+// Sales report figures over a generated pos.db of POS_BENCH_LINES bill lines (1,000,000 when it is
+// not set), each against a bare baseline measured in the same run:
+//  - a search returning every line, from the press to the totals shown while the event loop runs,
+//    against a bare SQLite fetch copying the same seven columns of each line as text; the time to
+//    the first lines in the grid and the longest stall of the event loop meanwhile;
+//  - the grid's memory: the growth of the resident set a line once the lines are shown and scrolled
+//    through end to end, and the peak growth of a first and of a second search;
+//  - the ways a grid can keep its lines, on these lines and on more varied ones: texts with an
+//    offset a cell, ids with a page read by id, packed blocks;
 //  - opening the window (the constructor with its list of the newest 500) against a bare fetch of
 //    those 500 lines;
 //  - the export of the grid through the Save to Excel handler, the dialog answered, against bare
-//    constant-memory libxlsxwriter writing the same cells; peak resident growth at 100k and 1M rows,
-//    and the longest stall of the GUI thread's event loop meanwhile (target: none over 250 ms).
+//    constant-memory libxlsxwriter writing the same cells; peak resident growth at 100k rows and at
+//    the lines (at most a worksheet's), and the longest stall of the GUI thread's event loop.
 
 #include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
@@ -31,8 +34,10 @@
 #include "sales/sales.h"
 #include "sales/sheet_export.h"
 #include "support/bench_support.h"
+#include "support/sales_search.h"
 #include "ui/context.h"
-#include "ui/record_grid.h"
+#include "ui/packed_grid.h"
+#include "ui/packed_table.h"
 #include "ui/string_var.h"
 
 namespace {
@@ -41,7 +46,7 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-constexpr int kLines = 1'000'000;
+const int kLines = bench::salesLines();
 constexpr const char* kAllLines =
     "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where bill_date "
     "LIKE ?";
@@ -80,25 +85,29 @@ bench::WorkDir& shop() {
     return dir;
 }
 
-// The bare baseline: the same seven columns of every line copied as text.
-std::vector<std::string> bareFetch(const char* sql, bool likeAll) {
+// The bare baseline: the same seven columns of every line copied as text, kept one after the other
+// in one buffer (a string an item would take gigabytes at ten million lines); the number of lines.
+std::size_t bareFetch(const char* sql, bool likeAll) {
     sqlite3* handle = nullptr;
     if (sqlite3_open_v2(shop().database().c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("open");
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
     if (likeAll) sqlite3_bind_text(statement, 1, "%%", -1, SQLITE_STATIC);
-    std::vector<std::string> cells;
+    std::string cells;
+    std::size_t lines = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < 7; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            cells.emplace_back(text ? text : "",
-                               static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+            cells.append(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+            cells += '\x1f';
         }
+        ++lines;
     }
     sqlite3_finalize(statement);
     sqlite3_close(handle);
-    return cells;
+    benchmark::DoNotOptimize(cells.data());
+    return lines;
 }
 
 // A part of the sales window found by its objectName.
@@ -109,77 +118,130 @@ T* named(QObject* window, const char* name) {
     return found;
 }
 
-struct Screen {
-    Screen() : window(std::make_unique<QWidget>()) {
-        sales = new salesClass(window.get(), seams.context());
-        grid = named<ui::RecordGrid>(window.get(), "salesTable");
-        searchBy = named<ui::StringVar>(window.get(), "var_searchby");
-        dateText = named<ui::StringVar>(window.get(), "var_searchtxt");
-        itemText = named<ui::StringVar>(window.get(), "var_searchtxt_itemname");
-        window->show();
-        QApplication::processEvents();
-    }
-    void searchAll() {
-        searchBy->set("bill_date");
-        dateText->set("");
-        itemText->set("");
-        sales->search();
-        if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
-    }
-    ui::ScriptedContext seams;
-    std::unique_ptr<QWidget> window;
-    salesClass* sales;
-    ui::RecordGrid* grid;
-    ui::StringVar* searchBy;
-    ui::StringVar* dateText;
-    ui::StringVar* itemText;
-};
-
-void BM_SearchAllLines(benchmark::State& state) {
-    shop();
-    Screen screen;
-    double program = 0, bare = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        {
-            auto cells = bareFetch(kAllLines, true);
-            benchmark::DoNotOptimize(cells.data());
-            if (cells.size() != 7u * kLines) throw std::runtime_error("bare fetch");
-        }
-        auto t1 = Clock::now();
-        screen.searchAll();
-        auto t2 = Clock::now();
-        if (screen.grid->rowCount() != kLines) throw std::runtime_error("search");
-        bare += seconds(t1 - t0);
-        program += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
-    }
-    state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
-    state.counters["ratio"] = program / bare;
-}
-BENCHMARK(BM_SearchAllLines)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
+// First, so that the memory the baselines free later counts in no figure.
 void BM_GridMemoryPerLine(benchmark::State& state) {
     shop();
     for (auto _ : state) {
-        Screen screen;
-        screen.grid->clearRows();
-        const std::size_t before = bench::residentBytes();
-        screen.searchAll();
-        // Painted, so the view's own per-row layout is counted too.
-        screen.window->grab();
-        QApplication::processEvents();
-        const std::size_t after = bench::residentBytes();
-        const ui::TextTable& table = screen.grid->records().table();
-        std::size_t raw = 0;
-        for (int r = 0; r < table.rows(); ++r)
-            for (int c = 0; c < 7; ++c) raw += table.cell(r, c).size();
-        state.counters["table_bytes_per_line"] = static_cast<double>(table.bytesUsed()) / table.rows();
-        state.counters["rss_bytes_per_line"] = static_cast<double>(after - before) / table.rows();
-        state.counters["raw_utf8_bytes_per_line"] = static_cast<double>(raw) / table.rows();
+        ui::ScriptedContext seams;
+        const bench::MemoryFigures figures = bench::searchMemory(seams);
+        state.counters["lines"] = kLines;
+        state.counters["table_bytes_per_line"] = figures.tablePerLine;
+        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
+        state.counters["raw_utf8_bytes_per_line"] = figures.textPerLine;
+        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
+        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
     }
 }
 BENCHMARK(BM_GridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SearchAllLines(benchmark::State& state) {
+    shop();
+    ui::ScriptedContext seams;
+    bench::SalesScreen screen(seams);
+    double program = 0, bare = 0, first = 0, stall = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        if (bareFetch(kAllLines, true) != static_cast<std::size_t>(kLines))
+            throw std::runtime_error("bare fetch");
+        auto t1 = Clock::now();
+        const bench::SearchFigures figures = bench::searchAll(screen, seams);
+        if (screen.grid->rowCount() != kLines) throw std::runtime_error("search");
+        bare += seconds(t1 - t0);
+        program += figures.seconds;
+        first = std::max(first, figures.firstLinesSeconds);
+        stall = std::max(stall, figures.longestStall);
+        state.SetIterationTime(figures.seconds);
+    }
+    state.counters["lines"] = kLines;
+    state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+    state.counters["first_lines_ms"] = first * 1e3;
+    state.counters["longest_stall_ms"] = stall * 1e3;
+}
+BENCHMARK(BM_SearchAllLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// More varied lines than the generated ones: 2,000 item names, prices in cents, a bill number a
+// line, dates over ten years.
+ui::TextTable variedLines(int count) {
+    ui::TextTable table(7);
+    std::uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    const char* words[] = {"Cola",   "Juice", "Bread", "Milk", "Tea",
+                           "Coffee", "Cake",  "Soap",  "Rice", "Pasta"};
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t item = next() % 2000;
+        table.addCell(std::to_string(i + 1));
+        table.addCell(std::to_string(20160101090000LL + i * 7 + static_cast<long long>(next() % 5)));
+        table.addCell(std::to_string(2016 + i / (count / 10 + 1)) + "0" + std::to_string(1 + next() % 9) +
+                      "1" + std::to_string(next() % 10));
+        table.addCell(std::string(words[item % 10]) + " " + std::to_string(item) +
+                      (item % 3 ? " large" : ""));
+        table.addCell(next() % 20 ? "1" : std::to_string(2 + next() % 5));
+        table.addCell(std::to_string(next() % 5000 / 100) + "." + std::to_string(next() % 100));
+        table.addCell(item % 4 ? "5.0" : "12.5");
+    }
+    return table;
+}
+
+// The ways a grid can keep its lines: bytes a line and what reading them back costs.
+void BM_LineStores(benchmark::State& state) {
+    shop();
+    constexpr int kSample = 200'000;
+    ui::TextTable generated(7);
+    {
+        db::Connection connection(shop().database());
+        db::Query query(connection,
+                        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from "
+                        "bill_items order by id limit 200000");
+        while (query.step()) ui::addRow(generated, query);
+    }
+    const ui::TextTable varied = variedLines(kSample);
+    for (auto _ : state) {
+        const std::pair<const char*, const ui::TextTable*> sets[] = {{"generated", &generated},
+                                                                     {"varied", &varied}};
+        for (const auto& [name, lines] : sets) {
+            const auto t0 = Clock::now();
+            const ui::PackedTable packed(*lines);
+            const auto t1 = Clock::now();
+            ui::PackedTable::Reader reader(packed);
+            std::size_t bytes = 0;
+            for (int r = 0; r < packed.rows(); ++r) bytes += reader.cell(r, 3).size();
+            benchmark::DoNotOptimize(bytes);
+            const auto t2 = Clock::now();
+            const std::string prefix = name;
+            state.counters[prefix + "_texts_bytes_per_line"] =
+                static_cast<double>(lines->bytesUsed()) / kSample;
+            state.counters[prefix + "_packed_bytes_per_line"] =
+                static_cast<double>(packed.bytesUsed()) / kSample;
+            state.counters[prefix + "_pack_ns_per_line"] = seconds(t1 - t0) * 1e9 / kSample;
+            state.counters[prefix + "_unpack_ms_per_block"] =
+                seconds(t2 - t1) * 1e3 / (static_cast<double>(kSample) / ui::PackedTable::kBlockRows);
+        }
+        // Ids: 8 bytes a line, and each screenful read back by id through a connection of its own.
+        constexpr int kPages = 200;
+        constexpr int kPageRows = 32;
+        std::string sql =
+            "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
+            "where id in (?";
+        for (int i = 1; i < kPageRows; ++i) sql += ",?";
+        sql += ") order by id";
+        const auto t0 = Clock::now();
+        for (int page = 0; page < kPages; ++page) {
+            db::Params ids;
+            const std::int64_t firstId = 1 + static_cast<std::int64_t>(page) * (kLines / kPages);
+            for (int i = 0; i < kPageRows; ++i) ids.emplace_back(firstId + i);
+            db::Connection connection(shop().database());
+            const ui::TextTable rows = ui::tableOf(connection.fetchAll(sql, ids), 7);
+            if (rows.rows() != kPageRows) throw std::runtime_error("page by id");
+        }
+        state.counters["ids_bytes_per_line"] = 8;
+        state.counters["ids_page_read_ms"] = seconds(Clock::now() - t0) * 1e3 / kPages;
+    }
+}
+BENCHMARK(BM_LineStores)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenWindow(benchmark::State& state) {
     shop();
@@ -198,18 +260,14 @@ void BM_OpenWindow(benchmark::State& state) {
     }
     for (auto _ : state) {
         auto t0 = Clock::now();
-        {
-            auto cells = bareFetch(kNewest, false);
-            benchmark::DoNotOptimize(cells.data());
-            if (cells.size() != 7u * 500) throw std::runtime_error("bare fetch");
-        }
+        if (bareFetch(kNewest, false) != 500) throw std::runtime_error("bare fetch");
         auto t1 = Clock::now();
         auto window = std::make_unique<QWidget>();
         auto* sales = new salesClass(window.get(), seams.context());
         auto t2 = Clock::now();
         sales->show();
         auto t3 = Clock::now();
-        if (named<ui::RecordGrid>(window.get(), "salesTable")->rowCount() != 500)
+        if (named<ui::PackedGrid>(window.get(), "salesTable")->rowCount() != 500)
             throw std::runtime_error("opening list");
         bare += seconds(t1 - t0);
         program += seconds(t2 - t1);
@@ -270,62 +328,27 @@ void bareExport(const Cells& cells, const std::string& path) {
     if (workbook_close(workbook) != LXW_NO_ERROR) throw std::runtime_error("bare export");
 }
 
-// Peak growth of the resident set while `work` runs, sampled every millisecond.
-template <class Work>
-std::size_t peakGrowth(Work&& work) {
-    const std::size_t base = bench::residentBytes();
-    std::atomic<bool> done{false};
-    std::atomic<std::size_t> peak{base};
-    std::thread sampler([&] {
-        while (!done) {
-            const std::size_t now = bench::residentBytes();
-            if (now > peak) peak = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
-    work();
-    done = true;
-    sampler.join();
-    return peak - base;
-}
-
-// The longest time the GUI thread's event loop went without running a 5 ms timer while `work` ran
-// on that thread: what a user feels as a frozen window.
-template <class Work>
-double longestStall(Work&& work) {
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const Clock::time_point now = Clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
-    work();
-    longest = std::max(longest, Clock::now() - last);
-    return seconds(longest);
-}
-
-ui::TextTable firstRows(const ui::TextTable& table, int rows) {
+// The first `rows` lines of the grid as plain texts.
+ui::TextTable firstRows(const ui::PackedTable& table, int rows) {
     ui::TextTable part(7);
+    ui::PackedTable::Reader reader(table);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 7; ++c) part.addCell(table.cell(r, c));
+        for (int c = 0; c < 7; ++c) part.addCell(reader.cell(r, c));
     return part;
 }
 
 void BM_ExportGrid(benchmark::State& state) {
     shop();
-    Screen screen;
-    screen.searchAll();
-    const int rows = static_cast<int>(state.range(0));
-    if (rows < kLines) screen.grid->setRows(firstRows(screen.grid->records().table(), rows));
-    // Painted once, as the user saw it: the view lays out its rows on first paint, not on export.
+    ui::ScriptedContext seams;
+    bench::SalesScreen screen(seams);
+    bench::searchAll(screen, seams);
+    // The export refuses more lines than a worksheet holds below its header.
+    const int rows = std::min(static_cast<int>(state.range(0)), std::min(kLines, 1'048'575));
+    const ui::TextTable shown = firstRows(screen.grid->records().table(), rows);
+    screen.grid->setRows(shown);
     screen.window->grab();
     QApplication::processEvents();
-    const Cells cells(screen.grid->records().table());
+    const Cells cells(shown);
     const std::string ours = (shop().path() / "ours.xlsx").string();
     const std::string bare = (shop().path() / "bare.xlsx").string();
     double program = 0, baseline = 0;
@@ -333,24 +356,26 @@ void BM_ExportGrid(benchmark::State& state) {
     double stall = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        bareGrowth = std::max(bareGrowth, peakGrowth([&] { bareExport(cells, bare); }));
+        bareGrowth =
+            std::max(bareGrowth, bench::peakGrowth(bench::residentBytes(), [&] { bareExport(cells, bare); }));
         auto t1 = Clock::now();
 
-        screen.seams.dialogs.clear();
-        screen.seams.dialogs.chooseFile(QString::fromStdString(ours));
+        seams.dialogs.clear();
+        seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
-        growth = std::max(growth, peakGrowth([&] {
-                              stall = std::max(stall, longestStall([&] {
-                                                   screen.sales->save_treeview_to_excel(*screen.grid);
-                                               }));
+        growth = std::max(growth, bench::peakGrowth(bench::residentBytes(), [&] {
+                              const bench::StallWatch stalls;
+                              screen.sales->save_treeview_to_excel(*screen.grid);
+                              stall = std::max(stall, stalls.longestSeconds());
                           }));
         auto t3 = Clock::now();
-        if (screen.seams.dialogs.boxes().size() != 1)
-            throw std::runtime_error(screen.seams.dialogs.lastText().toStdString());
+        if (seams.dialogs.boxes().size() != 1)
+            throw std::runtime_error(seams.dialogs.lastText().toStdString());
         baseline += seconds(t1 - t0);
         program += seconds(t3 - t2);
         state.SetIterationTime(seconds(t3 - t2));
     }
+    state.counters["rows"] = rows;
     state.counters["bare_s"] = baseline / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / baseline;
     state.counters["peak_rss_growth_MB"] = static_cast<double>(growth) / 1e6;
@@ -359,7 +384,7 @@ void BM_ExportGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportGrid)
     ->Arg(100'000)
-    ->Arg(kLines)
+    ->Arg(1'048'575)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
 // The figures of a shop whose tills share a PostgreSQL server, each against a bare libpq baseline
 // measured in the same run, on a schema of its own (dropped at the end) of the server that
 // POS_BENCH_SERVER names (a key=value connection string for a role that may create schemas):
-//  - the sales search returning all of 1,000,000 lines, grid filled and totals set, against a bare
-//    libpq fetch of the same seven columns in text form, copied into std::strings;
+//  - the sales search returning all of POS_BENCH_LINES lines (1,000,000 when it is not set), from
+//    the press to the totals shown while the event loop runs, against a bare libpq fetch of the same
+//    seven columns in text form in one result, each cell copied into a std::string; the time to the
+//    first lines in the grid, the longest stall of the event loop, the resident bytes a line once
+//    shown and scrolled through, and the peak growth of a first and of a second search;
 //  - the save of a 50-line bill through the cashier's Save, against one bare transaction of 50
 //    prepared inserts.
 // Both sides open their own connection each time, as an action of the program does.
@@ -26,16 +29,16 @@
 #include "pos/pos.h"
 #include "sales/sales.h"
 #include "support/bench_support.h"
+#include "support/sales_search.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
-#include "ui/string_var.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-constexpr int kLines = 1'000'000;
+const int kLines = bench::salesLines();
 
 // The benchmark's schema on the server, with the five tables; dropped when the program ends.
 class ServerShop {
@@ -66,8 +69,8 @@ class ServerShop {
     // The libpq connection string the bare baselines use.
     const std::string& conninfo() const { return m_settings.server; }
 
-    // 1,000,000 lines as the sales benchmark of the file makes them: about 333 days of 3000 lines,
-    // ten items, three lines to a bill.
+    // The lines as the sales benchmark of the file makes them: days of 3000 lines, ten items, three
+    // lines to a bill.
     void fillSales() {
         if (m_filled) return;
         db::Connection(m_settings)
@@ -79,7 +82,8 @@ class ServerShop {
                 "'Croissant','Crisps','Chocolate','Mince Pie','COCA COLA','Loose Item'])[1 + i % 10], '1', "
                 "(array['1.5','2.2','0.8','2.5','1.2','1.0','1.75','0.9','12.0','0.25'])[1 + i % 10], "
                 "(array['5.0','5.0','0','5.0','5.0','12.5','12.5','5.0','5.0','0'])[1 + i % 10] "
-                "from generate_series(0, 999999) i; analyze bill_items");
+                "from generate_series(0, " +
+                std::to_string(kLines - 1) + ") i; analyze bill_items");
         m_filled = true;
     }
 
@@ -120,16 +124,18 @@ std::size_t bareFetch() {
         "like $1 order by id",
         1, nullptr, &pattern, nullptr, nullptr, 0);
     check(result, PGRES_TUPLES_OK);
-    std::vector<std::string> cells;
+    // The result holds every line already; the copies are not kept, so ten million lines take the
+    // result's memory once rather than twice.
+    std::string cells[7];
     const int rows = PQntuples(result);
-    cells.reserve(static_cast<std::size_t>(rows) * 7);
-    for (int r = 0; r < rows; ++r)
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 7; ++c)
-            cells.emplace_back(PQgetvalue(result, r, c), static_cast<std::size_t>(PQgetlength(result, r, c)));
+            cells[c].assign(PQgetvalue(result, r, c), static_cast<std::size_t>(PQgetlength(result, r, c)));
+        benchmark::DoNotOptimize(cells);
+    }
     PQclear(result);
     PQfinish(connection);
-    benchmark::DoNotOptimize(cells.data());
-    return cells.size() / 7;
+    return static_cast<std::size_t>(rows);
 }
 
 template <class T>
@@ -139,36 +145,70 @@ T* named(QObject* window, const char* name) {
     return found;
 }
 
+// First, so that the memory the baselines free later counts in no figure.
+void BM_ServerGridMemoryPerLine(benchmark::State& state) {
+    if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    shop().fillSales();
+    for (auto _ : state) {
+        ui::ScriptedContext seams;
+        seams.database = shop().settings();
+        const bench::MemoryFigures figures = bench::searchMemory(seams);
+        state.counters["lines"] = kLines;
+        state.counters["rss_bytes_per_line"] = figures.residentPerLine;
+        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
+        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
+    }
+}
+BENCHMARK(BM_ServerGridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_ServerSearchAllLines(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
     shop().fillSales();
     ui::ScriptedContext seams;
     seams.database = shop().settings();
-    QWidget window;
-    auto* sales = new salesClass(&window, seams.context());
-    auto* grid = named<ui::RecordGrid>(&window, "salesTable");
-    window.show();
-    QApplication::processEvents();
-    double program = 0, bare = 0;
+    bench::SalesScreen screen(seams);
+    double program = 0, bare = 0, first = 0, stall = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        if (bareFetch() != kLines) throw std::runtime_error("bare fetch");
+        if (bareFetch() != static_cast<std::size_t>(kLines)) throw std::runtime_error("bare fetch");
         const auto t1 = Clock::now();
-        named<ui::StringVar>(&window, "var_searchby")->set("bill_date");
-        named<ui::StringVar>(&window, "var_searchtxt")->set("");
-        named<ui::StringVar>(&window, "var_searchtxt_itemname")->set("");
-        sales->search();
-        const auto t2 = Clock::now();
-        if (grid->rowCount() != kLines || !seams.dialogs.boxes().empty())
-            throw std::runtime_error("search: " + seams.dialogs.lastText().toStdString());
+        const bench::SearchFigures figures = bench::searchAll(screen, seams);
+        if (screen.grid->rowCount() != kLines) throw std::runtime_error("search");
         bare += seconds(t1 - t0);
-        program += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t2 - t1));
+        program += figures.seconds;
+        first = std::max(first, figures.firstLinesSeconds);
+        stall = std::max(stall, figures.longestStall);
+        state.SetIterationTime(figures.seconds);
     }
+    state.counters["lines"] = kLines;
     state.counters["bare_s"] = bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
+    state.counters["first_lines_ms"] = first * 1e3;
+    state.counters["longest_stall_ms"] = stall * 1e3;
 }
-BENCHMARK(BM_ServerSearchAllLines)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSearchAllLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// What a grid that kept only ids would pay: a screenful of 32 lines read back by id, each page with
+// a connection of its own as an action has.
+void BM_ServerPageById(benchmark::State& state) {
+    if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    shop().fillSales();
+    constexpr int kPageRows = 32;
+    std::string sql =
+        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
+        "where id in (?";
+    for (int i = 1; i < kPageRows; ++i) sql += ",?";
+    sql += ") order by id";
+    std::int64_t page = 0;
+    for (auto _ : state) {
+        db::Params ids;
+        const std::int64_t firstId = 1 + (page++ * 7919 * kPageRows) % (kLines - kPageRows);
+        for (int i = 0; i < kPageRows; ++i) ids.emplace_back(firstId + i);
+        db::Connection connection(shop().settings());
+        if (connection.fetchAll(sql, ids).size() != kPageRows) throw std::runtime_error("page by id");
+    }
+}
+BENCHMARK(BM_ServerPageById)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The screen's trace lines go nowhere while it is timed.
 class NullBuffer : public std::streambuf {

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace bench {
@@ -21,24 +23,6 @@ void ensureApplication() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
-}
-
-double longestStall(const std::function<void()>& work) {
-    using Clock = std::chrono::steady_clock;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(5);
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const Clock::time_point now = Clock::now();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
-    work();
-    longest = std::max(longest, Clock::now() - last);
-    return std::chrono::duration<double>(longest).count();
 }
 
 QuietStdout::QuietStdout() : m_previous(std::cout.rdbuf(&m_null)) {}
@@ -58,7 +42,7 @@ WorkDir::WorkDir() : m_previous(std::filesystem::current_path()) {
                           std::filesystem::copy_options::recursive);
     std::filesystem::current_path(path());
     db::Connection connection(database());
-    tools::createSchema(connection);
+    db::createTables(connection);
     tools::seedStore(connection);
 }
 
@@ -72,6 +56,22 @@ std::size_t residentBytes() {
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+StallWatch::StallWatch() : m_last(std::chrono::steady_clock::now()) {
+    m_tick.setTimerType(Qt::PreciseTimer);
+    m_tick.setInterval(5);
+    QObject::connect(&m_tick, &QTimer::timeout, [this] {
+        const auto now = std::chrono::steady_clock::now();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    });
+    m_tick.start();
+}
+
+double StallWatch::longestSeconds() const {
+    const auto longest = std::max(m_longest, std::chrono::steady_clock::now() - m_last);
+    return std::chrono::duration<double>(longest).count();
 }
 
 }  // namespace bench

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <streambuf>
 #include <string>
 
@@ -30,10 +31,6 @@ class WorkDir {
     std::filesystem::path m_previous;
 };
 
-// The longest gap, in seconds, between the ticks of a 5 ms timer on the GUI thread while `work` runs
-// (which must let the event loop run to see anything but its own length).
-double longestStall(const std::function<void()>& work);
-
 // Standard output goes nowhere while one lives: the screens' trace lines are not timed.
 class QuietStdout {
   public:
@@ -54,5 +51,18 @@ class QuietStdout {
 
 // Resident set size of this process in bytes (from /proc/self/statm).
 std::size_t residentBytes();
+
+// The longest time the GUI thread's event loop goes without running a 5 ms timer, from the
+// watch's start: what a user feels as a frozen window.
+class StallWatch {
+  public:
+    StallWatch();
+    double longestSeconds() const;
+
+  private:
+    QTimer m_tick;
+    std::chrono::steady_clock::time_point m_last;
+    std::chrono::steady_clock::duration m_longest{};
+};
 
 }  // namespace bench

@@ -5,7 +5,7 @@
 #include "cashup/cashup_sql.h"
 #include "db/connection.h"
 #include "db/schema.h"
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
 #include "ui/guard.h"
@@ -253,5 +253,5 @@ void cashupClass::reprint(int row) {
 void cashupClass::printReport(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    db::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(text)); });
+    platform::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(text)); });
 }

@@ -43,7 +43,6 @@ class posClass : public QObject {
     void update_date_time();
     static bool is_treeview_empty(const ui::RecordGrid* grid);
     void logout();
-    void exitt();
 
     // Product selection and cart.
     void on_button_click(const db::Row& category);
@@ -51,7 +50,6 @@ class posClass : public QObject {
     void insert();
     void delete_();  // Remove Item (`delete` is a keyword)
     static bool check_selected_items(const ui::RecordGrid* grid);
-    static bool is_valid_float(const QString& candidate);
 
     // Keypad and payment.
     void btnClick(const QString& key);
@@ -62,7 +60,9 @@ class posClass : public QObject {
     // Receipt, bill and clearing.
     void iPrint();
     void save();
-    void btnClearDisplay(const QString& datasaved = QString());
+    // Clear: with the cart not empty and the bill not saved (`datasaved` false), only after the
+    // question.
+    void btnClearDisplay(bool datasaved = false);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

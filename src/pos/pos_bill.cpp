@@ -3,7 +3,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "platform/clock.h"
 #include "pos/bill.h"
 #include "pos/cart.h"
@@ -46,7 +46,7 @@ void posClass::iPrint() {
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
-    db::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
+    platform::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
 }
 
 void posClass::save() {
@@ -87,7 +87,7 @@ void posClass::save() {
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
 
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
-        btnClearDisplay(QStringLiteral("yes"));
+        btnClearDisplay(true);
     });
 }
 
@@ -99,8 +99,8 @@ void posClass::storePayment(db::Connection& connection, const platform::LocalTim
                         m_context.till, m_context.user, method, total, tendered, change});
 }
 
-void posClass::btnClearDisplay(const QString& datasaved) {
-    if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
+void posClass::btnClearDisplay(bool datasaved) {
+    if (!is_treeview_empty(POS_record) && !datasaved &&
         !m_context.dialogs.question(window,
                                     QStringLiteral("Are you sure you want to clear without saving the bill?"),
                                     ui::Answer::No))

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "db/unguarded.h"
 #include "num/number.h"
+#include "platform/catch_all.h"
 #include "pos/cart.h"
 #include "pos/panel.h"
 #include "pos/pos.h"
@@ -19,7 +19,7 @@ using pos::trace;
 void posClass::on_button_click(const db::Row& category) {
     trace("Button clicked for item: " + db::literal(category));
     for (QWidget* child : billFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
-    db::unguarded("Category button", [&] {
+    platform::unguarded("Category button", [&] {
         // A category without a code matches no product.
         if (category.size() < 2 || category[1].isNull()) return;
         db::Connection connection(m_context.database);
@@ -110,8 +110,6 @@ bool posClass::check_selected_items(const ui::RecordGrid* grid) {
     trace("Selected items: " + db::literal(ids));
     return true;
 }
-
-bool posClass::is_valid_float(const QString& candidate) { return num::isValidFloat(candidate.toStdString()); }
 
 void posClass::addLine(const pos::CartLine& line) {
     POS_record->appendRow(line.cells());

@@ -307,10 +307,6 @@ void posClass::leave() {
     window->close();
 }
 
-void posClass::exitt() {
-    if (mayClose(QStringLiteral("Are you sure you want to exit without saving the bill?"))) leave();
-}
-
 void posClass::logout() {
     if (mayClose(QStringLiteral("Are you sure you want to logout without saving the bill?"))) leave();
 }

@@ -1,7 +1,7 @@
 // The keypad buffer, the Cost field and Pay.
 
-#include "db/unguarded.h"
 #include "num/number.h"
+#include "platform/catch_all.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
 #include "pos/pos_shared.h"
@@ -26,7 +26,7 @@ void posClass::giveChange() {
         return;
     }
     pos::trace("The TreeView is not empty.");
-    db::unguarded("Pay", [&] {
+    platform::unguarded("Pay", [&] {
         const double cash = pos::readCash(Cash_input.str());
         m_tendered = num::twoDecimals(cash);
         Change_input.set(pos::changeText(cash, cartSums()));

@@ -1,5 +1,7 @@
 #include "sales/sales.h"
 
+#include <malloc.h>
+
 #include <QEventLoop>
 #include <QPointer>
 #include <QProgressDialog>
@@ -26,8 +28,11 @@ namespace look = ui::look;
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kQty = 4;
-constexpr int kAmount = 5;
+// A search that ends sooner shows no progress: small searches look as they always did.
+constexpr int kProgressDelayMs = 300;
+// Lines that come during a search are shown ten times a second: the grid lays its rows out again
+// each time.
+constexpr int kShowEveryMs = 100;
 
 const QString kQtyStart = QStringLiteral("Total Qty\n[00000]");
 const QString kAmountStart = QStringLiteral("Total Amount\n[00000]");
@@ -40,35 +45,6 @@ std::vector<ui::Column> gridColumns() {
             {"bill_qty", "bill_qty", 100},
             {"bill_amount", "bill_amount", 100},
             {"bill_tax", "bill_tax %", 100}};
-}
-
-// Room for a first screenful of found lines; the buffers grow by doubling beyond it.
-ui::TextTable emptyLines() {
-    ui::TextTable table(kColumns);
-    table.reserve(4096, 4096 * 48);
-    return table;
-}
-
-// Joins texts by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string at -O3.
-std::string join(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (std::string_view part : parts) out.append(part);
-    return out;
-}
-
-// The value of `column` read as a number, or nothing; `query` stands on the line. A value the
-// database holds as a number is used unchanged.
-std::optional<double> lineNumber(const db::Query& query, int column) {
-    const db::Value::Kind kind = query.kind(column);
-    if (kind == db::Value::Kind::Integer || kind == db::Value::Kind::Real) return query.real(column);
-    return num::read(query.text(column));
-}
-
-[[noreturn]] void notANumber(const db::Query& query, int column, const char* name) {
-    const std::string value =
-        query.isNull(column) ? std::string("NULL") : join({"'", query.text(column), "'"});
-    throw std::runtime_error(
-        join({name, " of the line with id ", query.text(0), " is not a number: ", value}));
 }
 
 QString total(const char* caption, double sum) {
@@ -90,6 +66,7 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
       var_searchtxt_itemname(new ui::StringVar("var_searchtxt_itemname", this)),
       m_window(window),
       m_context(context) {
+    // The title as the screen has always shown it, "Pont" included.
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
     QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Sales"), {50, 20, 980, 70});
@@ -109,16 +86,32 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
 
     look::label(window, "title", QStringLiteral("Sales Details"), look::kTitleBar, {50, 100, 980});
 
-    salesTable =
-        ui::framedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable", gridColumns());
+    salesTable = ui::framedPackedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable",
+                                      gridColumns());
 
     lbl_tol_qty = look::label(window, "lbl_tol_qty", kQtyStart, look::kRecordSmallLabel, {10, 420});
     lbl_tol_billamount =
         look::label(window, "lbl_tol_billamount", kAmountStart, look::kRecordSmallLabel, {130, 420});
+    lbl_search_progress =
+        look::label(window, "lbl_search_progress", QString(), look::kRecordSmallLabel, {300, 430});
+    lbl_search_progress->hide();
+    btn_search_cancel = look::button(window, "btn_search_cancel", QStringLiteral("Cancel"),
+                                     look::kClearButton, {650, 425, 130, 30});
+    btn_search_cancel->hide();
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(kProgressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, &salesClass::showProgress);
+    m_showLines.setSingleShot(true);
+    m_showLines.setInterval(kShowEveryMs);
+    connect(&m_showLines, &QTimer::timeout, this, [this] {
+        salesTable->showAddedRows();
+        if (lbl_search_progress->isVisible()) showProgress();
+    });
 
     connect(search, &QPushButton::clicked, this, &salesClass::search);
+    connect(btn_search_cancel, &QPushButton::clicked, this, &salesClass::cancelSearch);
     connect(exportButton, &QPushButton::clicked, this, [this] { save_treeview_to_excel(*salesTable); });
-    connect(salesTable, &ui::RecordGrid::doubleClickedRow, this, &salesClass::double_tap);
+    connect(salesTable, &ui::PackedGrid::doubleClickedRow, this, &salesClass::double_tap);
 
     show();
 }
@@ -141,35 +134,79 @@ void salesClass::search() {
         m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
         return;
     }
-    ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        const bool byItem = !var_searchtxt_itemname->empty();
-        db::Params params{db::containsPattern(var_searchtxt->str())};
-        if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
-        db::Query query(connection, sales::sql::findLines(*column, byItem), params);
+    if (m_search) {
+        stopSearch();
+        emit searchEnded();
+    }
+    const bool byItem = !var_searchtxt_itemname->empty();
+    db::Params params{db::containsPattern(var_searchtxt->str())};
+    if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
+    m_search = new sales::LineSearch(
+        this, [this](ui::TextTable rows) { takeLines(std::move(rows)); },
+        [this](const sales::SearchEnd& end) { endSearch(end); });
+    m_linesFound = 0;
+    m_search->start(m_context.database, sales::sql::findLines(*column, byItem), std::move(params));
+    m_progressDelay.start();
+}
 
-        ui::TextTable lines = emptyLines();
-        double qty = 0.0;
-        double amount = 0.0;
-        while (query.step()) {
-            const std::optional<double> lineQty = lineNumber(query, kQty);
-            const std::optional<double> lineAmount = lineNumber(query, kAmount);
-            if (!lineQty || !lineAmount) {
-                // The grid keeps the lines read before the one that cannot be totalled.
-                salesTable->setRows(std::move(lines));
-                notANumber(query, lineQty ? kAmount : kQty, lineQty ? "bill_amount" : "bill_qty");
-            }
-            qty += *lineQty;
-            amount += *lineAmount;
-            ui::addRow(lines, query);
-        }
-        if (lines.rows() == 0) {
-            m_context.dialogs.error(m_window, QStringLiteral("No record found"));
-            return;
-        }
-        salesTable->setRows(std::move(lines));
-        setNaturalText(lbl_tol_qty, total("Total Qty", qty));
-        setNaturalText(lbl_tol_billamount, total("Total Amount", amount));
-    });
+bool salesClass::searching() const { return m_search != nullptr; }
+
+void salesClass::takeLines(ui::TextTable rows) {
+    // The grid is emptied when the first line comes, so it never holds two results; the memory of
+    // the lines it held goes back to the system before the new ones take their place, rather than
+    // staying in the allocator's free lists around them.
+    if (m_linesFound == 0) {
+        salesTable->clearRows();
+        malloc_trim(0);
+        salesTable->appendRows(rows);
+        if (lbl_search_progress->isVisible()) showProgress();
+    } else {
+        salesTable->addRows(rows);
+        if (!m_showLines.isActive()) m_showLines.start();
+    }
+    m_linesFound += rows.rows();
+}
+
+void salesClass::endSearch(const sales::SearchEnd& end) {
+    stopSearch();
+    if (end.failure) {
+        // The grid holds the lines before the failure: none, when the first line failed.
+        if (end.anyLine && m_linesFound == 0) salesTable->clearRows();
+        m_context.dialogs.error(m_window, ui::guardMessage(std::runtime_error(*end.failure)));
+    } else if (end.lines == 0) {
+        m_context.dialogs.error(m_window, QStringLiteral("No record found"));
+    } else {
+        setNaturalText(lbl_tol_qty, total("Total Qty", end.qty));
+        setNaturalText(lbl_tol_billamount, total("Total Amount", end.amount));
+    }
+    emit searchEnded();
+}
+
+void salesClass::cancelSearch() {
+    if (!m_search) return;
+    stopSearch();
+    emit searchEnded();
+}
+
+void salesClass::stopSearch() {
+    if (!m_search) return;
+    // The lines that came before the end are shown with it.
+    m_showLines.stop();
+    salesTable->showAddedRows();
+    m_search->cancel();
+    m_search->deleteLater();
+    m_search = nullptr;
+    m_progressDelay.stop();
+    lbl_search_progress->hide();
+    btn_search_cancel->hide();
+}
+
+void salesClass::showProgress() {
+    if (!m_search) return;
+    setNaturalText(lbl_search_progress,
+                   QStringLiteral("Searching ... %1 lines found").arg(salesTable->rowCount()));
+    lbl_search_progress->show();
+    btn_search_cancel->show();
 }
 
 QWidget* salesClass::mainWindow() const {
@@ -178,9 +215,9 @@ QWidget* salesClass::mainWindow() const {
     return top->window();
 }
 
-void salesClass::save_treeview_to_excel(ui::RecordGrid& grid, std::size_t sheetRows) {
+void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetRows) {
     if (m_exporting) return;
-    std::shared_ptr<const ui::TextTable> rows = grid.records().sharedTable();
+    std::shared_ptr<const ui::PackedTable> rows = grid.records().sharedTable();
     const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(

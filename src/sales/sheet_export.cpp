@@ -190,7 +190,7 @@ std::optional<double> wholeNumber(std::string_view text) {
 }
 
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                   const ui::TextTable& rows, const ExportProgress& progress, std::size_t sheetRows) {
+                   const ui::PackedTable& rows, const ExportProgress& progress, std::size_t sheetRows) {
     const std::size_t count = static_cast<std::size_t>(rows.rows());
     if (count + 1 > sheetRows)
         throw std::runtime_error(std::to_string(count) + " lines do not fit in a worksheet of " +
@@ -201,7 +201,7 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
     std::string scratchFolder = fs::temp_directory_path().string();
     // Inline strings and their XML escapes may pass the 4 GB of a plain zip entry only for huge grids.
     const double xmlEstimate =
-        static_cast<double>(count) * columns * 48.0 + 6.0 * static_cast<double>(rows.bytesUsed());
+        static_cast<double>(count) * columns * 48.0 + 6.0 * static_cast<double>(rows.textBytes());
     lxw_workbook_options options{.constant_memory = LXW_TRUE,
                                  .tmpdir = scratchFolder.data(),
                                  .use_zip64 = xmlEstimate > 3.5e9 ? uint8_t{LXW_TRUE} : uint8_t{LXW_FALSE}};
@@ -218,10 +218,11 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
               header[c]);
     }
 
+    ui::PackedTable::Reader reader(rows);
     for (std::size_t r = 0; r < count; ++r) {
         const auto sheetRow = static_cast<lxw_row_t>(r + 1);
         for (int c = 0; c < columns; ++c) {
-            const std::string_view value = rows.cell(static_cast<int>(r), c);
+            const std::string_view value = reader.cell(static_cast<int>(r), c);
             if (value.empty()) continue;
             lxw_error error;
             if (const std::optional<double> number = wholeNumber(value)) {
@@ -262,7 +263,7 @@ struct BackgroundExport::State {
 };
 
 BackgroundExport::BackgroundExport(std::string target, std::vector<std::string> header,
-                                   std::shared_ptr<const ui::TextTable> rows, std::size_t sheetRows)
+                                   std::shared_ptr<const ui::PackedTable> rows, std::size_t sheetRows)
     : m_state(std::make_shared<State>()) {
     QThreadPool::globalInstance()->start([state = m_state, target = std::move(target),
                                           header = std::move(header), rows = std::move(rows),

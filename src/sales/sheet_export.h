@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/packed_table.h"
 #include "ui/text_table.h"
 
 // Writing the sales grid to an .xlsx workbook, without widgets.
@@ -42,8 +43,13 @@ using ExportProgress = std::function<bool(std::size_t rowsWritten, bool complete
 // `progress` stopped it; throws std::runtime_error with the reason when the workbook cannot be
 // written (also when the rows do not fit in `sheetRows`).
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                   const ui::TextTable& rows, const ExportProgress& progress = {},
+                   const ui::PackedTable& rows, const ExportProgress& progress = {},
                    std::size_t sheetRows = kSheetRows);
+inline bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
+                          const ui::TextTable& rows, const ExportProgress& progress = {},
+                          std::size_t sheetRows = kSheetRows) {
+    return writeWorkbook(target, header, ui::PackedTable(rows), progress, sheetRows);
+}
 
 // writeWorkbook on a thread of Qt's global thread pool, which the application waits for when it
 // ends, so that the windows stay responsive while a large workbook is written and compressed. It
@@ -52,7 +58,7 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
 class BackgroundExport {
   public:
     BackgroundExport(std::string target, std::vector<std::string> header,
-                     std::shared_ptr<const ui::TextTable> rows, std::size_t sheetRows = kSheetRows);
+                     std::shared_ptr<const ui::PackedTable> rows, std::size_t sheetRows = kSheetRows);
     ~BackgroundExport();
     BackgroundExport(const BackgroundExport&) = delete;
     BackgroundExport& operator=(const BackgroundExport&) = delete;

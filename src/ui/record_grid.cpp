@@ -26,10 +26,7 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(m_columns.size()))
-        return {};
-    return m_columns[static_cast<std::size_t>(section)].heading;
+    return columnHeading(m_columns, section, orientation, role);
 }
 
 TextTable& TextTableModel::ownTable() {
@@ -72,26 +69,16 @@ RecordGrid::RecordGrid(QWidget* parent, std::vector<Column> columns, ScrollBars 
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(1);  // some columns are narrower than Qt's default minimum
     header()->setSectionsMovable(false);
-    const auto& cols = m_model->columns();
-    for (int c = 0; c < static_cast<int>(cols.size()); ++c)
-        setColumnWidth(c, cols[static_cast<std::size_t>(c)].width);
+    setColumnWidths(*this, m_model->columns());
 }
 
 QString RecordGrid::cell(int row, int column) const {
     return m_model->data(m_model->index(row, column)).toString();
 }
 
-QStringList RecordGrid::rowValues(int row) const {
-    QStringList values;
-    for (int c = 0; c < m_model->columnCount(); ++c) values << cell(row, c);
-    return values;
-}
+QStringList RecordGrid::rowValues(int row) const { return rowTexts(*m_model, row); }
 
-QStringList RecordGrid::columnIds() const {
-    QStringList ids;
-    for (const Column& column : m_model->columns()) ids << column.id;
-    return ids;
-}
+QStringList RecordGrid::columnIds() const { return columnIdsOf(m_model->columns()); }
 
 std::optional<int> RecordGrid::focusedRow() const {
     const QModelIndex current = currentIndex();
@@ -115,6 +102,26 @@ void RecordGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid()) emit doubleClickedRow(index.row());
+}
+
+QVariant columnHeading(const std::vector<Column>& columns, int section, Qt::Orientation orientation,
+                       int role) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(columns.size()))
+        return {};
+    return columns[static_cast<std::size_t>(section)].heading;
+}
+
+QStringList columnIdsOf(const std::vector<Column>& columns) {
+    QStringList ids;
+    for (const Column& column : columns) ids << column.id;
+    return ids;
+}
+
+QStringList rowTexts(const QAbstractItemModel& model, int row) {
+    QStringList values;
+    for (int c = 0; c < model.columnCount(); ++c) values << model.data(model.index(row, c)).toString();
+    return values;
 }
 
 }  // namespace ui

@@ -19,6 +19,18 @@ struct Column {
     int width;
 };
 
+// What the grids' models and views share: a column's heading as headerData gives it, the columns'
+// identifiers, a row's texts, and the columns' widths set on a view.
+QVariant columnHeading(const std::vector<Column>& columns, int section, Qt::Orientation orientation,
+                       int role);
+QStringList columnIdsOf(const std::vector<Column>& columns);
+QStringList rowTexts(const QAbstractItemModel& model, int row);
+template <class View>
+void setColumnWidths(View& view, const std::vector<Column>& columns) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        view.setColumnWidth(c, columns[static_cast<std::size_t>(c)].width);
+}
+
 class TextTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:

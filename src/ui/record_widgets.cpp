@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/look.h"
+#include "ui/packed_grid.h"
 
 namespace ui {
 
@@ -16,16 +17,32 @@ FormButtons formButtons(QWidget* parent, std::array<int, 4> x, int y, int w, int
         look::button(parent, "btn_clear", QStringLiteral("Clear"), look::kClearButton, {x[3], y, w, h})};
 }
 
-RecordGrid* framedGrid(QWidget* parent, const char* frameName, look::Geometry place, const char* gridName,
-                       std::vector<Column> columns) {
+namespace {
+
+// `grid` made in a frame with a ridge border of 3 pixels, filling it inside that border.
+template <class Grid>
+Grid* inRidgeFrame(QWidget* parent, const char* frameName, look::Geometry place, const char* gridName,
+                   std::vector<Column> columns) {
     QFrame* frame = look::ridgeFrame(parent, frameName, 3, {}, place);
-    auto* grid = new RecordGrid(frame, std::move(columns));
+    auto* grid = new Grid(frame, std::move(columns));
     grid->setObjectName(QString::fromLatin1(gridName));
     auto* fill = new QVBoxLayout(frame);
     const int border = frame->frameWidth();
     fill->setContentsMargins(border, border, border, border);
     fill->addWidget(grid);
     return grid;
+}
+
+}  // namespace
+
+RecordGrid* framedGrid(QWidget* parent, const char* frameName, look::Geometry place, const char* gridName,
+                       std::vector<Column> columns) {
+    return inRidgeFrame<RecordGrid>(parent, frameName, place, gridName, std::move(columns));
+}
+
+PackedGrid* framedPackedGrid(QWidget* parent, const char* frameName, look::Geometry place,
+                             const char* gridName, std::vector<Column> columns) {
+    return inRidgeFrame<PackedGrid>(parent, frameName, place, gridName, std::move(columns));
 }
 
 QGroupBox* searchGroup(QWidget* parent, const QString& caption, look::Geometry place) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/look.h"
+#include "ui/packed_grid.h"
 #include "ui/record_grid.h"
 #include "ui/search_column.h"
 #include "ui/string_var.h"
@@ -33,6 +34,9 @@ FormButtons formButtons(QWidget* parent, std::array<int, 4> x, int y, int w, int
 // the grid get their system names.
 RecordGrid* framedGrid(QWidget* parent, const char* frameName, look::Geometry place, const char* gridName,
                        std::vector<Column> columns);
+// The same for the grid of millions of lines.
+PackedGrid* framedPackedGrid(QWidget* parent, const char* frameName, look::Geometry place,
+                             const char* gridName, std::vector<Column> columns);
 
 // The search group: a frame named SearchFrame with its caption set in its ridge border of 2 pixels,
 // white, the caption in the record font at 12 bold.

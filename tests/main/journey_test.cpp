@@ -102,13 +102,15 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
 
     // The sales report finds the three lines and totals them.
     support::click(named<QPushButton>(dashboardWindow, "btn_sales"));
-    ASSERT_TRUE(qobject_cast<salesClass*>(dashboard->new_obj.data()));
+    auto* sales = qobject_cast<salesClass*>(dashboard->new_obj.data());
+    ASSERT_TRUE(sales);
     QWidget* report = dashboard->new_win.data();
-    auto* lines = support::child<ui::RecordGrid>(report, "salesTable");
+    auto* lines = support::child<ui::PackedGrid>(report, "salesTable");
     EXPECT_EQ(lines->rowCount(), 3);
     auto* searchBy = support::child<QComboBox>(report, "cmb_search");
     searchBy->setCurrentIndex(searchBy->findText("bill_date"));
     support::click(support::child<QPushButton>(report, "btn_search"));
+    ASSERT_TRUE(support::runUntil([&] { return !sales->searching(); }));
     EXPECT_EQ(lines->rowCount(), 3);
     EXPECT_EQ(support::child<QLabel>(report, "lbl_tol_qty")->text(), "Total Qty\n[ 3.0 ]");
     EXPECT_EQ(support::child<QLabel>(report, "lbl_tol_billamount")->text(), "Total Amount\n[ 5.1 ]");

@@ -25,7 +25,7 @@ constexpr int kBills = 100;
 constexpr int kLines = 6;
 
 // The lines of each bill as the sales grid shows them: "t<till> b<bill>" to the item names.
-std::map<std::string, int> linesPerBill(const ui::RecordGrid& grid) {
+std::map<std::string, int> linesPerBill(const ui::PackedGrid& grid) {
     std::map<std::string, int> bills;
     for (int row = 0; row < grid.rowCount(); ++row) {
         const std::string item = grid.cell(row, 3).toStdString();
@@ -51,10 +51,10 @@ TEST(Tills, SavingAtOnceLosesAndDoublesNothingAndASearchSeesWholeBillsOnly) {
 
     ui::ScriptedContext seams;
     QWidget window;
-    new salesClass(&window, dir.context(seams));
+    auto* sales = new salesClass(&window, dir.context(seams));
     auto* searchBy = support::child<QComboBox>(&window, "cmb_search");
     searchBy->setCurrentIndex(searchBy->findText("bill_date"));
-    const auto* grid = support::child<ui::RecordGrid>(&window, "salesTable");
+    const auto* grid = support::child<ui::PackedGrid>(&window, "salesTable");
     int searchesDuringSaves = 0;
     int partial = 0;
     const auto running = [&] {
@@ -64,6 +64,7 @@ TEST(Tills, SavingAtOnceLosesAndDoublesNothingAndASearchSeesWholeBillsOnly) {
     };
     while (running()) {
         support::click(support::child<QPushButton>(&window, "btn_search"));
+        ASSERT_TRUE(support::runUntil([&] { return !sales->searching(); }));
         const auto seen = linesPerBill(*grid);
         for (const auto& [bill, lines] : seen) partial += lines != kLines;
         searchesDuringSaves += !seen.empty() && seen.size() < std::size_t{kTills} * kBills;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "sheet_reader.h"
@@ -61,7 +63,7 @@ struct SalesForm {
           btn_export(support::child<QPushButton>(window, "btn_export")),
           title(support::child<QLabel>(window, "title")),
           emp_frame(support::child<QFrame>(window, "emp_frame")),
-          salesTable(support::child<ui::RecordGrid>(window, "salesTable")),
+          salesTable(support::child<ui::PackedGrid>(window, "salesTable")),
           lbl_tol_qty(support::child<QLabel>(window, "lbl_tol_qty")),
           lbl_tol_billamount(support::child<QLabel>(window, "lbl_tol_billamount")) {}
 
@@ -74,7 +76,7 @@ struct SalesForm {
     QPushButton* btn_export;
     QLabel* title;
     QFrame* emp_frame;
-    ui::RecordGrid* salesTable;
+    ui::PackedGrid* salesTable;
     QLabel* lbl_tol_qty;
     QLabel* lbl_tol_billamount;
 };
@@ -101,6 +103,11 @@ struct SalesFixture {
         support::type(sales->txt_search_itemname, item);
         seams.dialogs.clear();
         support::click(sales->btn_search);
+        waitForSearch();
+    }
+    // Lets the window run until its search has ended.
+    void waitForSearch() const {
+        ASSERT_TRUE(support::runUntil([&] { return !screen->searching(); }));
     }
     std::vector<int> ids() const {
         std::vector<int> out;
@@ -408,7 +415,7 @@ TEST(SalesWindow, DoubleClickShowsTheLineAndDeletesNothing) {
     SalesFixture f;
     insertLines(f.dir, kShop);
     f.open();
-    ui::RecordGrid* grid = f.sales->salesTable;
+    ui::PackedGrid* grid = f.sales->salesTable;
     const QRect second = grid->visualRect(grid->model()->index(1, 2));
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second.center());
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
@@ -425,6 +432,150 @@ TEST(SalesWindow, DoubleClickShowsTheLineAndDeletesNothing) {
     EXPECT_TRUE(f.seams.dialogs.boxes().empty());
     EXPECT_EQ((*f.dir.connect().fetchFirst("select count(*) from bill_items"))[0].integer, 7);
     EXPECT_EQ(grid->rowCount(), 7);
+}
+
+// ---- Long searches --------------------------------------------------------------------------------
+
+// `count` lines dated 20261201 with quantity 1 and amounts 0.1, 2.5 and 12.25 in turn, written
+// fast in one statement; ids 1 up.
+void insertManyLines(WorkDir& dir, int count, const std::string& item = "Cola") {
+    auto connection = dir.connect();
+    db::Transaction transaction(connection);
+    db::Statement insert(connection,
+                         "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+                         "values (?,?,?,?,?,?)");
+    const char* amounts[] = {"0.1", "2.5", "12.25"};
+    for (int i = 0; i < count; ++i)
+        insert.execute({std::int64_t{20261201090000} + i, std::string("20261201"), item, std::string("1"),
+                        std::string(amounts[i % 3]), std::string("5.0")});
+    transaction.commit();
+}
+
+// A search of many lines held part-way: the worker fills its few batches and waits for the window,
+// which is given one turn of its event loop once the progress shows (after 300 ms).
+struct HeldSearch : SalesFixture {
+    static constexpr int kLines = 60000;
+    void open(int lines = kLines) {
+        // As the set-up makes pos.db, so that a till saves its bill while the search reads.
+        if (!support::onServer()) dir.connect().run("PRAGMA journal_mode=WAL");
+        insertManyLines(dir, lines);
+        SalesFixture::open();
+        chooseDate();
+        support::type(sales->txt_search_itemname, "Cola");
+        support::click(sales->btn_search);
+        waitForSearch();
+        ASSERT_EQ(sales->salesTable->rowCount(), lines);
+        qty = qtyTotal();
+        amount = amountTotal();
+        seams.dialogs.clear();
+        support::click(sales->btn_search);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        QCoreApplication::processEvents();
+        cancel = support::child<QPushButton>(window, "btn_search_cancel");
+        progress = support::child<QLabel>(window, "lbl_search_progress");
+        ASSERT_TRUE(screen->searching());
+        ASSERT_TRUE(cancel->isVisible());
+        ASSERT_TRUE(progress->isVisible());
+        shown = sales->salesTable->rowCount();
+        ASSERT_GT(shown, 0) << "the first lines are shown as they come";
+        ASSERT_LT(shown, lines) << "the worker waits for the window";
+    }
+    // The grid's first `count` lines are the table's first lines, in order.
+    void expectFirstLines(int count) const {
+        ASSERT_EQ(sales->salesTable->rowCount(), count);
+        for (int r = 0; r < count; r += 997) ASSERT_EQ(sales->salesTable->cell(r, 0).toInt(), r + 1);
+        EXPECT_EQ(sales->salesTable->cell(count - 1, 0).toInt(), count);
+    }
+    QString qty, amount;
+    QPushButton* cancel = nullptr;
+    QLabel* progress = nullptr;
+    int shown = 0;
+};
+
+TEST(LongSearch, CancelKeepsTheLinesShownAndTheTotals) {
+    HeldSearch f;
+    f.open();
+    EXPECT_EQ(f.progress->text(), QString("Searching ... %1 lines found").arg(f.shown));
+    EXPECT_EQ(f.cancel->text(), "Cancel");
+    support::click(f.cancel);
+    EXPECT_FALSE(f.screen->searching());
+    EXPECT_FALSE(f.cancel->isVisible());
+    EXPECT_FALSE(f.progress->isVisible());
+    // The lines that came before the click are shown with its end.
+    const int kept = f.sales->salesTable->rowCount();
+    EXPECT_GE(kept, f.shown);
+    EXPECT_LT(kept, HeldSearch::kLines);
+    QTest::qWait(200);
+    f.expectFirstLines(kept);
+    EXPECT_EQ(f.qtyTotal(), f.qty);
+    EXPECT_EQ(f.amountTotal(), f.amount);
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
+}
+
+TEST(LongSearch, ASecondSearchReplacesTheRunningOne) {
+    HeldSearch f;
+    f.open();
+    insertLines(f.dir, {{"20261203", "Bread", "2", "1.5"}, {"20261203", "Bread", "3", "1.25"}});
+    f.search("", "Bread");
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
+    EXPECT_EQ(f.ids(), std::vector<int>({HeldSearch::kLines + 1, HeldSearch::kLines + 2}));
+    EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 5.0 ]");
+    EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 2.75 ]");
+    QTest::qWait(200);
+    EXPECT_EQ(f.sales->salesTable->rowCount(), 2) << "nothing of the first search comes later";
+}
+
+TEST(LongSearch, AFailingLinePartWayLeavesTheLinesBeforeIt) {
+    SalesFixture f;
+    insertManyLines(f.dir, 30000);
+    f.dir.connect().execute("update bill_items set bill_amount = 'twelve' where id = 21000");
+    f.open();
+    f.search("", "nothing at all");  // the totals keep the texts they had
+    f.search("", "Cola");
+    ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.seams.dialogs.boxes()[0].text,
+              "Error due to : bill_amount of the line with id 21000 is not a number: 'twelve'");
+    ASSERT_EQ(f.sales->salesTable->rowCount(), 20999);
+    EXPECT_EQ(f.sales->salesTable->cell(20998, 0), "20999");
+    EXPECT_EQ(f.qtyTotal(), kQtyStart);
+    EXPECT_EQ(f.amountTotal(), kAmountStart);
+}
+
+TEST(LongSearch, ShowsExactlyTheLinesFoundWithTheirTotals) {
+    // Lines saved by another till while the search runs are not among those it found; the grid,
+    // read back a block at a time, shows each found line as stored, and the totals are their sums.
+    HeldSearch f;
+    f.open(HeldSearch::kLines);
+    insertLines(f.dir, {{"20261201", "Cola", "1", "1000.0"}});
+    f.waitForSearch();
+    EXPECT_TRUE(f.seams.dialogs.boxes().empty()) << f.seams.dialogs.lastText().toStdString();
+    // 20,000 each of 0.1, 2.5 and 12.25.
+    EXPECT_EQ(f.qtyTotal(), "Total Qty\n[ 60000.0 ]");
+    EXPECT_EQ(f.amountTotal(), "Total Amount\n[ 297000.0 ]");
+    auto connection = f.dir.connect();
+    db::Query stored(
+        connection,
+        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where "
+        "id <= ? order by id desc",
+        {std::int64_t{HeldSearch::kLines}});
+    ASSERT_EQ(f.sales->salesTable->rowCount(), HeldSearch::kLines);
+    // From the last line up, so that every block is read again after another one.
+    for (int r = HeldSearch::kLines - 1; r >= 0; --r) {
+        ASSERT_TRUE(stored.step());
+        for (int c = 0; c < 7; ++c)
+            ASSERT_EQ(f.sales->salesTable->cell(r, c).toStdString(), stored.text(c)) << "row " << r;
+    }
+}
+
+TEST(LongSearch, ClosingTheWindowEndsTheSearch) {
+    HeldSearch f;
+    f.open();
+    f.window->setAttribute(Qt::WA_DeleteOnClose);  // as the dashboard opens it
+    QPointer<QWidget> window(f.window);
+    f.window->close();
+    QTest::qWait(100);
+    EXPECT_FALSE(window);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 // ---- Export ---------------------------------------------------------------------------------------

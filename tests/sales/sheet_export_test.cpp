@@ -104,18 +104,18 @@ TEST(CellTexts, ReadBackByOpenpyxlAndByExcelsRule) {
 
 // ---- Export on a worker thread ------------------------------------------------------------------
 
-std::shared_ptr<const ui::TextTable> manyLines(int count) {
-    auto table = std::make_shared<ui::TextTable>(7);
+std::shared_ptr<const ui::PackedTable> manyLines(int count) {
+    ui::TextTable table(7);
     for (int i = 0; i < count; ++i) {
-        table->addCell(std::to_string(i + 1));
-        table->addCell("20261201090000");
-        table->addCell("20261201");
-        table->addCell(i % 2 ? "Orange Juice" : "Cola");
-        table->addCell("1");
-        table->addCell("12.5");
-        table->addCell("5.0");
+        table.addCell(std::to_string(i + 1));
+        table.addCell("20261201090000");
+        table.addCell("20261201");
+        table.addCell(i % 2 ? "Orange Juice" : "Cola");
+        table.addCell("1");
+        table.addCell("12.5");
+        table.addCell("5.0");
     }
-    return table;
+    return std::make_shared<ui::PackedTable>(table);
 }
 
 const std::vector<std::string> kHeader = {"id",       "bill_no",     "bill_date", "item_name",

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "db/password.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace support {
@@ -45,7 +46,7 @@ WorkDir::WorkDir(Database database) : m_previous(fs::current_path()) {
     }
     db::Connection connection = connect();
     if (database == Database::Schema) {
-        tools::createSchema(connection);
+        db::createTables(connection);
         tools::seedStore(connection);
     }
 }

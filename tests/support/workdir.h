@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <stdexcept>
@@ -90,6 +91,15 @@ W* child(QObject* root, const char* name) {
 void type(QLineEdit* field, const QString& text);
 // A left click in the middle of a button.
 void click(QAbstractButton* button);
+// Runs the event loop until `done()` holds, for a minute at most; whether it came to hold.
+template <class Condition>
+bool runUntil(Condition done) {
+    for (int waited = 0; !done(); ++waited) {
+        if (waited == 60000) return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
 // Replaces a field's whole text as a user would: select all, delete, type.
 void retype(QLineEdit* field, const QString& text);
 // Chooses a listed value of a choice box.

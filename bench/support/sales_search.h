@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "bench_support.h"
+#include "sales/sales.h"
+#include "ui/context.h"
+#include "ui/packed_grid.h"
+
+namespace bench {
+
+// The number of bill lines the sales figures use: POS_BENCH_LINES, 1,000,000 when it is not set.
+int salesLines();
+
+// A sales window on the database of `seams`, shown, with its opening list.
+struct SalesScreen {
+    explicit SalesScreen(ui::ScriptedContext& seams);
+    std::unique_ptr<QWidget> window;
+    salesClass* sales;
+    ui::PackedGrid* grid;
+};
+
+struct SearchFigures {
+    double seconds = 0;            // from the press to the totals shown
+    double firstLinesSeconds = 0;  // from the press to the first lines in the grid
+    double longestStall = 0;       // the longest time the event loop went without a 5 ms timer
+};
+
+// Presses Search with the choice at bill_date and both fields empty, and runs the event loop until
+// the search ends. Throws when a box was shown.
+SearchFigures searchAll(SalesScreen& screen, ui::ScriptedContext& seams);
+
+// Scrolls the grid from its first line to its last, painting as it goes, so every line is read.
+void scrollThrough(ui::PackedGrid& grid);
+
+struct MemoryFigures {
+    double residentPerLine = 0;  // growth once the lines are shown and scrolled through, a line
+    std::size_t firstPeak = 0;   // peak growth during the first search
+    std::size_t secondPeak = 0;  // and during a second one, while the first one's lines are shown
+    double tablePerLine = 0;     // what the grid's table holds, a line
+    double textPerLine = 0;      // the bytes of the lines' texts, a line
+};
+
+// Searches all lines in a new window, scrolls through them, and searches them again.
+MemoryFigures searchMemory(ui::ScriptedContext& seams);
+
+// Peak growth of the resident set over `base` while `work` runs, sampled every millisecond.
+template <class Work>
+std::size_t peakGrowth(std::size_t base, Work&& work) {
+    std::atomic<bool> done{false};
+    std::atomic<std::size_t> peak{residentBytes()};
+    std::thread sampler([&] {
+        while (!done) {
+            const std::size_t now = residentBytes();
+            if (now > peak) peak = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    done = true;
+    sampler.join();
+    return peak > base ? peak - base : 0;
+}
+
+}  // namespace bench
