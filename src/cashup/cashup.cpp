@@ -11,13 +11,13 @@
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
+#include "ui/text.h"
 
 namespace look = ui::look;
 using cashup::amountText;
+using ui::qtext;
 
 namespace {
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 // The till's last count: the id its period ended at, its float and its number; none before the first.
 struct LastCount {

@@ -118,7 +118,7 @@ void retype(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-void choose(QComboBox* box, const QString& text) {
+void setIndexToText(QComboBox* box, const QString& text) {
     const int index = box->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
     box->setCurrentIndex(index);
