@@ -188,8 +188,8 @@ QString ocr(const QImage& image, const QString& languages) {
     const QString file = dir.filePath(QStringLiteral("paper.png"));
     image.save(file);
     QProcess tesseract;
-    // One thread each: the test runs start many at once, and tesseract's own threads would
-    // oversubscribe the machine many times over.
+    // Its OpenMP threads spin while they wait: beside the other tests of a parallel run, one reads in
+    // about a second where several take a minute.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     tesseract.setProcessEnvironment(environment);
