@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "cashier.h"
 
@@ -150,6 +151,28 @@ TEST_F(Cashier, F2ThenHomeOrEndChoosesTheRowF9Removes) {
     EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_Home, Qt::Key_Down, Qt::Key_F9}), QStringList({"Bun"}));
     EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_F9}), QStringList());
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please add some items to pay"}) << "only the empty cart's";
+}
+
+// The product buttons of the category pressed last stand after the category buttons, before Logout.
+TEST_F(Cashier, TabReachesTheProductButtonsOfTheCategoryPressedLast) {
+    addCategory("C1", "Drinks");
+    addCategory("C2", "Snacks");
+    addProduct("Tea", "C1", "'2'", "'0'");
+    addProduct("Crisps", "C2", "'1'", "'0'");
+    open();
+    for (const char* category : {"Drinks", "Snacks"}) {
+        SCOPED_TRACE(category);
+        pressCategory(category);
+        button("btn7")->setFocus();
+        QStringList backwards;
+        for (int i = 0; i < 4; ++i) {
+            press(screenWindow(), Qt::Key_Tab, Qt::ShiftModifier);
+            const auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            backwards << (focused ? focused->text() : QStringLiteral("?"));
+        }
+        const QString product = category == std::string_view("Drinks") ? "Tea\n2" : "Crisps\n1";
+        EXPECT_EQ(backwards, QStringList({"Logout", product, "Snacks", "Drinks"}));
+    }
 }
 
 // After the bill is saved or cleared, digits typed land in Cost, and a scan sells, wherever the focus
