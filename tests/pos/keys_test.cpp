@@ -16,17 +16,7 @@
 namespace {
 
 using cashier::Cashier;
-
-// The keys go to the window, where the platform delivers them, and so past its shortcuts. A button's
-// key shows the button pressed for a moment before it clicks; that click is waited for.
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-    const auto buttons = window->findChildren<QAbstractButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return std::none_of(buttons.begin(), buttons.end(),
-                            [](const QAbstractButton* b) { return b->isDown(); });
-    }));
-}
+using support::press;
 
 // What a key did to a screen holding one row (Tea, 12 at 5 %), Cost 20 and that row selected.
 struct Seen {
