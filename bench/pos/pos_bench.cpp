@@ -2,7 +2,8 @@
 //  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn)
 //    against opening the database, running the same query and reading every column of every row;
 //  - Save of a 50-line bill through save() with the question answered Yes, against opening the
-//    database and storing the same 50 rows with one prepared insert in one transaction;
+//    database and storing the same 50 rows with one prepared insert and the bill's payment row in one
+//    transaction;
 //  - a barcode scan over 100,000 products: from the scan's Return, sent to the window as the
 //    platform sends it, until the cart's new row has been painted, against opening the database
 //    and running the same lookup by pd_id. With the set-up's index on pd_id, and without it.
@@ -29,6 +30,7 @@
 #include "support/bench_support.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
+#include "ui/string_var.h"
 
 namespace {
 
@@ -146,8 +148,13 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
     auto* cart = screen.named<ui::RecordGrid>("POS_record");
     double program = 0, bare = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kLines; ++i)
-            cart->appendRow({numbered("Product number ", i), "1", "12.25", "5.0", "0.6125"});
+        // Loose items, as the cashier types them: each a cart line and a grid row.
+        for (int i = 0; i < kLines; ++i) {
+            screen.named<ui::StringVar>("var_looseitem")->set(numbered("Product number ", i));
+            screen.named<ui::StringVar>("var_looseitem_price")->set("12.25");
+            screen.named<ui::StringVar>("var_looseitem_tax")->set("5.0");
+            timedQuietly([&] { screen.pos->insert(); });
+        }
         screen.seams.dialogs.clear();
         screen.seams.dialogs.answer(true);
         const double p = timedQuietly([&] { screen.pos->save(); });
@@ -175,6 +182,14 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
+        // The bill's payment, in the same transaction.
+        check(sqlite3_exec(
+                  db,
+                  "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
+                  "change) values (25265031,'20261225','2026-12-25 14:30:05','Till 1','admin','Cash',"
+                  "'643.12','','')",
+                  nullptr, nullptr, nullptr),
+              db);
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         sqlite3_close(db);
         const double b = seconds(Clock::now() - start);

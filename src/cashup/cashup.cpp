@@ -7,17 +7,17 @@
 #include "db/schema.h"
 #include "platform/catch_all.h"
 #include "platform/clock.h"
-#include "platform/receipt_file.h"
+#include "print/window_print.h"
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
+#include "ui/text.h"
 
 namespace look = ui::look;
 using cashup::amountText;
+using ui::qtext;
 
 namespace {
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 // The till's last count: the id its period ended at, its float and its number; none before the first.
 struct LastCount {
@@ -253,5 +253,6 @@ void cashupClass::reprint(int row) {
 void cashupClass::printReport(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    platform::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(text)); });
+    // On the receipt printer, under the store's header, as a receipt is.
+    platform::unguarded("Print", [&] { print::printText(m_window, m_context, text); });
 }

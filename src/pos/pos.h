@@ -63,6 +63,9 @@ class posClass : public QObject {
     // Clear: with the cart not empty and the bill not saved (`datasaved` false), only after the
     // question.
     void btnClearDisplay(bool datasaved = false);
+    // F12: opens the cash drawer without a sale and keeps the opening as a "No Sale" payment; the
+    // error box "No cash drawer is set" when the receipt printer names no drawer.
+    void noSale();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,11 +86,10 @@ class posClass : public QObject {
     void chainTabs();
     void leave();
 
-    // The cart (pos_cart.cpp): one line added with its receipt line and the totals recomputed, and
-    // the sums of its Amount and Tax columns.
+    // The cart (pos_cart.cpp): one line added to the cart and its grid with its receipt line and the
+    // totals recomputed.
     void addLine(const pos::CartLine& line);
     void recomputeTotals();
-    pos::Sums cartSums() const;
     // A scanned code: adds the product whose pd_id is exactly the code, as its product button would
     // (the row with the lowest id when codes repeat), or shows "No product with code <code>".
     void scanned(const QString& code);
@@ -104,6 +106,8 @@ class posClass : public QObject {
     bool m_leaving = false;
     // Whether the database has bill_payment, read when the screen opens.
     bool m_keepsPayments = false;
+    // The bill's rows, which the grid POS_record shows.
+    pos::Cart m_cart;
     // The cash read at the last Pay of this bill, "%.2f"; empty until Pay reads one.
     std::string m_tendered;
 

@@ -8,10 +8,11 @@
 #include "pos/bill.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
-#include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "pos/trace.h"
 #include "print/window_print.h"
 #include "ui/guard.h"
+#include "ui/text.h"
 #include "ui/waiting.h"
 
 using pos::trace;
@@ -19,17 +20,15 @@ using pos::trace;
 void posClass::appendReceipt(const std::string& line) {
     QTextCursor cursor(txtReceipt->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(pos::text(line));
+    cursor.insertText(ui::qtext(line));
 }
 
 // After a removal: the header "Qty Item Amount" (not the new screen's "Amonut") and one line per
 // remaining row.
 void posClass::rewriteReceipt() {
     std::string receipt = "Qty Item Amount\n";
-    const ui::TextTable& rows = POS_record->records().table();
-    for (int r = 0; r < rows.rows(); ++r)
-        receipt += pos::receiptLine(rows.cell(r, pos::kItem), rows.cell(r, pos::kAmount));
-    txtReceipt->setPlainText(pos::text(receipt));
+    for (const pos::CartLine& line : m_cart.lines()) receipt += pos::receiptLine(line.item, line.amount);
+    txtReceipt->setPlainText(ui::qtext(receipt));
 }
 
 void posClass::iPrint() {
@@ -73,14 +72,10 @@ void posClass::save() {
         db::Connection connection(m_context.database, ui::keepPainting());
         db::Transaction transaction(connection);
         db::Statement insert(connection, pos_sql::kInsertBillItem);
-        const ui::TextTable& rows = POS_record->records().table();
-        for (int r = 0; r < rows.rows(); ++r) {
-            insert.execute({billno, billdate, std::string(rows.cell(r, pos::kItem)),
-                            std::string(rows.cell(r, pos::kQty)), std::string(rows.cell(r, pos::kAmount)),
-                            std::string(rows.cell(r, pos::kRate))});
-        }
+        for (const pos::CartLine& line : m_cart.lines())
+            insert.execute({billno, billdate, line.item, line.qty, line.amount, line.rate});
         if (m_keepsPayments)
-            storePayment(connection, now, choice.str(), pos::totals(cartSums()).total, m_tendered,
+            storePayment(connection, now, choice.str(), pos::totals(m_cart.sums()).total, m_tendered,
                          Change_input.str());
         transaction.commit();
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
@@ -89,6 +84,20 @@ void posClass::save() {
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
         btnClearDisplay(true);
     });
+}
+
+void posClass::noSale() {
+    if (!m_context.printing.readable() || m_context.printing.destination().drawerPin == 0) {
+        m_context.dialogs.error(window, QStringLiteral("No cash drawer is set"));
+        return;
+    }
+    // Kept before the drawer opens: an opening is never left out of the till's count.
+    const bool kept = ui::guardAndReport(window, m_context.dialogs, "No Sale", [&] {
+        if (!m_keepsPayments) return;
+        db::Connection connection(m_context.database, ui::keepPainting());
+        storePayment(connection, m_context.clock.now(), "No Sale", "0.00", std::string(), std::string());
+    });
+    if (kept) print::openDrawer(window, m_context);
 }
 
 void posClass::storePayment(db::Connection& connection, const platform::LocalTime& now,
@@ -114,6 +123,7 @@ void posClass::btnClearDisplay(bool datasaved) {
     SubTotal_input.set(QString());
     Total_input.set(QString());
     POS_record->clearRows();
+    m_cart.clear();
     txtReceipt->clear();
     // The next bill's cash is typed into Cost whichever button ended this one (a scan sells from
     // anywhere); a focused push button would also be pressed by a blank in a scanned code.

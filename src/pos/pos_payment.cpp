@@ -4,7 +4,7 @@
 #include "platform/catch_all.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
-#include "pos/pos_shared.h"
+#include "pos/trace.h"
 
 QString posClass::operator_;
 
@@ -29,7 +29,7 @@ void posClass::giveChange() {
     platform::unguarded("Pay", [&] {
         const double cash = pos::readCash(Cash_input.str());
         m_tendered = num::twoDecimals(cash);
-        Change_input.set(pos::changeText(cash, cartSums()));
+        Change_input.set(pos::changeText(cash, m_cart.sums()));
         if (Cash_input.get() == QLatin1String("0")) {
             Change_input.set(QString());
             Method_of_Pay();
