@@ -29,6 +29,7 @@
 #include "support/bench_support.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
+#include "ui/string_var.h"
 
 namespace {
 
@@ -146,8 +147,13 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
     auto* cart = screen.named<ui::RecordGrid>("POS_record");
     double program = 0, bare = 0;
     for (auto _ : state) {
-        for (int i = 0; i < kLines; ++i)
-            cart->appendRow({numbered("Product number ", i), "1", "12.25", "5.0", "0.6125"});
+        // Loose items, as the cashier types them: each a cart line and a grid row.
+        for (int i = 0; i < kLines; ++i) {
+            screen.named<ui::StringVar>("var_looseitem")->set(numbered("Product number ", i));
+            screen.named<ui::StringVar>("var_looseitem_price")->set("12.25");
+            screen.named<ui::StringVar>("var_looseitem_tax")->set("5.0");
+            timedQuietly([&] { screen.pos->insert(); });
+        }
         screen.seams.dialogs.clear();
         screen.seams.dialogs.answer(true);
         const double p = timedQuietly([&] { screen.pos->save(); });
@@ -249,7 +255,7 @@ void BM_ScanOver100kProducts(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const std::string scanned = code((n++ * 7919) % kProducts);
-        screen.pos->btnClearDisplay(QStringLiteral("yes"));
+        screen.pos->btnClearDisplay(true);
         QCoreApplication::processEvents();
 
         NullBuffer null;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace bench {
@@ -34,7 +35,7 @@ WorkDir::WorkDir() : m_previous(std::filesystem::current_path()) {
                           std::filesystem::copy_options::recursive);
     std::filesystem::current_path(path());
     db::Connection connection(database());
-    tools::createSchema(connection);
+    db::createTables(connection);
     tools::seedStore(connection);
 }
 

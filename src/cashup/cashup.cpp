@@ -5,19 +5,19 @@
 #include "cashup/cashup_sql.h"
 #include "db/connection.h"
 #include "db/schema.h"
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
+#include "ui/text.h"
 
 namespace look = ui::look;
 using cashup::amountText;
+using ui::qtext;
 
 namespace {
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 // The till's last count: the id its period ended at, its float and its number; none before the first.
 struct LastCount {
@@ -253,5 +253,5 @@ void cashupClass::reprint(int row) {
 void cashupClass::printReport(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    db::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(text)); });
+    platform::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(text)); });
 }

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "category/category_sql.h"
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "ui/images.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
@@ -19,13 +19,15 @@ constexpr look::Style kTitle{
 // A picture of the screen: the label keeps its place and border even when the file cannot be
 // read; the screen works without it and the reader's message goes to standard error.
 void picture(QWidget* parent, const char* name, const QString& file, QPixmap& image, int x, int y) {
-    db::unguarded("Category picture", [&] { image = ui::loadScaled(file, 300, 200, ui::Filter::Lanczos3); });
+    platform::unguarded("Category picture",
+                        [&] { image = ui::loadScaled(file, 300, 200, ui::Filter::Lanczos3); });
     look::picture(parent, name, image, {x, y});
 }
 
 }  // namespace
 
 categoryClass::categoryClass(QWidget* window, const ui::Context& context)
+    // The title as the screen has always shown it, "Systen" included.
     : ui::RecordScreen(window, context, QStringLiteral("Kestrova Point of Sales Systen")),
       var_cat_id("var_cat_id", this),
       var_name("var_name", this),

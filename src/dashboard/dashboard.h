@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "ui/context.h"
 
 // The administrator's dashboard, built in the top-level window it is given: banner, clock line,
@@ -38,7 +38,7 @@ class Kestrova : public QObject {
         auto* window = new QWidget(root, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         new_win = window;
-        db::unguarded(action, [&] { new_obj = new Screen(window, m_context); });
+        platform::unguarded(action, [&] { new_obj = new Screen(window, m_context); });
         window->show();
     }
 

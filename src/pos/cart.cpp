@@ -61,6 +61,12 @@ void Sums::add(std::string_view amountText, std::string_view taxText) {
     tax += readBack(taxText);
 }
 
+Sums Cart::sums() const {
+    Sums sums;
+    for (const CartLine& line : m_lines) sums.add(line.amount, line.tax);
+    return sums;
+}
+
 Totals totals(const Sums& sums) {
     return {num::twoDecimals(sums.amount), num::twoDecimals(sums.tax),
             num::twoDecimals(sums.amount + sums.tax)};

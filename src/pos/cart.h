@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/connection.h"
@@ -45,6 +46,21 @@ struct Sums {
     double tax = 0.0;
     // Reads both texts back as numbers; throws std::invalid_argument when one does not read.
     void add(std::string_view amountText, std::string_view taxText);
+};
+
+// The rows of the cart in the order the grid shows them: the grid shows what the cart holds, and the
+// totals are the cart's own sums, not texts read back from the grid.
+class Cart {
+  public:
+    void add(CartLine line) { m_lines.push_back(std::move(line)); }
+    void remove(std::size_t row) { m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(row)); }
+    void clear() { m_lines.clear(); }
+    const std::vector<CartLine>& lines() const { return m_lines; }
+    // The sums of the Amount and Tax texts, in cart order from zero (see Sums::add).
+    Sums sums() const;
+
+  private:
+    std::vector<CartLine> m_lines;
 };
 
 struct Totals {

@@ -43,7 +43,6 @@ class posClass : public QObject {
     void update_date_time();
     static bool is_treeview_empty(const ui::RecordGrid* grid);
     void logout();
-    void exitt();
 
     // Product selection and cart.
     void on_button_click(const db::Row& category);
@@ -51,7 +50,6 @@ class posClass : public QObject {
     void insert();
     void delete_();  // Remove Item (`delete` is a keyword)
     static bool check_selected_items(const ui::RecordGrid* grid);
-    static bool is_valid_float(const QString& candidate);
 
     // Keypad and payment.
     void btnClick(const QString& key);
@@ -62,7 +60,9 @@ class posClass : public QObject {
     // Receipt, bill and clearing.
     void iPrint();
     void save();
-    void btnClearDisplay(const QString& datasaved = QString());
+    // Clear: with the cart not empty and the bill not saved (`datasaved` false), only after the
+    // question.
+    void btnClearDisplay(bool datasaved = false);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,11 +83,10 @@ class posClass : public QObject {
     void chainTabs();
     void leave();
 
-    // The cart (pos_cart.cpp): one line added with its receipt line and the totals recomputed, and
-    // the sums of its Amount and Tax columns.
+    // The cart (pos_cart.cpp): one line added to the cart and its grid with its receipt line and the
+    // totals recomputed.
     void addLine(const pos::CartLine& line);
     void recomputeTotals();
-    pos::Sums cartSums() const;
     // A scanned code: adds the product whose pd_id is exactly the code, as its product button would
     // (the row with the lowest id when codes repeat), or shows "No product with code <code>".
     void scanned(const QString& code);
@@ -104,6 +103,8 @@ class posClass : public QObject {
     bool m_leaving = false;
     // Whether the database has bill_payment, read when the screen opens.
     bool m_keepsPayments = false;
+    // The bill's rows, which the grid POS_record shows.
+    pos::Cart m_cart;
     // The cash read at the last Pay of this bill, "%.2f"; empty until Pay reads one.
     std::string m_tendered;
 

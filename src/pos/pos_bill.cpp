@@ -3,15 +3,16 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "platform/clock.h"
 #include "pos/bill.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
-#include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "pos/trace.h"
 #include "print/window_print.h"
 #include "ui/guard.h"
+#include "ui/text.h"
 #include "ui/waiting.h"
 
 using pos::trace;
@@ -19,17 +20,15 @@ using pos::trace;
 void posClass::appendReceipt(const std::string& line) {
     QTextCursor cursor(txtReceipt->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(pos::text(line));
+    cursor.insertText(ui::qtext(line));
 }
 
 // After a removal: the header "Qty Item Amount" (not the new screen's "Amonut") and one line per
 // remaining row.
 void posClass::rewriteReceipt() {
     std::string receipt = "Qty Item Amount\n";
-    const ui::TextTable& rows = POS_record->records().table();
-    for (int r = 0; r < rows.rows(); ++r)
-        receipt += pos::receiptLine(rows.cell(r, pos::kItem), rows.cell(r, pos::kAmount));
-    txtReceipt->setPlainText(pos::text(receipt));
+    for (const pos::CartLine& line : m_cart.lines()) receipt += pos::receiptLine(line.item, line.amount);
+    txtReceipt->setPlainText(ui::qtext(receipt));
 }
 
 void posClass::iPrint() {
@@ -46,7 +45,7 @@ void posClass::iPrint() {
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
-    db::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
+    platform::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
 }
 
 void posClass::save() {
@@ -73,21 +72,17 @@ void posClass::save() {
         db::Connection connection(m_context.database, ui::keepPainting());
         db::Transaction transaction(connection);
         db::Statement insert(connection, pos_sql::kInsertBillItem);
-        const ui::TextTable& rows = POS_record->records().table();
-        for (int r = 0; r < rows.rows(); ++r) {
-            insert.execute({billno, billdate, std::string(rows.cell(r, pos::kItem)),
-                            std::string(rows.cell(r, pos::kQty)), std::string(rows.cell(r, pos::kAmount)),
-                            std::string(rows.cell(r, pos::kRate))});
-        }
+        for (const pos::CartLine& line : m_cart.lines())
+            insert.execute({billno, billdate, line.item, line.qty, line.amount, line.rate});
         if (m_keepsPayments)
-            storePayment(connection, now, choice.str(), pos::totals(cartSums()).total, m_tendered,
+            storePayment(connection, now, choice.str(), pos::totals(m_cart.sums()).total, m_tendered,
                          Change_input.str());
         transaction.commit();
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
 
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
-        btnClearDisplay(QStringLiteral("yes"));
+        btnClearDisplay(true);
     });
 }
 
@@ -99,8 +94,8 @@ void posClass::storePayment(db::Connection& connection, const platform::LocalTim
                         m_context.till, m_context.user, method, total, tendered, change});
 }
 
-void posClass::btnClearDisplay(const QString& datasaved) {
-    if (!is_treeview_empty(POS_record) && datasaved != QLatin1String("yes") &&
+void posClass::btnClearDisplay(bool datasaved) {
+    if (!is_treeview_empty(POS_record) && !datasaved &&
         !m_context.dialogs.question(window,
                                     QStringLiteral("Are you sure you want to clear without saving the bill?"),
                                     ui::Answer::No))
@@ -114,6 +109,7 @@ void posClass::btnClearDisplay(const QString& datasaved) {
     SubTotal_input.set(QString());
     Total_input.set(QString());
     POS_record->clearRows();
+    m_cart.clear();
     txtReceipt->clear();
     // The next bill's cash is typed into Cost whichever button ended this one (a scan sells from
     // anywhere); a focused push button would also be pressed by a blank in a scanned code.

@@ -3,23 +3,24 @@
 
 #include <optional>
 
-#include "db/unguarded.h"
 #include "num/number.h"
+#include "platform/catch_all.h"
 #include "pos/cart.h"
 #include "pos/panel.h"
 #include "pos/pos.h"
-#include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
+#include "pos/trace.h"
 #include "ui/guard.h"
 #include "ui/look.h"
+#include "ui/text.h"
 
-using pos::text;
 using pos::trace;
+using ui::qtext;
 
 void posClass::on_button_click(const db::Row& category) {
     trace("Button clicked for item: " + db::literal(category));
     for (QWidget* child : billFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
-    db::unguarded("Category button", [&] {
+    platform::unguarded("Category button", [&] {
         // A category without a code matches no product.
         if (category.size() < 2 || category[1].isNull()) return;
         db::Connection connection(m_context.database);
@@ -29,7 +30,7 @@ void posClass::on_button_click(const db::Row& category) {
             billFrame2, m_measure, products, ui::look::font({"arial", 10, true}),
             [](const db::Row& row) {
                 const auto value = [&](std::size_t i) {
-                    return i < row.size() ? text(row[i].display()) : QString();
+                    return i < row.size() ? qtext(row[i].display()) : QString();
                 };
                 return value(pos::kProductName) + QLatin1Char('\n') + value(pos::kProductPrice);
             },
@@ -92,7 +93,9 @@ void posClass::delete_() {
         m_context.dialogs.error(window, QStringLiteral("Please select an item to delete"));
         return;
     }
-    POS_record->removeRow(POS_record->selectedRows().front());
+    const int row = POS_record->selectedRows().front();
+    POS_record->removeRow(row);
+    m_cart.remove(static_cast<std::size_t>(row));
     rewriteReceipt();
     recomputeTotals();
     giveChange();
@@ -111,23 +114,15 @@ bool posClass::check_selected_items(const ui::RecordGrid* grid) {
     return true;
 }
 
-bool posClass::is_valid_float(const QString& candidate) { return num::isValidFloat(candidate.toStdString()); }
-
 void posClass::addLine(const pos::CartLine& line) {
+    m_cart.add(line);
     POS_record->appendRow(line.cells());
     appendReceipt(pos::receiptLine(line.item, line.amount));
     recomputeTotals();
 }
 
-pos::Sums posClass::cartSums() const {
-    pos::Sums sums;
-    const ui::TextTable& rows = POS_record->records().table();
-    for (int r = 0; r < rows.rows(); ++r) sums.add(rows.cell(r, pos::kAmount), rows.cell(r, pos::kTax));
-    return sums;
-}
-
 void posClass::recomputeTotals() {
-    const pos::Totals shown = pos::totals(cartSums());
+    const pos::Totals shown = pos::totals(m_cart.sums());
     SubTotal_input.set(shown.subTotal);
     Tax_input.set(shown.tax);
     Total_input.set(shown.total);

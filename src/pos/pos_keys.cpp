@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -40,7 +41,16 @@ void posClass::bindKeys() {
         connect(new QShortcut(QKeySequence(key), window), &QShortcut::activated, this, action);
     };
     // The cart takes the keyboard: Up, Down, Home and End choose a row, for Remove Item.
-    windowKey(Qt::Key_F2, [this] { POS_record->setFocus(Qt::ShortcutFocusReason); });
+    windowKey(Qt::Key_F2, [this] {
+        POS_record->setFocus(Qt::ShortcutFocusReason);
+        // The row under the cursor is the chosen one from the start, so that Home on the first row
+        // (which moves nothing) or F9 at once still has a row to remove.
+        QItemSelectionModel* rows = POS_record->selectionModel();
+        const QModelIndex current =
+            rows->currentIndex().isValid() ? rows->currentIndex() : POS_record->model()->index(0, 0);
+        if (current.isValid() && !rows->hasSelection())
+            rows->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     // The next method of payment, after the last the first, as if chosen in the box.
     windowKey(Qt::Key_F3, [this] {
         auto* methods = window->findChild<QComboBox*>(QStringLiteral("cboMoP"));

@@ -11,15 +11,15 @@
 #include "platform/clock.h"
 #include "pos/panel.h"
 #include "pos/pos.h"
-#include "pos/pos_shared.h"
 #include "pos/pos_sql.h"
 #include "pos/scanner.h"
 #include "pos_config.h"
 #include "ui/images.h"
 #include "ui/look.h"
+#include "ui/text.h"
 
 namespace look = ui::look;
-using pos::text;
+using ui::qtext;
 
 namespace {
 
@@ -68,8 +68,8 @@ class QuitWatch : public QObject {
 
 QString clockLine(const platform::LocalTime& now) {
     return QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: ") +
-           text(platform::format(now, "%d-%m-%Y")) + QStringLiteral("\t\t Time: ") +
-           text(platform::format(now, "%H:%M:%S"));
+           qtext(platform::format(now, "%d-%m-%Y")) + QStringLiteral("\t\t Time: ") +
+           qtext(platform::format(now, "%H:%M:%S"));
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ void posClass::buildCategoryButtons() {
     m_keepsPayments = db::hasTable(connection, "bill_payment");
     pos::fillPanel(
         billFrame, m_measure, categories, look::font(arial(12, true)),
-        [](const db::Row& row) { return row.size() > 2 ? text(row[2].display()) : QString(); }, this,
+        [](const db::Row& row) { return row.size() > 2 ? qtext(row[2].display()) : QString(); }, this,
         [this](const db::Row& row) { on_button_click(row); });
 }
 
@@ -283,8 +283,8 @@ void posClass::buildTotals() {
 
 void posClass::buildFooter() {
     look::footer(window, "footer",
-                 text(config::vendorUrl) + QStringLiteral(" | Kestrova Point of Sale System\n") +
-                     QStringLiteral("For any Technical Issue contact: ") + text(config::supportEmail),
+                 qtext(config::vendorUrl) + QStringLiteral(" | Kestrova Point of Sale System\n") +
+                     QStringLiteral("For any Technical Issue contact: ") + qtext(config::supportEmail),
                  11);
 }
 
@@ -305,10 +305,6 @@ bool posClass::mayClose(const QString& question) {
 void posClass::leave() {
     m_leaving = true;
     window->close();
-}
-
-void posClass::exitt() {
-    if (mayClose(QStringLiteral("Are you sure you want to exit without saving the bill?"))) leave();
 }
 
 void posClass::logout() {

@@ -1,10 +1,10 @@
 // The keypad buffer, the Cost field and Pay.
 
-#include "db/unguarded.h"
 #include "num/number.h"
+#include "platform/catch_all.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
-#include "pos/pos_shared.h"
+#include "pos/trace.h"
 
 QString posClass::operator_;
 
@@ -26,10 +26,10 @@ void posClass::giveChange() {
         return;
     }
     pos::trace("The TreeView is not empty.");
-    db::unguarded("Pay", [&] {
+    platform::unguarded("Pay", [&] {
         const double cash = pos::readCash(Cash_input.str());
         m_tendered = num::twoDecimals(cash);
-        Change_input.set(pos::changeText(cash, cartSums()));
+        Change_input.set(pos::changeText(cash, m_cart.sums()));
         if (Cash_input.get() == QLatin1String("0")) {
             Change_input.set(QString());
             Method_of_Pay();

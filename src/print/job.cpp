@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "print/escpos.h"
 #include "print/transport.h"
 
@@ -64,7 +64,7 @@ void runOffThread(QObject* receiver, std::function<void()> work, std::function<v
     QPointer<QObject> target(receiver);
     printingThread().start([target, work = std::move(work), failed = std::move(failed)] {
         std::string reason;
-        if (db::attempt(work, [&](const std::exception& failure) { reason = failure.what(); })) return;
+        if (platform::catchAll(work, [&](const std::exception& failure) { reason = failure.what(); })) return;
         // The receiver is looked at on the GUI thread, where it may have been deleted meanwhile.
         if (QCoreApplication* application = QCoreApplication::instance())
             QMetaObject::invokeMethod(

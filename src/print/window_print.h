@@ -9,7 +9,7 @@
 
 // Printing from a screen. Another screen prints a text and opens the cash drawer like this:
 //
-//     db::unguarded("Print", [&] { print::printText(window, m_context, text); });
+//     platform::unguarded("Print", [&] { print::printText(window, m_context, text); });
 //     print::openDrawer(window, m_context);
 //
 // printText writes the text to a new temporary ".txt" file (left in place) and returns at once; the

@@ -13,6 +13,7 @@
 namespace look = ui::look;
 
 productClass::productClass(QWidget* window, const ui::Context& context)
+    // The title as the screen has always shown it, "Kestrovr" included.
     : ui::RecordScreen(window, context, QStringLiteral("Kestrovr Point of Sale")),
       var_cat("var_cat", this),
       var_code("var_code", this),

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "db/unguarded.h"
 #include "num/number.h"
+#include "platform/catch_all.h"
 
 namespace sales {
 namespace {
@@ -105,7 +105,7 @@ void LineSearch::start(const db::Settings& database, db::Sql sql, db::Params par
     auto work = [state = m_state, database, sql = std::move(sql), params = std::move(params)] {
         SearchEnd end;
         ui::TextTable batch(kColumns);
-        const bool done = db::attempt(
+        const bool done = platform::catchAll(
             [&] {
                 db::Connection connection(database);
                 db::Query query(connection, sql, params);

@@ -66,6 +66,7 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
       var_searchtxt_itemname(new ui::StringVar("var_searchtxt_itemname", this)),
       m_window(window),
       m_context(context) {
+    // The title as the screen has always shown it, "Pont" included.
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
     QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Sales"), {50, 20, 980, 70});

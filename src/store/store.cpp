@@ -17,6 +17,7 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
       var_store_id("var_store_id", this),
       var_name("var_name", this),
       var_license("var_license", this) {
+    // The title as the screen has always shown it, "Pont" included.
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
     const auto caption = [&](const char* name, const char* text, int x, int y) {

@@ -5,8 +5,6 @@
 
 namespace tools {
 
-void createSchema(db::Connection& connection) { db::createTables(connection); }
-
 void seedStore(db::Connection& connection) {
     connection.execute("insert into storeinfo (sid,store_name,license,address) values (?,?,?,?)",
                        {std::string("1"), std::string("Kestrova Corner Shop"), std::string("TL-0001"),

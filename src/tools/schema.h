@@ -6,9 +6,6 @@
 
 namespace tools {
 
-// Creates the five tables with their columns in the order the program reads them.
-void createSchema(db::Connection& connection);
-
 // The store's row and a first administrator, whose password is stored in the hashed form.
 void seedStore(db::Connection& connection);
 void addUser(db::Connection& connection, const std::string& uid, const std::string& name,

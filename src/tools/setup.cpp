@@ -251,7 +251,7 @@ int createOnServer(const Options& options) {
             return 1;
         }
         db::Transaction transaction(connection);
-        tools::createSchema(connection);
+        db::createTables(connection);
         tools::seedStore(connection);
         tools::addUser(connection, options.adminId, options.adminName, *password, "Admin");
         if (options.demo) tools::addDemoCatalogue(connection);
@@ -326,7 +326,7 @@ int main(int argc, char** argv) {
             db::Connection connection(temporary.string());
             connection.run("PRAGMA journal_mode=WAL");
             db::Transaction transaction(connection);
-            tools::createSchema(connection);
+            db::createTables(connection);
             tools::seedStore(connection);
             tools::addUser(connection, options->adminId, options->adminName, *password, "Admin");
             if (options->demo) tools::addDemoCatalogue(connection);

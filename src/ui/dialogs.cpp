@@ -2,19 +2,36 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ui {
 
+namespace {
+
+// Once a box is closed, the keyboard goes back to the window that showed it, so the next key typed
+// lands there whether or not the window system gives that window the focus again itself.
+struct BackToOwner {
+    QPointer<QWidget> owner;
+    ~BackToOwner() {
+        if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
+    }
+};
+
+}  // namespace
+
 void QtDialogs::error(QWidget* owner, const QString& text) {
+    const BackToOwner back{owner};
     QMessageBox::critical(owner, QStringLiteral("Error"), text);
 }
 
 void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) {
+    const BackToOwner back{owner};
     QMessageBox::information(owner, title, text);
 }
 
 bool QtDialogs::question(QWidget* owner, const QString& text, Answer byDefault) {
+    const BackToOwner back{owner};
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, owner);
     // Mnemonics of their own rather than the platform theme's texts: Alt+Y and Alt+N, and the box
     // takes a plain Y or N for the button whose mnemonic it is.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "db/connection.h"
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
 #include "ui/waiting.h"
@@ -20,19 +20,19 @@ inline QString guardMessage(const std::exception& failure) {
 
 // Runs one action of a screen; any failure shows "Error due to : " and the failure's own message
 // (for the database, the engine's text) in an error box owned by `owner`. It catches what
-// db::unguarded catches (db::attempt). False when it failed.
+// platform::unguarded catches (platform::catchAll). False when it failed.
 template <class Action>
 bool guard(QWidget* owner, Dialogs& dialogs, Action&& action) {
-    return db::attempt(action,
-                       [&](const std::exception& failure) { dialogs.error(owner, guardMessage(failure)); });
+    return platform::catchAll(
+        action, [&](const std::exception& failure) { dialogs.error(owner, guardMessage(failure)); });
 }
 
 // A guard whose failure also goes to standard error, as an unguarded handler's does (`name` begins
 // the line): for an action whose failure a user must see and a log must keep.
 template <class Action>
 bool guardAndReport(QWidget* owner, Dialogs& dialogs, std::string_view name, Action&& action) {
-    return db::attempt(action, [&](const std::exception& failure) {
-        db::reportUnguarded(name, failure);
+    return platform::catchAll(action, [&](const std::exception& failure) {
+        platform::reportUnguarded(name, failure);
         dialogs.error(owner, guardMessage(failure));
     });
 }

@@ -154,7 +154,7 @@ QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleNa
     paintColours(box, style);
     box->addItems(values);
     var.bind(box);
-    box->openOnPress();
+    box->openOnClick();
     // The edit line comes with bind(); under a parent's style sheet it does not take the box's font.
     box->lineEdit()->setFont(box->font());
     if (style.alignment) box->lineEdit()->setAlignment(style.alignment);

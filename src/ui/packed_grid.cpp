@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "ui/text.h"
+
 namespace ui {
 
 PackedTableModel::PackedTableModel(std::vector<Column> columns, QObject* parent)
@@ -21,8 +23,7 @@ int PackedTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant PackedTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    const std::string_view text = m_reader.cell(index.row(), index.column());
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qtext(m_reader.cell(index.row(), index.column()));
 }
 
 QVariant PackedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

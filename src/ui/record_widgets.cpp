@@ -6,6 +6,7 @@
 
 #include "ui/look.h"
 #include "ui/packed_grid.h"
+#include "ui/text.h"
 
 namespace ui {
 
@@ -62,8 +63,7 @@ int searchRowTop(const QGroupBox* group) { return QFontMetrics(group->font()).he
 
 QStringList searchChoices(std::span<const SearchColumn> list) {
     QStringList values{QStringLiteral("Select")};
-    for (const SearchColumn& entry : list)
-        values << QString::fromUtf8(entry.choice.data(), static_cast<qsizetype>(entry.choice.size()));
+    for (const SearchColumn& entry : list) values << qtext(entry.choice);
     return values;
 }
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-using support::choose;
 using support::pick;
+using support::setIndexToText;
 
 using support::expectBox;
 using support::WorkDir;
@@ -189,7 +189,7 @@ TEST_P(Save, ChecksThenStores) {
     CategoryScreen* c = s->screen.get();
     const SaveCase& sc = GetParam();
     fill(c, sc.code, sc.catName);
-    choose(c->cmb_status, sc.status);
+    setIndexToText(c->cmb_status, sc.status);
     support::click(c->btn_add);
 
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
@@ -244,7 +244,7 @@ TEST_F(CategoryTest, StatusDecidesTheCashierButtons) {
     auto s = open();
     CategoryScreen* c = s->screen.get();
     fill(c, "C02", "Frozen");
-    choose(c->cmb_status, "Inactive");
+    setIndexToText(c->cmb_status, "Inactive");
     support::click(c->btn_add);
     EXPECT_EQ(c->category_table->cell(1, 3), "Inactive");
     EXPECT_EQ(stored(dir, cashier), (Rows{{"Drinks"}}));
@@ -258,7 +258,7 @@ TEST_F(CategoryTest, StatusDecidesTheCashierButtons) {
     EXPECT_EQ(stored(dir).back(), (std::vector<std::string>{"C03", "Ices", "Inactive"}));
 
     pick(c->category_table, 1);
-    choose(c->cmb_status, "Active");
+    setIndexToText(c->cmb_status, "Active");
     support::click(c->btn_update);
     EXPECT_EQ(seams.dialogs.lastText(), "Category Updated Successfully");
     EXPECT_EQ(stored(dir, cashier), (Rows{{"Drinks"}, {"Frozen"}}));
@@ -283,7 +283,7 @@ TEST_F(CategoryTest, PickedRowIsUpdatedByItsLockedCode) {
     EXPECT_EQ(seams.dialogs.lastText(), "All fields must be required");
 
     support::type(c->txt_name, "Breads");
-    choose(c->cmb_status, "Inactive");
+    setIndexToText(c->cmb_status, "Inactive");
     support::click(c->btn_update);
     ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
     expectBox(seams.dialogs.boxes()[1], Kind::Info, "Success", "Category Updated Successfully",

@@ -10,7 +10,7 @@
 
 #include "db/connection.h"
 #include "db/password.h"
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 #include "support/workdir.h"
 #include "ui/guard.h"
 
@@ -205,7 +205,7 @@ TEST_P(BothWrappers, CatchTheFailureAndReportTheSameMessage) {
     EXPECT_EQ(seams.dialogs.boxes()[0].text.toStdString(), "Error due to : " + GetParam().message);
 
     testing::internal::CaptureStderr();
-    const bool ran = db::unguarded("Print", GetParam().raise);
+    const bool ran = platform::unguarded("Print", GetParam().raise);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Print failed: " + GetParam().message + "\n");
     EXPECT_FALSE(ran);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "cashup/cashup.h"
 #include "category/category.h"
 #include "dashboard/dashboard.h"
 #include "main/login.h"
@@ -32,6 +33,8 @@ const char* name(Screen screen) {
             return "Store";
         case Screen::Sales:
             return "Sales";
+        case Screen::CashUp:
+            return "CashUp";
     }
     return "?";
 }
@@ -40,6 +43,9 @@ ScreenWindow::ScreenWindow(Screen screen) : m_window(new QWidget(nullptr, Qt::Wi
     for (const char* category : {"Drinks", "Snacks"})
         m_dir.connect().execute("insert into category (cat_id,cat_name,status) values (?,?,'Active')",
                                 {category, category});
+    // The cash-up lists this till and every till with payments.
+    if (screen == Screen::CashUp)
+        m_dir.connect().execute("insert into bill_payment (till) values ('Till 2')");
     const ui::Context context = m_dir.context(m_seams);
     QWidget* window = m_window.data();
     switch (screen) {
@@ -66,6 +72,9 @@ ScreenWindow::ScreenWindow(Screen screen) : m_window(new QWidget(nullptr, Qt::Wi
             break;
         case Screen::Sales:
             new salesClass(window, context);
+            break;
+        case Screen::CashUp:
+            new cashupClass(window, context);
             break;
     }
     window->show();

@@ -8,10 +8,10 @@
 #include "ui/context.h"
 
 // The program's screens, each built and shown in a top-level window of its own over a temporary pos.db
-// that holds the active categories "Drinks" and "Snacks".
+// that holds the active categories "Drinks" and "Snacks" (and, for the cash-up, a payment of a second till).
 namespace look_test {
 
-enum class Screen { Login, Cashier, Dashboard, Category, Product, User, Store, Sales };
+enum class Screen { Login, Cashier, Dashboard, Category, Product, User, Store, Sales, CashUp };
 
 const char* name(Screen screen);
 inline std::ostream& operator<<(std::ostream& out, Screen screen) { return out << name(screen); }

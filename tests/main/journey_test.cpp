@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +25,7 @@
 #include "pos/pos.h"
 #include "product/product.h"
 #include "sales/sales.h"
+#include "support/keys.h"
 #include "support/workdir.h"
 
 namespace {
@@ -123,6 +131,133 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     EXPECT_EQ(lines->cell(2, 5), "0.1");
     EXPECT_EQ(lines->cell(2, 6), "0.0");
     EXPECT_EQ(lines->cell(0, 1), lines->cell(2, 1)) << "one bill number";
+}
+
+// Counts the mouse events the program receives.
+class MouseWatch : public QObject {
+  public:
+    MouseWatch() { qApp->installEventFilter(this); }
+    int events = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                ++events;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+// A key pressed on a window, as the platform delivers it; the boxes it opens are answered by the
+// keys given, and what the key started (a button's click, its boxes) is over when this returns.
+void press(QWidget* window, Qt::Key key, std::initializer_list<Qt::Key> answers = {}) {
+    // As a person sees the window again after a box before typing on it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    support::BoxKeys boxKeys;
+    for (const Qt::Key answer : answers) boxKeys.then(answer);
+    QTest::keyClick(window->windowHandle(), key);
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return boxKeys.left() == 0 && !QApplication::activeModalWidget() &&
+               std::none_of(buttons.begin(), buttons.end(),
+                            [](const QAbstractButton* b) { return b->isDown(); });
+    }));
+    EXPECT_EQ(boxKeys.unanswered(), 0) << "a box came that no key answered";
+}
+
+// A sale with no mouse at all, through the program's own boxes: Tab to the login fields, a scan, the
+// cash typed, F5 Pay, F6 Print, F7 Save answered Y, the saved box closed by Return; then Clear (F8)
+// kept by Return and by Escape and done by Y, the methods of payment by F3, and F2, Home, F9 to
+// remove the first row.
+TEST(Journey, AWholeSaleFromTheKeyboard) {
+    support::WorkDir dir;
+    dir.addUser("ann", "ann pw", "Employee");
+    auto db = dir.connect();
+    db.execute("insert into category (cat_id,cat_name,status) values ('C1','Drinks','Active')");
+    for (const char* product : {"4006381333931,Cola,2.50", "5012345678900,Tea,1.20"}) {
+        const QStringList fields = QString::fromLatin1(product).split(',');
+        db.execute(
+            "insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values "
+            "(?,?,'C1',?,'Active','10','0')",
+            {fields[0].toStdString(), fields[1].toStdString(), fields[2].toStdString()});
+    }
+    setenv("TMPDIR", dir.path().c_str(), 1);
+    ui::ScriptedContext seams;
+    seams.printer = platform::Printer("true");
+    ui::QtDialogs boxes;
+    auto root = std::make_unique<QWidget>();
+    auto* login = new Login_System(root.get(), support::withDialogs(dir.context(seams), boxes));
+    root->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == root->windowHandle(); }));
+    MouseWatch mouse;
+
+    support::Keyboard atLogin(root.get());
+    press(root.get(), Qt::Key_Tab);
+    atLogin.type("ann", 150);
+    press(root.get(), Qt::Key_Tab);
+    atLogin.type("ann pw", 150);
+    atLogin.enter(150);
+    ASSERT_TRUE(qobject_cast<posClass*>(login->new_obj.data()));
+    QWidget* till = login->new_win;
+    // The keys go to the new window once the platform gives it the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == till->windowHandle(); }));
+
+    support::Keyboard keyboard(till);
+    const auto scan = [&](const char* code) {
+        keyboard.wait(500);
+        keyboard.type(QString::fromLatin1(code), 5);
+        keyboard.enter(5);
+    };
+    auto* cart = named<ui::RecordGrid>(till, "POS_record");
+    scan("4006381333931");
+    ASSERT_EQ(cart->rowCount(), 1);
+    keyboard.wait(500);
+    keyboard.type("10", 150);
+    press(till, Qt::Key_F5);
+    EXPECT_EQ(named<QLineEdit>(till, "txtChange")->text(), "7.50");
+    press(till, Qt::Key_F6);
+    EXPECT_TRUE(named<QPlainTextEdit>(till, "txtReceipt")->toPlainText().endsWith("Total: 2.50"));
+    press(till, Qt::Key_F7, {Qt::Key_Y, Qt::Key_Return});
+    const std::vector<db::Row> saved =
+        db.fetchAll("select item_name, bill_amount from bill_items order by id");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0][0].display(), "Cola");
+    EXPECT_EQ(saved[0][1].display(), "2.5");
+    EXPECT_EQ(cart->rowCount(), 0);
+
+    scan("4006381333931");
+    for (const Qt::Key keep : {Qt::Key_Return, Qt::Key_Escape}) {
+        press(till, Qt::Key_F8, {keep});
+        EXPECT_EQ(cart->rowCount(), 1) << "the bill is kept";
+    }
+    press(till, Qt::Key_F8, {Qt::Key_Y});
+    EXPECT_EQ(cart->rowCount(), 0);
+
+    auto* method = named<ui::StringVar>(till, "choice");
+    QStringList methods;
+    for (int i = 0; i < 3; ++i) {
+        press(till, Qt::Key_F3);
+        methods << method->get();
+    }
+    EXPECT_EQ(methods, QStringList({"Visa Card", "Master Card", "Cash"}));
+
+    scan("4006381333931");
+    scan("5012345678900");
+    ASSERT_EQ(cart->rowCount(), 2);
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Home, Qt::Key_F9}) press(till, key);
+    ASSERT_EQ(cart->rowCount(), 1);
+    EXPECT_EQ(cart->cell(0, 0), "Tea");
+
+    EXPECT_EQ(mouse.events, 0);
+    EXPECT_EQ(db.fetchAll("select id from bill_items").size(), 1u) << "only the saved bill is stored";
+    unsetenv("TMPDIR");
 }
 
 }  // namespace

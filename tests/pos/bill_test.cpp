@@ -453,7 +453,7 @@ class PaymentKept : public SavedBill, public testing::WithParamInterface<Payment
 
 TEST_P(PaymentKept, WithTheBillInItsTransaction) {
     const PaymentCase& c = GetParam();
-    support::choose(methods(), c.method);
+    support::setIndexToText(methods(), c.method);
     for (const char* cost : c.costs) {
         support::click(button("btnc"));
         keys(cost);

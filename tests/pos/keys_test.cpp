@@ -133,21 +133,23 @@ TEST_F(Cashier, F3StepsThroughTheMethodsAndBackToCash) {
     EXPECT_EQ(seen, QStringList({"Visa Card", "Master Card", "Cash", "Visa Card"}));
 }
 
-// F2, then the cart's own keys choose the row that F9 removes.
+// F2, then the cart's own keys choose the row that F9 removes; on its own, F2 chooses the row under
+// the cursor (the first of a cart never visited).
 TEST_F(Cashier, F2ThenHomeOrEndChoosesTheRowF9Removes) {
     open();
-    for (const char* item : {"Tea", "Bun", "Jam"}) looseItem(item, "1", "");
+    for (const char* item : {"Tea", "Bun", "Jam", "Egg"}) looseItem(item, "1", "");
     support::type(field("txtCost"), "5");
-    press(screenWindow(), Qt::Key_F2);
-    press(screenWindow(), Qt::Key_End);
-    press(screenWindow(), Qt::Key_F9);
-    ASSERT_EQ(cart().size(), 2u);
-    EXPECT_EQ(cart()[1][0], "Bun");
-    press(screenWindow(), Qt::Key_F2);
-    press(screenWindow(), Qt::Key_Home);
-    press(screenWindow(), Qt::Key_F9);
-    ASSERT_EQ(cart().size(), 1u);
-    EXPECT_EQ(cart()[0][0], "Bun");
+    const auto removeWith = [&](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) press(screenWindow(), key);
+        QStringList items;
+        for (const QStringList& row : cart()) items << row[0];
+        return items;
+    };
+    EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_Home, Qt::Key_F9}), QStringList({"Bun", "Jam", "Egg"}));
+    EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_End, Qt::Key_F9}), QStringList({"Bun", "Jam"}));
+    EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_Home, Qt::Key_Down, Qt::Key_F9}), QStringList({"Bun"}));
+    EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_F9}), QStringList());
+    EXPECT_EQ(boxTexts(), std::vector<QString>{"Please add some items to pay"}) << "only the empty cart's";
 }
 
 // After the bill is saved or cleared, digits typed land in Cost, and a scan sells, wherever the focus

@@ -41,7 +41,7 @@ class ReceiptPrinter : public Cashier {
         pressProduct("Green Tea\n2.50");
     }
     void saveWith(const QString& method) {
-        support::choose(methods(), method);
+        support::setIndexToText(methods(), method);
         seams.dialogs.answer(true);
         support::click(button("btnSaveItem"));
     }

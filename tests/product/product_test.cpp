@@ -17,9 +17,9 @@
 
 namespace {
 
-using support::choose;
 using support::pick;
 using support::retype;
+using support::setIndexToText;
 
 using support::expectBox;
 using support::WorkDir;
@@ -154,13 +154,13 @@ struct ProductTest : testing::Test {
     }
     // Category, code, name and price as a user types them.
     void fill(const QString& category, const QString& code, const QString& name, const QString& price) {
-        choose(p->cmb_cat, category);
+        setIndexToText(p->cmb_cat, category);
         retype(p->txt_code, code);
         retype(p->txt_name, name);
         retype(p->txt_price, price);
     }
     void searchFor(const QString& by, const QString& text) {
-        choose(p->cmb_search, by);
+        setIndexToText(p->cmb_search, by);
         retype(p->txt_search, text);
         support::click(p->btn_search);
     }
@@ -257,7 +257,7 @@ TEST_P(Save, ChecksThenStoresTheTypedTexts) {
     fill(sc.category, sc.code, sc.productName, sc.price);
     retype(p->txt_qty, sc.qty);
     retype(p->txt_tax, sc.tax);
-    choose(p->cmb_status, "Inactive");
+    setIndexToText(p->cmb_status, "Inactive");
     support::click(p->btn_add);
 
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
@@ -338,13 +338,13 @@ TEST_F(ProductTest, PickedProductIsUpdatedAndDeletedById) {
     QTest::keyClicks(p->txt_code, "X");
     EXPECT_EQ(p->var_code->get(), "P01") << "the code field is locked";
 
-    choose(p->cmb_cat, "Select");
+    setIndexToText(p->cmb_cat, "Select");
     support::click(p->btn_update);
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", notFound("Select"), window.get());
 
     // Update checks no field and no duplicate name, and leaves the code alone.
-    choose(p->cmb_cat, "Bakery");
+    setIndexToText(p->cmb_cat, "Bakery");
     retype(p->txt_name, "Bun");
     retype(p->txt_price, "");
     p->var_code->set("P99");
@@ -406,7 +406,7 @@ TEST_F(ProductTest, ProductOfADeletedCategoryKeepsItsRowWithAnEmptyCategory) {
     expectBox(seams.dialogs.boxes()[0], Kind::Error, "Error", notFound(""), window.get());
     EXPECT_EQ(stored(dir, "select pd_category from product"), (Rows{{"C01"}}));
 
-    choose(p->cmb_cat, "Bakery");
+    setIndexToText(p->cmb_cat, "Bakery");
     support::click(p->btn_update);
     EXPECT_EQ(seams.dialogs.lastText(), "Product Updated Successfully");
     EXPECT_EQ(stored(dir, "select pd_category from product"), (Rows{{"C02"}}));

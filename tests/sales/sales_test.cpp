@@ -94,9 +94,9 @@ struct SalesFixture {
         sales = widgets.get();
         window->show();
     }
-    void chooseDate() { sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date")); }
+    void setSearchByDate() { sales->cmb_search->setCurrentIndex(sales->cmb_search->findText("bill_date")); }
     void search(const QString& date, const QString& item, bool byDate = true) {
-        if (byDate) chooseDate();
+        if (byDate) setSearchByDate();
         sales->txt_search->clear();
         sales->txt_search_itemname->clear();
         support::type(sales->txt_search, date);
@@ -460,7 +460,7 @@ struct HeldSearch : SalesFixture {
         if (!support::onServer()) dir.connect().run("PRAGMA journal_mode=WAL");
         insertManyLines(dir, lines);
         SalesFixture::open();
-        chooseDate();
+        setSearchByDate();
         support::type(sales->txt_search_itemname, "Cola");
         support::click(sales->btn_search);
         waitForSearch();

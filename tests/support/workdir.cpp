@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "db/password.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 
 namespace support {
@@ -45,7 +46,7 @@ WorkDir::WorkDir(Database database) : m_previous(fs::current_path()) {
     }
     db::Connection connection = connect();
     if (database == Database::Schema) {
-        tools::createSchema(connection);
+        db::createTables(connection);
         tools::seedStore(connection);
     }
 }
@@ -117,7 +118,7 @@ void retype(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
-void choose(QComboBox* box, const QString& text) {
+void setIndexToText(QComboBox* box, const QString& text) {
     const int index = box->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
     box->setCurrentIndex(index);

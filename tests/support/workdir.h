@@ -102,8 +102,9 @@ bool runUntil(Condition done) {
 }
 // Replaces a field's whole text as a user would: select all, delete, type.
 void retype(QLineEdit* field, const QString& text);
-// Chooses a listed value of a choice box.
-void choose(QComboBox* box, const QString& text);
+// Sets a choice box's current entry to a listed value, with no gesture: for tests of what a value
+// does. The choice box's own tests click and press keys on it.
+void setIndexToText(QComboBox* box, const QString& text);
 // Clicks (presses and releases mouse button 1) on a grid row, as a user picks it.
 void pick(ui::RecordGrid* grid, int row);
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "pos/pos_sql.h"
 #include "setup_run.h"
 #include "support/workdir.h"
@@ -161,7 +162,7 @@ void writeText(const char* file, const std::string& text) { std::ofstream(file, 
 
 void writeDatabase(const char* file) {
     db::Connection c(file);
-    tools::createSchema(c);
+    db::createTables(c);
     tools::seedStore(c);
 }
 

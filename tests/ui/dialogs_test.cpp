@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -52,6 +53,8 @@ TEST_P(QuestionBox, IsAnsweredByItsKey) {
     EXPECT_EQ(dialogs.question(&owner, QStringLiteral("Go on?"), c.byDefault), c.yes);
     EXPECT_EQ(keys.left(), 0u);
     EXPECT_EQ(keys.unanswered(), 0) << "the key did not answer the box";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == owner.windowHandle(); }))
+        << "the keyboard is back with the window that asked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuestionBox, testing::ValuesIn(kQuestionKeys),
@@ -67,6 +70,7 @@ TEST_F(QtBoxes, ErrorAndInformationBoxesCloseWithReturnEscapeOrSpace) {
         dialogs.info(&owner, QStringLiteral("Success"), QStringLiteral("Saved"));
         EXPECT_EQ(keys.left(), 0u);
         EXPECT_EQ(keys.unanswered(), 0) << "the key did not close a box";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == owner.windowHandle(); }));
     }
 }
 

@@ -301,7 +301,7 @@ TEST(UserScreen, SavePressedTwiceStoresOnceAndEachPasswordGetsItsOwnSalt) {
     UserScreen f;
     f.open();
     f.fill("boss", "Bea", "same pw");
-    support::choose(f.screen->cmb_utype, "Admin");
+    support::setIndexToText(f.screen->cmb_utype, "Admin");
     support::click(f.screen->btn_add);
     support::click(f.screen->btn_add);
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
@@ -341,7 +341,7 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
     EXPECT_TRUE(f.screen->txt_pass->text().isEmpty()) << "the stored password never reaches the field";
 
     support::retype(f.screen->txt_name, "Ann Lee");
-    support::choose(f.screen->cmb_status, "Inactive");
+    support::setIndexToText(f.screen->cmb_status, "Inactive");
     support::retype(f.screen->txt_pass, c.newPass);
     const QStringList formBefore = f.form();
     support::click(f.screen->btn_update);
@@ -368,7 +368,7 @@ TEST_P(Update, KeepsOrReplacesThePassword) {
         EXPECT_FALSE(db::checkPassword("old pw", after));
     }
     // The login refuses inactive users, so make the row active again from the screen and log in.
-    support::choose(f.screen->cmb_status, "Active");
+    support::setIndexToText(f.screen->cmb_status, "Active");
     support::retype(f.screen->txt_pass, "");
     support::click(f.screen->btn_update);
     EXPECT_EQ(f.passOf("u1"), after);
@@ -487,7 +487,7 @@ TEST(UserScreen, ClearGivesAFreshFormAndReloads) {
     f.open();
     f.pick("b");
     support::type(f.screen->txt_pass, "typed");
-    support::choose(f.screen->cmb_search, "Name");
+    support::setIndexToText(f.screen->cmb_search, "Name");
     support::type(f.screen->txt_search, "Bo");
     f.insert(user("c", "Cy", "pw"));  // written by another window meanwhile
     support::click(f.screen->btn_clear);
@@ -526,13 +526,13 @@ TEST_P(Search, MatchesAnywhereWithBoundText) {
     f.pick("u2");
     support::retype(f.screen->txt_pass, "typed");
     // Start from a narrowed grid so that a refused search visibly keeps it.
-    support::choose(f.screen->cmb_search, "Name");
+    support::setIndexToText(f.screen->cmb_search, "Name");
     support::type(f.screen->txt_search, "Zed");
     support::click(f.screen->btn_search);
     ASSERT_EQ(f.gridIds(), QStringList({"u7"}));
 
     if (f.screen->cmb_search->findText(c.by) >= 0)
-        support::choose(f.screen->cmb_search, c.by);
+        support::setIndexToText(f.screen->cmb_search, c.by);
     else
         f.screen->var_searchby->set(c.by);  // not a choice of the box: never a column
     support::retype(f.screen->txt_search, c.text);
@@ -623,7 +623,7 @@ TEST(UserScreen, StoredPasswordIsNeverShownOrWritten) {
     f.pick("new");
     support::type(f.screen->txt_pass, "second secret");
     support::click(f.screen->btn_update);
-    support::choose(f.screen->cmb_search, "Name");
+    support::setIndexToText(f.screen->cmb_search, "Name");
     support::type(f.screen->txt_search, "a");
     support::click(f.screen->btn_search);
     f.pick("plain");

@@ -1,9 +1,11 @@
-#include "db/unguarded.h"
+#include "platform/catch_all.h"
 
-namespace db {
+#include <iostream>
+
+namespace platform {
 
 void reportUnguarded(std::string_view action, const std::exception& failure) {
     std::cerr << action << " failed: " << failure.what() << std::endl;
 }
 
-}  // namespace db
+}  // namespace platform

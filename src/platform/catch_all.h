@@ -1,17 +1,18 @@
 #pragma once
 
 #include <exception>
-#include <iostream>
 #include <stdexcept>
 #include <string_view>
 
-namespace db {
+namespace platform {
 
-// The one rule of the screens' guard (ui::guard) and of `unguarded` below: every failure of the
-// action is caught and handed to `report`, a std::exception as it is and anything else as the
-// failure "unknown failure", so that no exception crosses Qt's event loop. False when it failed.
+// The one rule by which the program catches a failure, for the screens' guard (ui::guard) and for
+// `unguarded` below, around database work and other work alike (reading a picture, printing): every
+// failure of the action is caught and handed to `report`, a std::exception as it is and anything
+// else as the failure "unknown failure", so that no exception crosses Qt's event loop. False when it
+// failed.
 template <class Action, class Report>
-bool attempt(Action&& action, Report&& report) {
+bool catchAll(Action&& action, Report&& report) {
     try {
         action();
         return true;
@@ -30,7 +31,7 @@ void reportUnguarded(std::string_view action, const std::exception& failure);
 // error and the program goes on. Returns false when the handler failed.
 template <class Action>
 bool unguarded(std::string_view action, Action&& run) {
-    return attempt(run, [&](const std::exception& failure) { reportUnguarded(action, failure); });
+    return catchAll(run, [&](const std::exception& failure) { reportUnguarded(action, failure); });
 }
 
-}  // namespace db
+}  // namespace platform
