@@ -2,7 +2,8 @@
 //  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn)
 //    against opening the database, running the same query and reading every column of every row;
 //  - Save of a 50-line bill through save() with the question answered Yes, against opening the
-//    database and storing the same 50 rows with one prepared insert in one transaction;
+//    database and storing the same 50 rows with one prepared insert and the bill's payment row in one
+//    transaction;
 //  - a barcode scan over 100,000 products: from the scan's Return, sent to the window as the
 //    platform sends it, until the cart's new row has been painted, against opening the database
 //    and running the same lookup by pd_id. With the set-up's index on pd_id, and without it.
@@ -181,6 +182,14 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
             sqlite3_reset(insert);
         }
         sqlite3_finalize(insert);
+        // The bill's payment, in the same transaction.
+        check(sqlite3_exec(
+                  db,
+                  "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
+                  "change) values (25265031,'20261225','2026-12-25 14:30:05','Till 1','admin','Cash',"
+                  "'643.12','','')",
+                  nullptr, nullptr, nullptr),
+              db);
         check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
         sqlite3_close(db);
         const double b = seconds(Clock::now() - start);

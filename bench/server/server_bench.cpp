@@ -7,7 +7,7 @@
 //    first lines in the grid, the longest stall of the event loop, the resident bytes a line once
 //    shown and scrolled through, and the peak growth of a first and of a second search;
 //  - the save of a 50-line bill through the cashier's Save, against one bare transaction of 50
-//    prepared inserts.
+//    prepared inserts and the bill's payment row.
 // Both sides open their own connection each time, as an action of the program does.
 
 #include <benchmark/benchmark.h>
@@ -258,6 +258,13 @@ void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
             PQclear(check(PQexecPrepared(connection, "insert", 6, values, nullptr, nullptr, 0),
                           PGRES_COMMAND_OK));
         }
+        // The bill's payment, in the same transaction.
+        PQclear(check(
+            PQexec(connection,
+                   "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
+                   "change) values (25265031,'20261225','2026-12-25 14:30:05','Till 1','admin','Cash',"
+                   "'643.12','','')"),
+            PGRES_COMMAND_OK));
         PQclear(check(PQexec(connection, "COMMIT"), PGRES_COMMAND_OK));
         PQfinish(connection);
         const auto t3 = Clock::now();

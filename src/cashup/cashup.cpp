@@ -7,7 +7,7 @@
 #include "db/schema.h"
 #include "platform/catch_all.h"
 #include "platform/clock.h"
-#include "platform/receipt_file.h"
+#include "print/window_print.h"
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
@@ -253,5 +253,6 @@ void cashupClass::reprint(int row) {
 void cashupClass::printReport(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    platform::unguarded("Print", [&] { m_context.printer.print(platform::writeTemporaryText(text)); });
+    // On the receipt printer, under the store's header, as a receipt is.
+    platform::unguarded("Print", [&] { print::printText(m_window, m_context, text); });
 }

@@ -63,6 +63,9 @@ class posClass : public QObject {
     // Clear: with the cart not empty and the bill not saved (`datasaved` false), only after the
     // question.
     void btnClearDisplay(bool datasaved = false);
+    // F12: opens the cash drawer without a sale and keeps the opening as a "No Sale" payment; the
+    // error box "No cash drawer is set" when the receipt printer names no drawer.
+    void noSale();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -86,6 +86,20 @@ void posClass::save() {
     });
 }
 
+void posClass::noSale() {
+    if (!m_context.printing.readable() || m_context.printing.destination().drawerPin == 0) {
+        m_context.dialogs.error(window, QStringLiteral("No cash drawer is set"));
+        return;
+    }
+    // Kept before the drawer opens: an opening is never left out of the till's count.
+    const bool kept = ui::guardAndReport(window, m_context.dialogs, "No Sale", [&] {
+        if (!m_keepsPayments) return;
+        db::Connection connection(m_context.database, ui::keepPainting());
+        storePayment(connection, m_context.clock.now(), "No Sale", "0.00", std::string(), std::string());
+    });
+    if (kept) print::openDrawer(window, m_context);
+}
+
 void posClass::storePayment(db::Connection& connection, const platform::LocalTime& now,
                             const std::string& method, const std::string& total, const std::string& tendered,
                             const std::string& change) {

@@ -56,6 +56,8 @@ void posClass::bindKeys() {
         auto* methods = window->findChild<QComboBox*>(QStringLiteral("cboMoP"));
         methods->setCurrentIndex((methods->currentIndex() + 1) % methods->count());
     });
+    // The cash drawer opened without a sale.
+    windowKey(Qt::Key_F12, [this] { noSale(); });
 }
 
 void posClass::chainTabs() {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -180,6 +181,11 @@ QString ocr(const QImage& image, const QString& languages) {
     const QString file = dir.filePath(QStringLiteral("paper.png"));
     image.save(file);
     QProcess tesseract;
+    // Its OpenMP threads spin while they wait: beside the other tests of a parallel run, one reads in
+    // about a second where several take a minute.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    tesseract.setProcessEnvironment(environment);
     tesseract.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("-l"),
                                                   languages, QStringLiteral("--psm"), QStringLiteral("6")});
     if (!tesseract.waitForFinished(60000)) return QStringLiteral("(tesseract did not finish)");
