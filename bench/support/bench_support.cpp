@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <iostream>
 
 #include "db/connection.h"
 #include "db/schema.h"
@@ -21,6 +24,10 @@ void ensureApplication() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
+
+QuietStdout::QuietStdout() : m_previous(std::cout.rdbuf(&m_null)) {}
+
+QuietStdout::~QuietStdout() { std::cout.rdbuf(m_previous); }
 
 int runBenchmarks(int argc, char** argv) {
     ensureApplication();

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <streambuf>
 #include <string>
 
 namespace bench {
@@ -28,6 +29,24 @@ class WorkDir {
   private:
     QTemporaryDir m_dir;
     std::filesystem::path m_previous;
+};
+
+// Standard output goes nowhere while one lives: the screens' trace lines are not timed.
+class QuietStdout {
+  public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+  private:
+    class Null : public std::streambuf {
+      protected:
+        int overflow(int c) override { return c; }
+        std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+    };
+    Null m_null;
+    std::streambuf* m_previous;
 };
 
 // Resident set size of this process in bytes (from /proc/self/statm).

@@ -56,7 +56,8 @@ void printReceipt(const Destination& destination, const Receipt& receipt, const 
 
 bool pulseDrawer(const Destination& destination) {
     if (destination.drawerPin == 0) return false;
-    sendRaw(destination, escpos::initialize() + escpos::drawerPulse(destination.drawerPin));
+    // No ESC @ before it: that could clear what the printer still holds of a receipt just sent.
+    sendRaw(destination, escpos::drawerPulse(destination.drawerPin));
     return true;
 }
 

@@ -44,9 +44,10 @@ class Page {
           m_font(receiptFont(style)),
           m_gap(style.pixelSize / 2) {
         const QFont bold = receiptFont(style, true);
+        // A field may hold several lines (an address typed over two).
         for (qsizetype i = 0; i < receipt.header.size(); ++i)
-            if (!receipt.header[i].isEmpty())
-                paragraph(receipt.header[i], i == 0 ? bold : m_font, Qt::AlignHCenter);
+            for (const QString& line : receipt.header[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                paragraph(line, i == 0 ? bold : m_font, Qt::AlignHCenter);
         if (!receipt.header.isEmpty()) m_y += m_gap;
         if (receipt.markWidth) ruler();
         QStringList lines = receipt.text.split(QLatin1Char('\n'));

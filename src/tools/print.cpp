@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
             receipt.text = QString::fromStdString(readAll(std::cin));
         } else {
             std::ifstream file(mode, std::ios::binary);
-            if (!file) throw std::runtime_error("cannot read " + mode);
+            if (!file) throw std::runtime_error("cannot read " + mode + ": " + std::strerror(errno));
             receipt.text = QString::fromStdString(readAll(file));
         }
         receipt.header = header(db::Settings::fromEnvironment());

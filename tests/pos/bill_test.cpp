@@ -1,7 +1,6 @@
 // Print, Save and Clear.
 
 #include <QComboBox>
-#include <QLabel>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -368,11 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SavedBill, TheClockLineKeepsItsSecondWhileASaveWaitsForALock) {
     // Another till holds the lock for a second and a half; the clock runs on from 14:30:05.
     const auto started = std::chrono::steady_clock::now();
-    seams.clock.follow([&] {
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
-        return platform::LocalTime{2026, 12, 25, 14, 30, 5 + static_cast<int>(seconds.count())};
-    });
+    runClockFrom1430();
     std::atomic<bool> locked = false;
     std::thread holder([&] {
         db::Connection other = dir.connect();
@@ -382,16 +377,8 @@ TEST_F(SavedBill, TheClockLineKeepsItsSecondWhileASaveWaitsForALock) {
         other.run("COMMIT");
     });
     while (!locked) std::this_thread::yield();
-    QStringList shown;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString text = find<QLabel>("lbl_clock")->text();
-        if (shown.isEmpty() || shown.back() != text) shown << text;
-    });
-    watch.start(50);
     seams.dialogs.answer(true);
-    support::click(button("btnSaveItem"));
-    watch.stop();
+    const QStringList shown = clockLinesDuring([&] { support::click(button("btnSaveItem")); });
     holder.join();
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1400))
         << "the save waited";

@@ -4,13 +4,16 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -191,6 +194,29 @@ class Cashier : public testing::Test {
         std::vector<QString> texts;
         for (const auto& box : seams.dialogs.boxes()) texts.push_back(box.text);
         return texts;
+    }
+
+    // Sets the clock running from 14:30:05 on 25 December 2026, a second a second from now.
+    void runClockFrom1430() {
+        const auto started = std::chrono::steady_clock::now();
+        seams.clock.follow([started] {
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+            return platform::LocalTime{2026, 12, 25, 14, 30, 5 + static_cast<int>(seconds.count())};
+        });
+    }
+    // Runs `action` while watching the clock line: the texts it showed, each change once.
+    template <class Action>
+    QStringList clockLinesDuring(Action&& action) {
+        QStringList shown;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const QString text = find<QLabel>("lbl_clock")->text();
+            if (shown.isEmpty() || shown.back() != text) shown << text;
+        });
+        watch.start(50);
+        action();
+        return shown;
     }
 
     fs::path printLog() const { return dir.path() / "printed.log"; }

@@ -2,8 +2,6 @@
 // printer on the network (a socket of the test that keeps every byte), the cash drawer's pulse after a
 // saved cash bill, and the box of a print that failed, while the window keeps running.
 
-#include <QLabel>
-#include <QTimer>
 #include <chrono>
 
 #include "cashier.h"
@@ -16,6 +14,7 @@ namespace {
 using cashier::capture;
 using cashier::Cashier;
 using cashier::contents;
+using cashier::Output;
 using Kind = ui::ScriptedDialogs::Kind;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -26,7 +25,8 @@ class ReceiptPrinter : public Cashier {
         Cashier::SetUp();
         seams.printer = platform::Printer("");  // no print command: the program prints itself
         sql("update storeinfo set store_name = ?, address = ?, license = ?",
-            {std::string("Harbour Stores"), std::string("12 Quay Road"), std::string("Licence 4471")});
+            {std::string("Harbour Stores"), std::string("12 Quay Road\nPort Ellen"),
+             std::string("Licence 4471")});
         addCategory("C1", "Drinks");
         addProduct("Green Tea", "C1", "'2.50'", "'10'");
     }
@@ -81,7 +81,7 @@ TEST_P(ReceiptWidths, PrintSendsTheStoreTheLinesAndTheTotalAsRasterImages) {
     EXPECT_TRUE(paper.pulses.empty()) << "Print never opens the drawer";
     const QString text = printer::ocr(paper.image, QStringLiteral("eng"));
     for (const char* expected :
-         {"Harbour Stores", "12 Quay Road", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
+         {"Harbour Stores", "12 Quay Road\nPort Ellen", "Licence 4471", "Green Tea", "2.5", "Total: 2.75"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n"
                                                             << text.toStdString();
     EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
@@ -159,7 +159,7 @@ void PrintTo(Fault fault, std::ostream* os) {
     *os << names[static_cast<int>(fault)];
 }
 
-class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<Fault> {
+class PrinterFailure : public ReceiptPrinter, public testing::WithParamInterface<Fault> {
   protected:
     Failure failure() {
         switch (GetParam()) {
@@ -191,28 +191,19 @@ class PrintFailure : public ReceiptPrinter, public testing::WithParamInterface<F
     printer::FullBacklog silent;
 };
 
-TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
+TEST_P(PrinterFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     const Failure expected = failure();
     printTo(expected.setting);
     const auto started = std::chrono::steady_clock::now();
-    seams.clock.follow([&] {
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
-        return platform::LocalTime{2026, 12, 25, 14, 30, 5 + static_cast<int>(seconds.count())};
-    });
+    runClockFrom1430();
     support::click(button("btnPrint"));
     const QString receiptText = receipt();
     const auto shownCart = cart();
 
-    QStringList clockLines;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString text = find<QLabel>("lbl_clock")->text();
-        if (clockLines.isEmpty() || clockLines.back() != text) clockLines << text;
+    Output output;
+    const QStringList clockLines = clockLinesDuring([&] {
+        output = capture([&] { QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 1u, 20000); });
     });
-    watch.start(50);
-    const auto output = capture([&] { QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 1u, 20000); });
-    watch.stop();
 
     ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
     const QString box = seams.dialogs.boxes()[0].text;
@@ -239,7 +230,7 @@ TEST_P(PrintFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     EXPECT_EQ(receiptFiles().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrintFailure,
+INSTANTIATE_TEST_SUITE_P(Table, PrinterFailure,
                          testing::Values(Fault::RefusedPort, Fault::NeverAnswers, Fault::MissingDevice,
                                          Fault::UnreadableSetting, Fault::UnknownQueue),
                          testing::PrintToStringParamName());

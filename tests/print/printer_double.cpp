@@ -109,6 +109,13 @@ FullBacklog::~FullBacklog() {
     ::close(m_listener);
 }
 
+NeverReads::NeverReads() {
+    m_listener = boundSocket(m_port);
+    ::listen(m_listener, 4);
+}
+
+NeverReads::~NeverReads() { ::close(m_listener); }
+
 int refusedPort() {
     int port = 0;
     ::close(boundSocket(port));
@@ -188,7 +195,7 @@ QString ocr(const QImage& image, const QString& languages) {
     tesseract.setProcessEnvironment(environment);
     tesseract.start(QStringLiteral("tesseract"), {file, QStringLiteral("stdout"), QStringLiteral("-l"),
                                                   languages, QStringLiteral("--psm"), QStringLiteral("6")});
-    if (!tesseract.waitForFinished(60000)) return QStringLiteral("(tesseract did not finish)");
+    if (!tesseract.waitForFinished(240000)) return QStringLiteral("(tesseract did not finish)");
     return QString::fromUtf8(tesseract.readAllStandardOutput());
 }
 

@@ -60,6 +60,20 @@ class FullBacklog {
     std::vector<int> m_waiting;
 };
 
+// A printer that takes a connection and never reads from it.
+class NeverReads {
+  public:
+    NeverReads();
+    ~NeverReads();
+    NeverReads(const NeverReads&) = delete;
+    NeverReads& operator=(const NeverReads&) = delete;
+    int port() const { return m_port; }
+
+  private:
+    int m_listener = -1;
+    int m_port = 0;
+};
+
 // A port on 127.0.0.1 where nothing listens: a connection is refused.
 int refusedPort();
 

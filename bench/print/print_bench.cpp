@@ -1,0 +1,130 @@
+// Print of a 50-line receipt to an ESC/POS printer on the network (a local socket that keeps every
+// byte): from the Print press on the cashier screen until the printer has the job's last byte, and
+// the longest stall of the GUI thread's event loop meanwhile (targets: 250 ms, 50 ms). The bare
+// baseline, measured in the same run, draws the same lines into an image with QPainter::drawText
+// and writes the same kind of raster over one connection, on the GUI thread.
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <string>
+
+#include "pos/pos.h"
+#include "print/escpos.h"
+#include "print/job.h"
+#include "print/layout.h"
+#include "print/printer_double.h"
+#include "print/setting.h"
+#include "support/bench_support.h"
+#include "ui/context.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The receipt box's text before Print: the header and 46 item lines; Print adds the three totals.
+QString fortySevenLines() {
+    QString text = QStringLiteral("Qty Item Amonut\n");
+    for (int i = 1; i <= 46; ++i) text += QStringLiteral("1 x Item number %1 with a name 2.5\n").arg(i);
+    return text;
+}
+
+// The bare way: the lines drawn one under the other, thresholded, sent as GS v 0 bands.
+void barePrint(const QString& text, int port) {
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPixelSize(24);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QImage image(576, 30 * static_cast<int>(lines.size()) + 10, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        int y = 26;
+        for (const QString& line : lines) {
+            painter.drawText(12, y, line);
+            y += 30;
+        }
+    }
+    const std::string job = print::escpos::receipt(print::toBitmap(image), true);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("bare connect");
+    for (std::size_t sent = 0; sent < job.size();) {
+        const ssize_t n = ::send(fd, job.data() + sent, job.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) throw std::runtime_error("bare send");
+        sent += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+void BM_PrintFiftyLineReceipt(benchmark::State& state) {
+    bench::ensureApplication();
+    const bench::WorkDir dir;
+    printer::NetworkPrinter network;
+    ui::ScriptedContext seams;
+    seams.printer = platform::Printer("");
+    seams.printing = print::Setting::parse(network.setting());
+    QWidget root;
+    auto* window = new QWidget(&root, Qt::Window);
+    auto* pos = new posClass(window, seams.context());
+    (void)pos;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
+    // One row in the cart, so Print goes ahead; its receipt is set to the same 47 lines each time.
+    window->findChild<QLineEdit*>(QStringLiteral("txtlooseitem"))->setText(QStringLiteral("Item"));
+    window->findChild<QLineEdit*>(QStringLiteral("txtlooseitemprice"))->setText(QStringLiteral("2.5"));
+    window->findChild<QLineEdit*>(QStringLiteral("txtlooseitemitemtax"))->setText(QStringLiteral("10"));
+    window->findChild<QPushButton*>(QStringLiteral("btninsert"))->click();
+    auto* receipt = window->findChild<QPlainTextEdit*>(QStringLiteral("txtReceipt"));
+    auto* printButton = window->findChild<QPushButton*>(QStringLiteral("btnPrint"));
+    const QString lines = fortySevenLines();
+
+    double program = 0, bare = 0, stall = 0;
+    std::size_t jobs = 0;
+    const bench::QuietStdout quiet;
+    for (auto _ : state) {
+        receipt->setPlainText(lines);
+        const auto t0 = Clock::now();
+        barePrint(lines + QStringLiteral("Sub-Total: 2.50\nTax: 0.25\nTotal: 2.75\n"), network.port());
+        if (++jobs; network.waitForJobs(jobs).size() != jobs)
+            throw std::runtime_error("the bare job did not arrive");
+        bare += seconds(network.lastByte() - t0);
+
+        const bench::StallWatch stalls;
+        const Clock::time_point t1 = Clock::now();
+        QTest::mouseClick(printButton, Qt::LeftButton);
+        if (++jobs; network.waitForJobs(jobs).size() != jobs)
+            throw std::runtime_error("the receipt did not arrive");
+        stall = std::max(stall, stalls.longestSeconds());
+        const double p = seconds(network.lastByte() - t1);
+        program += p;
+        state.SetIterationTime(p);
+        if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
+    }
+    print::waitForJobs();
+    state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+    state.counters["longest_stall_ms"] = stall * 1e3;
+}
+BENCHMARK(BM_PrintFiftyLineReceipt)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }
