@@ -16,6 +16,9 @@ namespace {
 constexpr int kLockTimeoutMs = 5000;
 constexpr int kWaitSliceMs = 20;
 constexpr int kFetchRows = 10000;
+// The first fetch is small, so that the first rows of a large answer come as soon as the server has
+// them; the later ones are large, so that a million rows take few round trips.
+constexpr int kFirstFetchRows = 500;
 constexpr Oid kInt8 = 20;
 
 struct ConnectionCloser {
@@ -229,7 +232,8 @@ class PostgresBackend final : public Backend {
         std::string name = "pos_rows_" + std::to_string(++m_names);
         try {
             exec("DECLARE " + name + " NO SCROLL CURSOR FOR " + statement, params);
-            return std::make_unique<PostgresCursor>(*this, fetch(name), std::move(name), ownsTransaction);
+            return std::make_unique<PostgresCursor>(*this, fetch(name, kFirstFetchRows), std::move(name),
+                                                    ownsTransaction);
         } catch (...) {
             if (ownsTransaction) quietly("ROLLBACK");
             throw;
@@ -301,8 +305,8 @@ class PostgresBackend final : public Backend {
         return awaitResults();
     }
 
-    ResultHandle fetch(const std::string& cursor) {
-        return exec("FETCH " + std::to_string(kFetchRows) + " FROM " + cursor, {});
+    ResultHandle fetch(const std::string& cursor, int rows = kFetchRows) {
+        return exec("FETCH " + std::to_string(rows) + " FROM " + cursor, {});
     }
 
     // For clean-up on the way out of a failure or a finished cursor: a broken connection has
@@ -387,7 +391,7 @@ PostgresCursor::PostgresCursor(PostgresBackend& backend, ResultHandle first, std
       m_result(std::move(first)),
       m_cursor(std::move(cursorName)),
       m_ownsTransaction(ownsTransaction),
-      m_lastBatch(m_cursor.empty() || PQntuples(m_result.get()) < kFetchRows) {
+      m_lastBatch(m_cursor.empty() || PQntuples(m_result.get()) < kFirstFetchRows) {
     takeKinds();
 }
 

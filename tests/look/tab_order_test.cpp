@@ -77,6 +77,9 @@ const TabCase kWindows[] = {
     {Screen::Store,
      {"txt_store_id", "txt_name", "txt_license", "txt_store_address", "btn_update", "btn_clear", "txt_search",
       "btn_search", "StoreTable"}},
+    {Screen::CashUp,
+     {"cmb_till", "txt_float", "txt_counted", "btn_x_report", "btn_close_till", "summaryTable",
+      "countsTable"}},
     {Screen::Sales,
      {"cmb_search", "txt_search", "txt_search_itemname", "btn_search", "btn_export", "salesTable"}},
 };

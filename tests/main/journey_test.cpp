@@ -133,6 +133,8 @@ TEST(Journey, FromTheBackOfficeToASavedBillAndTheSalesReport) {
     EXPECT_EQ(lines->cell(0, 1), lines->cell(2, 1)) << "one bill number";
 }
 
+using support::press;
+
 // Counts the mouse events the program receives.
 class MouseWatch : public QObject {
   public:
@@ -154,23 +156,6 @@ class MouseWatch : public QObject {
         return false;
     }
 };
-
-// A key pressed on a window, as the platform delivers it; the boxes it opens are answered by the
-// keys given, and what the key started (a button's click, its boxes) is over when this returns.
-void press(QWidget* window, Qt::Key key, std::initializer_list<Qt::Key> answers = {}) {
-    // As a person sees the window again after a box before typing on it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
-    support::BoxKeys boxKeys;
-    for (const Qt::Key answer : answers) boxKeys.then(answer);
-    QTest::keyClick(window->windowHandle(), key);
-    const auto buttons = window->findChildren<QAbstractButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return boxKeys.left() == 0 && !QApplication::activeModalWidget() &&
-               std::none_of(buttons.begin(), buttons.end(),
-                            [](const QAbstractButton* b) { return b->isDown(); });
-    }));
-    EXPECT_EQ(boxKeys.unanswered(), 0) << "a box came that no key answered";
-}
 
 // A sale with no mouse at all, through the program's own boxes: Tab to the login fields, a scan, the
 // cash typed, F5 Pay, F6 Print, F7 Save answered Y, the saved box closed by Return; then Clear (F8)
@@ -224,7 +209,7 @@ TEST(Journey, AWholeSaleFromTheKeyboard) {
     EXPECT_EQ(named<QLineEdit>(till, "txtChange")->text(), "7.50");
     press(till, Qt::Key_F6);
     EXPECT_TRUE(named<QPlainTextEdit>(till, "txtReceipt")->toPlainText().endsWith("Total: 2.50"));
-    press(till, Qt::Key_F7, {Qt::Key_Y, Qt::Key_Return});
+    press(till, Qt::Key_F7, Qt::NoModifier, {Qt::Key_Y, Qt::Key_Return});
     const std::vector<db::Row> saved =
         db.fetchAll("select item_name, bill_amount from bill_items order by id");
     ASSERT_EQ(saved.size(), 1u);
@@ -234,10 +219,10 @@ TEST(Journey, AWholeSaleFromTheKeyboard) {
 
     scan("4006381333931");
     for (const Qt::Key keep : {Qt::Key_Return, Qt::Key_Escape}) {
-        press(till, Qt::Key_F8, {keep});
+        press(till, Qt::Key_F8, Qt::NoModifier, {keep});
         EXPECT_EQ(cart->rowCount(), 1) << "the bill is kept";
     }
-    press(till, Qt::Key_F8, {Qt::Key_Y});
+    press(till, Qt::Key_F8, Qt::NoModifier, {Qt::Key_Y});
     EXPECT_EQ(cart->rowCount(), 0);
 
     auto* method = named<ui::StringVar>(till, "choice");

@@ -9,23 +9,14 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "cashier.h"
 
 namespace {
 
 using cashier::Cashier;
-
-// The keys go to the window, where the platform delivers them, and so past its shortcuts. A button's
-// key shows the button pressed for a moment before it clicks; that click is waited for.
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-    const auto buttons = window->findChildren<QAbstractButton*>();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return std::none_of(buttons.begin(), buttons.end(),
-                            [](const QAbstractButton* b) { return b->isDown(); });
-    }));
-}
+using support::press;
 
 // What a key did to a screen holding one row (Tea, 12 at 5 %), Cost 20 and that row selected.
 struct Seen {
@@ -150,6 +141,28 @@ TEST_F(Cashier, F2ThenHomeOrEndChoosesTheRowF9Removes) {
     EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_Home, Qt::Key_Down, Qt::Key_F9}), QStringList({"Bun"}));
     EXPECT_EQ(removeWith({Qt::Key_F2, Qt::Key_F9}), QStringList());
     EXPECT_EQ(boxTexts(), std::vector<QString>{"Please add some items to pay"}) << "only the empty cart's";
+}
+
+// The product buttons of the category pressed last stand after the category buttons, before Logout.
+TEST_F(Cashier, TabReachesTheProductButtonsOfTheCategoryPressedLast) {
+    addCategory("C1", "Drinks");
+    addCategory("C2", "Snacks");
+    addProduct("Tea", "C1", "'2'", "'0'");
+    addProduct("Crisps", "C2", "'1'", "'0'");
+    open();
+    for (const char* category : {"Drinks", "Snacks"}) {
+        SCOPED_TRACE(category);
+        pressCategory(category);
+        button("btn7")->setFocus();
+        QStringList backwards;
+        for (int i = 0; i < 4; ++i) {
+            press(screenWindow(), Qt::Key_Tab, Qt::ShiftModifier);
+            const auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            backwards << (focused ? focused->text() : QStringLiteral("?"));
+        }
+        const QString product = category == std::string_view("Drinks") ? "Tea\n2" : "Crisps\n1";
+        EXPECT_EQ(backwards, QStringList({"Logout", product, "Snacks", "Drinks"}));
+    }
 }
 
 // After the bill is saved or cleared, digits typed land in Cost, and a scan sells, wherever the focus

@@ -451,8 +451,8 @@ void insertManyLines(WorkDir& dir, int count, const std::string& item = "Cola") 
     transaction.commit();
 }
 
-// A search of many lines held part-way: the worker fills its few batches and waits for the window,
-// which is given one turn of its event loop once the progress shows (after 300 ms).
+// A search of many lines held part-way: the window's event loop runs only until the first lines
+// are shown, after the progress shows (300 ms).
 struct HeldSearch : SalesFixture {
     static constexpr int kLines = 60000;
     void open(int lines = kLines) {
@@ -469,10 +469,16 @@ struct HeldSearch : SalesFixture {
         amount = amountTotal();
         seams.dialogs.clear();
         support::click(sales->btn_search);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        QCoreApplication::processEvents();
+        // The worker meanwhile fills its few batches and waits; each turn of the event loop takes
+        // them, and shows the first lines.
         cancel = support::child<QPushButton>(window, "btn_search_cancel");
         progress = support::child<QLabel>(window, "lbl_search_progress");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        for (int turn = 0; turn < 2000 && !(cancel->isVisible() && sales->salesTable->rowCount() < lines);
+             ++turn) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         ASSERT_TRUE(screen->searching());
         ASSERT_TRUE(cancel->isVisible());
         ASSERT_TRUE(progress->isVisible());

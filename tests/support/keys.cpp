@@ -1,10 +1,15 @@
 #include "support/keys.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace support {
@@ -74,6 +79,27 @@ void BoxKeys::timerEvent(QTimerEvent* event) {
     m_keys.pop_front();
     if (key.answers) m_box = box;
     QTest::keyClick(box->windowHandle(), key.key, key.modifiers);
+}
+
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+           std::initializer_list<Qt::Key> answers) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+        << "the window does not have the keyboard";
+    std::unique_ptr<BoxKeys> boxKeys;
+    if (answers.size() > 0) {
+        boxKeys = std::make_unique<BoxKeys>();
+        for (const Qt::Key answer : answers) boxKeys->then(answer);
+    }
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return (!boxKeys || boxKeys->left() == 0) && !QApplication::activeModalWidget() &&
+               std::none_of(buttons.begin(), buttons.end(),
+                            [](const QAbstractButton* b) { return b->isDown(); });
+    }));
+    if (boxKeys) {
+        EXPECT_EQ(boxKeys->unanswered(), 0) << "a box came that no key answered";
+    }
 }
 
 }  // namespace support

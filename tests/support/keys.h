@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <deque>
+#include <initializer_list>
 
 namespace support {
 
@@ -66,5 +67,12 @@ class BoxKeys : public QObject {
     int m_waited = 0;         // ticks the current box has been open
     int m_unanswered = 0;
 };
+
+// A key pressed on a window as the platform delivers it (past the window's shortcuts), once the
+// window has the keyboard, as a person waits to see the window again after a box. Returns once what
+// the key started is over: the click of a button whose key it is (drawn pressed a moment first) and
+// every box it opened, answered by `answers` in order (or by a BoxKeys the caller made).
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           std::initializer_list<Qt::Key> answers = {});
 
 }  // namespace support
