@@ -379,7 +379,7 @@ TEST_F(CashUp, XReportPrintsThePeriodAndStoresNothingAZReportPrintsAgainAsACopy)
     pay("Till 1", "Cash", "1.00");
     auto* grid = named<ui::RecordGrid>("countsTable");
     const QRect cell = grid->visualRect(grid->model()->index(0, 1));
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    support::doubleClick(grid->viewport(), cell.center());
     const auto copy = printed(3);
     ASSERT_EQ(copy.size(), 3u);
     EXPECT_EQ(copy[2], "Z report 1 Copy" + z[1].substr(std::string("Z report 1").size()));
@@ -409,8 +409,7 @@ TEST_F(CashUp, TheReportsReadBackFromTheReceiptPrinter) {
     support::click(named<QPushButton>("btn_x_report"));
     closeTill();
     auto* grid = named<ui::RecordGrid>("countsTable");
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
-                       grid->visualRect(grid->model()->index(0, 1)).center());
+    support::doubleClick(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
     const auto jobs = network.waitForJobs(3, std::chrono::seconds(60));
     ASSERT_EQ(jobs.size(), 3u);
     const char* headings[] = {"X report", "Z report 1", "Z report 1 Copy"};

@@ -131,4 +131,9 @@ void pick(ui::RecordGrid* grid, int row) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+void doubleClick(QWidget* widget, QPoint at) {
+    QWidget* window = widget->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+}
+
 }  // namespace support

@@ -107,5 +107,8 @@ void retype(QLineEdit* field, const QString& text);
 void setIndexToText(QComboBox* box, const QString& text);
 // Clicks (presses and releases mouse button 1) on a grid row, as a user picks it.
 void pick(ui::RecordGrid* grid, int row);
+// A double click of mouse button 1 at a point of a widget, sent to its window as the platform
+// delivers it, so the toolkit routes both clicks to whatever is under the point.
+void doubleClick(QWidget* widget, QPoint at);
 
 }  // namespace support
