@@ -223,11 +223,7 @@ void BM_LineStores(benchmark::State& state) {
         // Ids: 8 bytes a line, and each screenful read back by id through a connection of its own.
         constexpr int kPages = 200;
         constexpr int kPageRows = 32;
-        std::string sql =
-            "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
-            "where id in (?";
-        for (int i = 1; i < kPageRows; ++i) sql += ",?";
-        sql += ") order by id";
+        const std::string sql = bench::pageByIdStatement(kPageRows);
         const auto t0 = Clock::now();
         for (int page = 0; page < kPages; ++page) {
             db::Params ids;

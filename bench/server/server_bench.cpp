@@ -194,11 +194,7 @@ void BM_ServerPageById(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
     shop().fillSales();
     constexpr int kPageRows = 32;
-    std::string sql =
-        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items "
-        "where id in (?";
-    for (int i = 1; i < kPageRows; ++i) sql += ",?";
-    sql += ") order by id";
+    const std::string sql = bench::pageByIdStatement(kPageRows);
     std::int64_t page = 0;
     for (auto _ : state) {
         db::Params ids;

@@ -31,6 +31,13 @@ int salesLines() {
     return lines && *lines ? std::atoi(lines) : 1'000'000;
 }
 
+std::string pageByIdStatement(int rows) {
+    std::string sql =
+        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where id in (?";
+    for (int i = 1; i < rows; ++i) sql += ",?";
+    return sql + ") order by id";
+}
+
 SalesScreen::SalesScreen(ui::ScriptedContext& seams) : window(std::make_unique<QWidget>()) {
     sales = new salesClass(window.get(), seams.context());
     grid = named<ui::PackedGrid>(window.get(), "salesTable");

@@ -18,6 +18,9 @@ namespace bench {
 // The number of bill lines the sales figures use: POS_BENCH_LINES, 1,000,000 when it is not set.
 int salesLines();
 
+// What a grid that kept only ids would read for a screenful: the lines of `rows` ids, in id order.
+std::string pageByIdStatement(int rows);
+
 // A sales window on the database of `seams`, shown, with its opening list.
 struct SalesScreen {
     explicit SalesScreen(ui::ScriptedContext& seams);
