@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "cashup/cashup.h"
+#include "support/bare_sqlite.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
@@ -27,18 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-sqlite3* openBare(const std::string& file) {
-    sqlite3* db = nullptr;
-    check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    sqlite3_busy_timeout(db, 5000);
-    check(sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db);
-    return db;
-}
+using bench::check;
+using bench::openBare;
 
 constexpr int kRows = 1'000'000;
 constexpr int kTills = 4;
