@@ -16,7 +16,11 @@ packages=(
   fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   # The print tests read printed receipts back, in each script.
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn tesseract-ocr-kor tesseract-ocr-chi-sim tesseract-ocr-ara
-  tesseract-ocr-hin tesseract-ocr-tha
+  tesseract-ocr-hin tesseract-ocr-tha tesseract-ocr-deu
+  # Receipt numbers as Code 128 barcodes, and the tests' reader of them.
+  libzint-dev zbar-tools
+  # Translations: lupdate and lrelease, and Qt's own translated texts (standard buttons, dialogs).
+  qt6-l10n-tools qt6-translations-l10n
   # The tests' throw-away database server.
   postgresql
   libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl desktop-file-utils
