@@ -22,6 +22,10 @@ std::optional<std::string> asciiForm(std::string_view text);
 // White space in ASCII: tab, line feed, vertical tab, form feed, carriage return, blank.
 bool isAsciiSpace(unsigned char c);
 
+// '0' to '9': the one test of a digit for every reader of numbers (other scripts' digits are
+// turned into these by asciiForm first).
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // True exactly when read() gives a number.
 bool isValidFloat(std::string_view text);
 
