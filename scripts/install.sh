@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libpq-dev libsodium-dev libxlsxwriter-dev libvips-dev
   libzstd-dev
+  # Exact sums of money of any size: GMP's integers, through its C++ classes.
+  libgmp-dev
   cups-client
   # Receipts: libcups for CUPS queues; Symbola for emoji drawn in black on a receipt.
   libcups2-dev fonts-symbola

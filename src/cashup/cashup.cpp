@@ -2,48 +2,17 @@
 
 #include <QPushButton>
 
-#include "cashup/cashup_sql.h"
-#include "db/connection.h"
-#include "db/schema.h"
 #include "platform/catch_all.h"
-#include "platform/clock.h"
 #include "print/window_print.h"
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
 #include "ui/text.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 using cashup::amountText;
 using ui::qtext;
-
-namespace {
-
-// The till's last count: the id its period ended at, its float and its number; none before the first.
-struct LastCount {
-    std::int64_t toId = 0;
-    std::string openingFloat = "0.00";
-    long long number = 0;
-};
-
-LastCount lastCount(db::Connection& connection, const std::string& till) {
-    LastCount last;
-    if (const std::optional<db::Row> row = connection.fetchFirst(cashup_sql::kLastCount, {till})) {
-        last.toId = cashup::idOf((*row)[0].display());
-        last.openingFloat = (*row)[1].display();
-        last.number = cashup::idOf((*row)[2].display());
-    }
-    return last;
-}
-
-cashup::Summary paymentsAfter(db::Connection& connection, const std::string& till, std::int64_t id) {
-    cashup::Summary summary;
-    db::Query query(connection, cashup_sql::kPaymentsAfter, {till, id});
-    summary.addAll(query);
-    return summary;
-}
-
-}  // namespace
 
 cashupClass::cashupClass(QWidget* window, const ui::Context& context)
     : QObject(window),
@@ -51,20 +20,18 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
       m_context(context),
       var_till("var_till", this),
       var_float("var_float", this),
-      var_counted("var_counted", this) {
+      var_counted("var_counted", this),
+      var_expected("var_expected", this),
+      var_difference("var_difference", this),
+      m_closing(context.database, context.clock, ui::keepPainting()) {
     look::recordWindow(window, QStringLiteral("Kestrova Cash Up"));
 
     bool keepsPayments = false;
     QStringList tills;
-    const bool read = ui::connectedAction(window, context, [&](db::Connection& connection) {
-        keepsPayments = db::hasTable(connection, "bill_payment") && db::hasTable(connection, "cash_count");
+    const bool read = ui::guard(window, context.dialogs, [&] {
+        keepsPayments = m_closing.keepsPayments();
         if (!keepsPayments) return;
-        // This till first, then every other till that has payments.
-        tills << qtext(context.till);
-        for (const db::Row& row : connection.fetchAll(cashup_sql::kTills)) {
-            const QString till = qtext(row[0].display());
-            if (!tills.contains(till)) tills << till;
-        }
+        for (const std::string& till : m_closing.tills(context.till)) tills << qtext(till);
     });
     if (!read) return;
     if (!keepsPayments) {
@@ -91,21 +58,21 @@ void cashupClass::build(const QStringList& tills) {
                                    {QStringLiteral("count"), QStringLiteral("Count"), 90},
                                    {QStringLiteral("total"), QStringLiteral("Total"), 110}});
 
-    look::label(m_window, "lbl_float", QStringLiteral("Opening Float"), look::kRecordLabel, {510, 105});
-    look::entry(m_window, "txt_float", QStringLiteral("Opening Float"), var_float, look::kRecordEntry,
-                {670, 105, 150});
-    look::label(m_window, "lbl_counted", QStringLiteral("Counted Cash"), look::kRecordLabel, {510, 145});
-    look::entry(m_window, "txt_counted", QStringLiteral("Counted Cash"), var_counted, look::kRecordEntry,
-                {670, 145, 150});
-    look::label(m_window, "lbl_expected_caption", QStringLiteral("Expected Cash"), look::kRecordLabel,
-                {510, 185});
-    lbl_expected = look::label(m_window, "lbl_expected", QString(), look::kRecordLabel, {670, 185});
-    lbl_expected->setAccessibleName(QStringLiteral("Expected Cash"));
-    look::label(m_window, "lbl_difference_caption", QStringLiteral("Difference"), look::kRecordLabel,
-                {510, 225});
-    lbl_difference = look::label(m_window, "lbl_difference", QString(), look::kRecordLabel, {670, 225});
-    lbl_difference->setAccessibleName(QStringLiteral("Difference"));
-    for (QLabel* value : {lbl_expected, lbl_difference}) value->setMinimumWidth(150);
+    // Each field is named by its caption; the worked-out amounts are read-only fields, as the cashier
+    // screen shows its totals, so a screen reader reads the amount with its name.
+    const auto field = [&](const char* caption, const char* label, const char* name, int y, ui::StringVar& var,
+                           bool readOnly) {
+        look::label(m_window, label, QString::fromLatin1(caption), look::kRecordLabel, {510, y});
+        QLineEdit* entry =
+            look::entry(m_window, name, QString::fromLatin1(caption), var, look::kRecordEntry, {670, y, 150});
+        entry->setReadOnly(readOnly);
+        // Read-only fields can be selected and copied after a click; Tab passes them by.
+        if (readOnly) entry->setFocusPolicy(Qt::ClickFocus);
+    };
+    field("Opening Float", "lbl_float", "txt_float", 105, var_float, false);
+    field("Counted Cash", "lbl_counted", "txt_counted", 145, var_counted, false);
+    field("Expected Cash", "lbl_expected", "txt_expected", 185, var_expected, true);
+    field("Difference", "lbl_difference", "txt_difference", 225, var_difference, true);
 
     QPushButton* xReport = look::button(m_window, "btn_x_report", QStringLiteral("Print X Report"),
                                         look::kSaveButton, {840, 105, 160, 35});
@@ -130,57 +97,57 @@ void cashupClass::build(const QStringList& tills) {
 
 void cashupClass::show() {
     if (readPeriod()) {
-        var_float.set(qtext(m_lastFloat));
+        var_float.set(qtext(m_period.openingFloat));
         var_counted.set(QString());
     }
     recount();
 }
 
 bool cashupClass::readPeriod() {
-    const bool read = ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        const std::string till = var_till.str();
-        const LastCount last = lastCount(connection, till);
-        cashup::Summary summary = paymentsAfter(connection, till, last.toId);
-
-        db::Query counts(connection, cashup_sql::kCounts, {till});
-        ui::TextTable rows(countsTable->records().columnCount());
-        std::vector<std::int64_t> ids;
-        while (counts.step()) {
-            for (int c = 0; c < rows.columns(); ++c) rows.addCell(counts.text(c));
-            ids.push_back(cashup::idOf(counts.text(rows.columns())));
-        }
-
-        m_summary = std::move(summary);
-        m_lastFloat = last.openingFloat;
-        m_countIds = std::move(ids);
-        countsTable->setRows(std::move(rows));
-    });
-    if (!read) return false;
-
-    ui::TextTable lines(summaryTable->records().columnCount());
-    for (const cashup::MethodLine& line : m_summary.methods)
-        lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
-    lines.addRow({cashup::kNoSale, std::to_string(m_summary.noSales), std::string()});
-    lines.addRow({"Bills", std::to_string(m_summary.bills), amountText(m_summary.total)});
-    summaryTable->setRows(std::move(lines));
-    lbl_period->setText(m_summary.empty() ? QStringLiteral("No payments since the last close")
-                                          : QStringLiteral("From ") + qtext(m_summary.firstTime) +
-                                                QStringLiteral(" to ") + qtext(m_summary.lastTime));
+    std::optional<cashup::Period> period;
+    const bool read = ui::guard(m_window, m_context.dialogs, [&] { period = m_closing.period(var_till.str()); });
+    if (!read) {
+        // Unknown now: a close finds the period it cannot match and shows it first.
+        m_period.till = var_till.str();
+        m_period.lastCountId = -1;
+        return false;
+    }
+    showPeriod(std::move(*period));
     return true;
 }
 
+void cashupClass::showPeriod(cashup::Period period) {
+    m_period = std::move(period);
+    const cashup::Summary& summary = m_period.summary;
+    ui::TextTable counts(countsTable->records().columnCount());
+    for (const cashup::PastCount& past : m_period.counts)
+        for (const std::string& cell : past.cells) counts.addCell(cell);
+    countsTable->setRows(std::move(counts));
+
+    ui::TextTable lines(summaryTable->records().columnCount());
+    for (const cashup::MethodLine& line : summary.methods)
+        lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
+    if (summary.unreadable > 0) lines.addRow({cashup::unreadableLine(summary.unreadable), {}, {}});
+    lines.addRow({cashup::kNoSale, std::to_string(summary.noSales), std::string()});
+    lines.addRow({"Bills", std::to_string(summary.bills), amountText(summary.total)});
+    summaryTable->setRows(std::move(lines));
+    lbl_period->setText(summary.empty() ? QStringLiteral("No payments since the last close")
+                                        : QStringLiteral("From ") + qtext(summary.firstTime) +
+                                              QStringLiteral(" to ") + qtext(summary.lastTime));
+}
+
 void cashupClass::recount() {
-    const std::optional<std::int64_t> openingFloat = cashup::typedCents(var_float.str());
-    const std::optional<std::int64_t> counted = cashup::typedCents(var_counted.str());
+    const std::optional<cashup::Cents> openingFloat = cashup::typedCents(var_float.str());
+    const std::optional<cashup::Cents> counted = cashup::typedCents(var_counted.str());
     const cashup::Count count{openingFloat.value_or(0), counted.value_or(0)};
-    lbl_expected->setText(openingFloat ? qtext(amountText(count.expected(m_summary))) : QString());
-    lbl_difference->setText(openingFloat && counted ? qtext(amountText(count.difference(m_summary)))
-                                                    : QString());
+    const cashup::Summary& summary = m_period.summary;
+    var_expected.set(openingFloat ? qtext(amountText(count.expected(summary))) : QString());
+    var_difference.set(openingFloat && counted ? qtext(amountText(count.difference(summary))) : QString());
 }
 
 std::optional<cashup::Count> cashupClass::typedCount() const {
-    const std::optional<std::int64_t> openingFloat = cashup::typedCents(var_float.str());
-    const std::optional<std::int64_t> counted = cashup::typedCents(var_counted.str());
+    const std::optional<cashup::Cents> openingFloat = cashup::typedCents(var_float.str());
+    const std::optional<cashup::Cents> counted = cashup::typedCents(var_counted.str());
     if (!openingFloat || !counted) {
         m_context.dialogs.error(m_window, QStringLiteral("Please enter an amount"));
         return std::nullopt;
@@ -195,7 +162,7 @@ void cashupClass::print_x_report() {
     if (!readPeriod()) return;
     recount();
     printReport(cashup::reportLines({cashup::ReportHeading::Kind::X, 0, {}, m_context.user}, var_till.str(),
-                                    m_summary, *count));
+                                    m_period.summary, *count));
 }
 
 void cashupClass::close_till() {
@@ -204,50 +171,32 @@ void cashupClass::close_till() {
     if (!m_context.dialogs.question(m_window, QStringLiteral("Close the till and print the Z report?"),
                                     ui::Answer::No))
         return;
-    const std::string till = var_till.str();
-    std::vector<std::string> report;
-    const bool closed = ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        // The payments are read and the count stored while no till can add one: a payment saved
-        // meanwhile waits and falls into the next period.
-        db::Transaction transaction(connection, "bill_payment");
-        const LastCount last = lastCount(connection, till);
-        const cashup::Summary summary = paymentsAfter(connection, till, last.toId);
-        const long long number = last.number + 1;
-        const std::string closedAt = platform::format(m_context.clock.now(), "%Y-%m-%d %H:%M:%S");
-        connection.execute(cashup_sql::kInsertCount,
-                           {till, closedAt, m_context.user, static_cast<std::int64_t>(number),
-                            amountText(count->openingFloat), amountText(count->expected(summary)),
-                            amountText(count->counted), amountText(count->difference(summary)), last.toId + 1,
-                            summary.empty() ? last.toId : summary.lastId});
-        transaction.commit();
-        report = cashup::reportLines({cashup::ReportHeading::Kind::Z, number, closedAt, m_context.user}, till,
-                                     summary, *count);
-    });
-    if (!closed) return;
-    printReport(report);
+    std::optional<cashup::Closed> closed;
+    if (!ui::guard(m_window, m_context.dialogs, [&] { closed = m_closing.close(m_period, *count, m_context.user); }))
+        return;
+    if (!closed->stored) {
+        // The count was typed against a period that another window has closed: the new period is
+        // shown, with its own float and no count, and nothing is stored until it is counted.
+        showPeriod(std::move(closed->period));
+        var_float.set(qtext(m_period.openingFloat));
+        var_counted.set(QString());
+        recount();
+        m_context.dialogs.error(m_window, QStringLiteral("This till was closed in another window since its "
+                                                         "figures were shown. The new period is shown now: "
+                                                         "count it and press Close Till again."));
+        return;
+    }
+    printReport(closed->report);
     m_context.dialogs.info(m_window, QStringLiteral("Success"), QStringLiteral("Till closed"));
     show();
 }
 
 void cashupClass::reprint(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_countIds.size()) return;
-    std::vector<std::string> report;
-    const bool read = ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        const std::optional<db::Row> stored = connection.fetchFirst(cashup_sql::kCount, {m_countIds[row]});
-        if (!stored) return;
-        const db::Row& c = *stored;
-        const std::string till = c[0].display();
-        cashup::Summary summary;
-        db::Query payments(connection, cashup_sql::kPaymentsBetween,
-                           {till, cashup::idOf(c[6].display()), cashup::idOf(c[7].display())});
-        summary.addAll(payments);
-        const cashup::Count count{cashup::storedCents(c[4].display()).value_or(0),
-                                  cashup::storedCents(c[5].display()).value_or(0)};
-        report = cashup::reportLines({cashup::ReportHeading::Kind::ZCopy, cashup::idOf(c[1].display()),
-                                      c[2].display(), c[3].display()},
-                                     till, summary, count);
-    });
-    if (read && !report.empty()) printReport(report);
+    if (row < 0 || static_cast<std::size_t>(row) >= m_period.counts.size()) return;
+    std::optional<std::vector<std::string>> report;
+    const std::int64_t id = m_period.counts[static_cast<std::size_t>(row)].id;
+    if (ui::guard(m_window, m_context.dialogs, [&] { report = m_closing.copyOf(id); }) && report)
+        printReport(*report);
 }
 
 void cashupClass::printReport(const std::vector<std::string>& lines) {

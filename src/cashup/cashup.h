@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cashup/summary.h"
+#include "cashup/closing.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
@@ -38,6 +38,8 @@ class cashupClass : public QObject {
     void build(const QStringList& tills);
     // Reads the chosen till's period and past counts into the grids; false when it failed.
     bool readPeriod();
+    // Shows a period read: its sums, its times and the till's past counts.
+    void showPeriod(cashup::Period period);
     // Both fields as amounts, or the error box "Please enter an amount" and nothing.
     std::optional<cashup::Count> typedCount() const;
     void printReport(const std::vector<std::string>& lines);
@@ -47,13 +49,12 @@ class cashupClass : public QObject {
     ui::StringVar var_till;
     ui::StringVar var_float;
     ui::StringVar var_counted;
+    ui::StringVar var_expected;
+    ui::StringVar var_difference;
     ui::RecordGrid* summaryTable = nullptr;
     ui::RecordGrid* countsTable = nullptr;
     QLabel* lbl_period = nullptr;
-    QLabel* lbl_expected = nullptr;
-    QLabel* lbl_difference = nullptr;
-    // The period shown and the ids of the counts in the grid's rows.
-    cashup::Summary m_summary;
-    std::string m_lastFloat;  // the float of the till's last count, "0.00" before the first
-    std::vector<std::int64_t> m_countIds;
+    cashup::Closing m_closing;
+    // The period shown, with the ids of the counts in the grid's rows.
+    cashup::Period m_period;
 };

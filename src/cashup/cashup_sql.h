@@ -1,6 +1,6 @@
 #pragma once
 
-// Statements of the Cash Up screen.
+// Statements of the cash-up.
 namespace cashup_sql {
 
 // Every till that has payments, one index probe a till (bill_payment_till_id) rather than a scan of all
@@ -11,7 +11,7 @@ inline constexpr const char* kTills =
     "select till from t where till is not null";
 // The till's last count.
 inline constexpr const char* kLastCount =
-    "select to_id,opening_float,number from cash_count where till = ? order by id desc limit 1";
+    "select to_id,opening_float,number,id from cash_count where till = ? order by id desc limit 1";
 // The till's payments after a given id (the to_id of its last count), for the summary.
 inline constexpr const char* kPaymentsAfter =
     "select id,saved_at,method,total from bill_payment where till = ? and id > ? order by id";

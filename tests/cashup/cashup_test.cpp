@@ -78,8 +78,8 @@ class CashUp : public testing::Test {
     }
     Rows summary() const { return rows(named<ui::RecordGrid>("summaryTable")); }
     Rows counts() const { return rows(named<ui::RecordGrid>("countsTable")); }
-    QString expected() const { return named<QLabel>("lbl_expected")->text(); }
-    QString difference() const { return named<QLabel>("lbl_difference")->text(); }
+    QString expected() const { return named<QLineEdit>("txt_expected")->text(); }
+    QString difference() const { return named<QLineEdit>("txt_difference")->text(); }
     void count(const QString& openingFloat, const QString& counted) {
         support::retype(named<QLineEdit>("txt_float"), openingFloat);
         support::retype(named<QLineEdit>("txt_counted"), counted);

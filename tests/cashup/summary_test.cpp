@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,46 +15,91 @@ using cashup::amountText;
 using cashup::storedCents;
 using cashup::typedCents;
 
-TEST(Amounts, StoredTextsAreReadAsWholeCentsOnlyInTheTwoDecimalForm) {
-    const struct {
-        const char* text;
-        std::optional<std::int64_t> cents;
-    } cases[] = {{"12.60", 1260},
-                 {"-2.50", -250},
-                 {"0.00", 0},
-                 {"-0.00", 0},
-                 {"100000.01", 10000001},
-                 {"12.6", {}},
-                 {"12", {}},
-                 {".50", {}},
-                 {"inf", {}},
-                 {"nan", {}},
-                 {" 1.00", {}},
-                 {"1.005", {}},
-                 {"", {}},
-                 {"+1.00", {}},
-                 {"1e3", {}},
-                 {"9999999999999999.00", {}}};
-    for (const auto& c : cases) EXPECT_EQ(storedCents(c.text), c.cents) << c.text;
+// Expected cents as text, or nothing.
+struct ReadCase {
+    const char* text;
+    std::optional<const char*> amount;
+};
+
+std::optional<std::string> asText(const std::optional<cashup::Cents>& cents) {
+    if (!cents) return std::nullopt;
+    return amountText(*cents);
 }
 
-TEST(Amounts, TypedAmountsTakeAtMostTwoDecimalsAndNoSign) {
-    const struct {
-        const char* text;
-        std::optional<std::int64_t> cents;
-    } cases[] = {{"50", 5000}, {"50.5", 5050}, {".75", 75},   {"12.30", 1230}, {" 7 ", 700},
-                 {"5.", 500},  {"", {}},       {".", {}},     {"-5", {}},      {"1.234", {}},
-                 {"abc", {}},  {"1,50", {}},   {"1 000", {}}, {"0x10", {}},    {"1e2", {}}};
-    for (const auto& c : cases) EXPECT_EQ(typedCents(c.text), c.cents) << "'" << c.text << "'";
+TEST(Amounts, StoredTextsAreReadExactlyInTheFormTheCashierWrites) {
+    const ReadCase cases[] = {{"12.60", "12.60"},
+                              {"-2.50", "-2.50"},
+                              {"0.00", "0.00"},
+                              {"-0.00", "0.00"},
+                              {"-0.50", "-0.50"},
+                              {"100000.01", "100000.01"},
+                              {"1000000000000000.00", "1000000000000000.00"},
+                              {"9999999999999999.00", "9999999999999999.00"},
+                              {"10000000000000000.00", "10000000000000000.00"},
+                              {"-92233720368547758.09", "-92233720368547758.09"},
+                              {"179769313486231570814527423731704356798070567525844996598917476803157260780028538760589"
+                               "5586327668781715404589535143824642343213268894641827684675467035375169860499105765512820"
+                               "7624549009038932894407586850845513394230458323690322294816580855933212334827479782620414"
+                               "4723168738177180919299881250404026184124858368.00",
+                               "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589"
+                               "5586327668781715404589535143824642343213268894641827684675467035375169860499105765512820"
+                               "7624549009038932894407586850845513394230458323690322294816580855933212334827479782620414"
+                               "4723168738177180919299881250404026184124858368.00"},
+                              {"00.00", {}},
+                              {"-00.50", {}},
+                              {"01.00", {}},
+                              {"12.6", {}},
+                              {"12", {}},
+                              {".50", {}},
+                              {"-.50", {}},
+                              {"inf", {}},
+                              {"-inf", {}},
+                              {"nan", {}},
+                              {" 1.00", {}},
+                              {"1.00 ", {}},
+                              {"1.005", {}},
+                              {"", {}},
+                              {"-", {}},
+                              {"+1.00", {}},
+                              {"--1.00", {}},
+                              {"1e3", {}},
+                              {"1.0.0", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(asText(storedCents(c.text)), c.amount ? std::optional<std::string>(*c.amount) : std::nullopt)
+            << c.text;
 }
 
-TEST(Amounts, AreWrittenWithTwoDecimals) {
-    EXPECT_EQ(amountText(0), "0.00");
-    EXPECT_EQ(amountText(5), "0.05");
-    EXPECT_EQ(amountText(-5), "-0.05");
-    EXPECT_EQ(amountText(-123456), "-1234.56");
-    EXPECT_EQ(amountText(100), "1.00");
-    EXPECT_EQ(amountText(INT64_MIN), "-92233720368547758.08");
+TEST(Amounts, TypedAmountsTakeAtMostTwoDecimalsAndNoSignWhateverTheirSize) {
+    const ReadCase cases[] = {{"50", "50.00"},
+                              {"50.5", "50.50"},
+                              {".75", "0.75"},
+                              {"12.30", "12.30"},
+                              {" 7 ", "7.00"},
+                              {"\t7\n", "7.00"},
+                              {"5.", "5.00"},
+                              {"007", "7.00"},
+                              {"0000000000000001", "1.00"},
+                              {"00000000000000000000050.25", "50.25"},
+                              {"1000000000000000", "1000000000000000.00"},
+                              {"1000000000000000.00", "1000000000000000.00"},
+                              {"123456789012345678901234567890.99", "123456789012345678901234567890.99"},
+                              {"0", "0.00"},
+                              {"", {}},
+                              {" ", {}},
+                              {".", {}},
+                              {"-5", {}},
+                              {"+5", {}},
+                              {"1.234", {}},
+                              {"abc", {}},
+                              {"1,50", {}},
+                              {"1 000", {}},
+                              {"0x10", {}},
+                              {"1e2", {}},
+                              {"1..2", {}},
+                              {"1.2.", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(asText(typedCents(c.text)), c.amount ? std::optional<std::string>(*c.amount) : std::nullopt)
+            << "'" << c.text << "'";
 }
 
 TEST(Summary, AddsExactlyByMethodAndCountsNoSalesApart) {
@@ -65,6 +112,7 @@ TEST(Summary, AddsExactlyByMethodAndCountsNoSalesApart) {
     summary.add(1004, "2026-12-24 12:00:00", "Gift Card", "1.05");
     EXPECT_EQ(summary.cash(), 10000);
     EXPECT_EQ(summary.bills, 1003);
+    EXPECT_EQ(summary.unreadable, 0);
     EXPECT_EQ(summary.noSales, 1);
     EXPECT_EQ(summary.total, 10000 + 300 - 250 + 105);
     ASSERT_EQ(summary.methods.size(), 4u);
@@ -78,8 +126,25 @@ TEST(Summary, AddsExactlyByMethodAndCountsNoSalesApart) {
     EXPECT_EQ(summary.firstTime, "2026-12-24 09:00:00");
     EXPECT_EQ(summary.lastTime, "2026-12-24 12:00:00");
 
-    EXPECT_THROW(summary.add(1005, "2026-12-24 13:00:00", "Cash", "inf"), db::Error)
-        << "a total that is not an amount cannot be added up exactly";
+    // A total that is not a stored amount is counted apart and leaves the sums as they were.
+    for (const char* unreadable : {"inf", "nan", "", "12.6", "00.00"})
+        summary.add(summary.lastId + 1, "2026-12-24 13:00:00", "Cash", unreadable);
+    summary.add(summary.lastId + 1, "2026-12-24 14:00:00", "Cash", "1.00");
+    EXPECT_EQ(summary.unreadable, 5);
+    EXPECT_EQ(summary.cash(), 10100);
+    EXPECT_EQ(summary.bills, 1004);
+    EXPECT_EQ(summary.lastTime, "2026-12-24 14:00:00");
+}
+
+TEST(Summary, LargeTotalsAreAddedWithoutWrapping) {
+    cashup::Summary summary;
+    for (int i = 1; i <= 93; ++i) summary.add(i, "2026-12-24 09:00:00", "Cash", "999999999999999.99");
+    summary.add(94, "2026-12-24 09:00:00", "Visa Card", "10000000000000000.00");
+    EXPECT_EQ(amountText(summary.cash()), "92999999999999999.07");
+    EXPECT_EQ(amountText(summary.total), "102999999999999999.07");
+    const cashup::Count count{*typedCents("1000000000000000"), 0};
+    EXPECT_EQ(amountText(count.expected(summary)), "93999999999999999.07");
+    EXPECT_EQ(amountText(count.difference(summary)), "-93999999999999999.07");
 }
 
 TEST(Report, ZReportLines) {
@@ -101,6 +166,13 @@ TEST(Report, ZReportLines) {
     const auto x = cashup::reportLines({cashup::ReportHeading::Kind::X, 0, {}, "boss"}, "Till 1", {}, {});
     EXPECT_EQ(x[0], "X report");
     EXPECT_EQ(x[3], "No payments") << "an empty period has no times";
+
+    summary.add(10, "2026-12-24 17:50:00", "Cash", "inf");
+    summary.add(11, "2026-12-24 17:55:00", "Cash", "");
+    const auto unread = cashup::reportLines({cashup::ReportHeading::Kind::X, 0, {}, "boss"}, "Till 1", summary, {});
+    EXPECT_NE(std::find(unread.begin(), unread.end(), "2 payments could not be read"), unread.end());
+    EXPECT_EQ(cashup::unreadableLine(1), "1 payment could not be read");
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "1 payment could not be read") == lines.end());
 }
 
 }  // namespace
