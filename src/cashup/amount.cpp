@@ -40,7 +40,8 @@ std::optional<Cents> typedCents(std::string_view text) {
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (!allDigits(whole) || !allDigits(decimals) || decimals.size() > 2) return std::nullopt;
     if (whole.empty() && decimals.empty()) return std::nullopt;
     return centsOf(whole, decimals);

@@ -60,8 +60,8 @@ void cashupClass::build(const QStringList& tills) {
 
     // Each field is named by its caption; the worked-out amounts are read-only fields, as the cashier
     // screen shows its totals, so a screen reader reads the amount with its name.
-    const auto field = [&](const char* caption, const char* label, const char* name, int y, ui::StringVar& var,
-                           bool readOnly) {
+    const auto field = [&](const char* caption, const char* label, const char* name, int y,
+                           ui::StringVar& var, bool readOnly) {
         look::label(m_window, label, QString::fromLatin1(caption), look::kRecordLabel, {510, y});
         QLineEdit* entry =
             look::entry(m_window, name, QString::fromLatin1(caption), var, look::kRecordEntry, {670, y, 150});
@@ -105,7 +105,8 @@ void cashupClass::show() {
 
 bool cashupClass::readPeriod() {
     std::optional<cashup::Period> period;
-    const bool read = ui::guard(m_window, m_context.dialogs, [&] { period = m_closing.period(var_till.str()); });
+    const bool read =
+        ui::guard(m_window, m_context.dialogs, [&] { period = m_closing.period(var_till.str()); });
     if (!read) {
         // Unknown now: a close finds the period it cannot match and shows it first.
         m_period.till = var_till.str();
@@ -172,7 +173,8 @@ void cashupClass::close_till() {
                                     ui::Answer::No))
         return;
     std::optional<cashup::Closed> closed;
-    if (!ui::guard(m_window, m_context.dialogs, [&] { closed = m_closing.close(m_period, *count, m_context.user); }))
+    if (!ui::guard(m_window, m_context.dialogs,
+                   [&] { closed = m_closing.close(m_period, *count, m_context.user); }))
         return;
     if (!closed->stored) {
         // The count was typed against a period that another window has closed: the new period is

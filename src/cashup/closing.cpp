@@ -93,7 +93,8 @@ Closed Closing::close(const Period& shown, const Count& count, const std::string
                         summary.empty() ? period.lastToId : summary.lastId});
     transaction.commit();
     closed.stored = true;
-    closed.report = reportLines({ReportHeading::Kind::Z, number, closedAt, user}, period.till, summary, count);
+    closed.report =
+        reportLines({ReportHeading::Kind::Z, number, closedAt, user}, period.till, summary, count);
     return closed;
 }
 
@@ -108,8 +109,8 @@ std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId) co
                        {till, idOf(c[6].display()), idOf(c[7].display())});
     addAll(summary, payments);
     const Count count{storedCents(c[4].display()).value_or(0), storedCents(c[5].display()).value_or(0)};
-    return reportLines({ReportHeading::Kind::ZCopy, idOf(c[1].display()), c[2].display(), c[3].display()}, till,
-                       summary, count);
+    return reportLines({ReportHeading::Kind::ZCopy, idOf(c[1].display()), c[2].display(), c[3].display()},
+                       till, summary, count);
 }
 
 }  // namespace cashup

@@ -25,9 +25,9 @@ struct PastCount {
 // A till's open period: what follows its last close.
 struct Period {
     std::string till;
-    std::int64_t lastCountId = 0;   // the close it follows; 0 before the till's first
-    std::int64_t lastToId = 0;      // the last payment id that close covered
-    long long lastNumber = 0;       // that close's number; the next one is one more
+    std::int64_t lastCountId = 0;       // the close it follows; 0 before the till's first
+    std::int64_t lastToId = 0;          // the last payment id that close covered
+    long long lastNumber = 0;           // that close's number; the next one is one more
     std::string openingFloat = "0.00";  // that close's float, the next period's
     Summary summary;
     std::vector<PastCount> counts;  // the till's closes, newest first

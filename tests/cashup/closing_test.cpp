@@ -83,16 +83,18 @@ TEST_F(Closing, ACloseStoresTheCountAndItsReportAndACopyPrintsTheSame) {
     pay("Till 1", "Cash", "999999999999999.99");
     pay("Till 1", "Cash", "nan");
     const std::int64_t last = pay("Till 1", "No Sale", "0.00");
-    const cashup::Closed closed = closing.close(closing.period("Till 1"), count("0.01", "1999999999999999"), "boss");
+    const cashup::Closed closed =
+        closing.close(closing.period("Till 1"), count("0.01", "1999999999999999"), "boss");
     ASSERT_TRUE(closed.stored);
-    EXPECT_EQ(stored(), (std::vector<Lines>{{"Till 1", "1", "0.01", "1999999999999999.99", "1999999999999999.00",
-                                              "-0.99", std::to_string(first), std::to_string(last), "boss",
-                                              "2026-12-24 18:00:00"}}));
+    EXPECT_EQ(stored(), (std::vector<Lines>{{"Till 1", "1", "0.01", "1999999999999999.99",
+                                             "1999999999999999.00", "-0.99", std::to_string(first),
+                                             std::to_string(last), "boss", "2026-12-24 18:00:00"}}));
     EXPECT_EQ(closed.report[0], "Z report 1");
     EXPECT_NE(std::find(closed.report.begin(), closed.report.end(), "1 payment could not be read"),
               closed.report.end());
 
-    const std::optional<Lines> copy = closing.copyOf(closed.period.counts.empty() ? 1 : closed.period.counts[0].id);
+    const std::optional<Lines> copy =
+        closing.copyOf(closed.period.counts.empty() ? 1 : closed.period.counts[0].id);
     ASSERT_TRUE(copy);
     Lines expected = closed.report;
     expected[0] = "Z report 1 Copy";
@@ -122,7 +124,8 @@ TEST_F(Closing, APeriodClosedElsewhereSinceItWasReadStoresNothingAndComesBackAsI
     ASSERT_TRUE(closed.stored);
     const std::vector<Lines> all = stored();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ((Lines(all[1].begin(), all[1].begin() + 6)), (Lines{"Till 1", "2", "1.00", "8.00", "8.00", "0.00"}));
+    EXPECT_EQ((Lines(all[1].begin(), all[1].begin() + 6)),
+              (Lines{"Till 1", "2", "1.00", "8.00", "8.00", "0.00"}));
 }
 
 }  // namespace
