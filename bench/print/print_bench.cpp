@@ -21,11 +21,11 @@
 #include <string>
 
 #include "pos/pos.h"
-#include "print/escpos.h"
-#include "print/job.h"
-#include "print/layout.h"
+#include "printer/escpos.h"
+#include "receipt/job.h"
+#include "receipt/layout.h"
 #include "print/printer_double.h"
-#include "print/setting.h"
+#include "printer/setting.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
 

@@ -1,12 +1,13 @@
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
 #include <iostream>
 
 #include "main/login.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
 #include "platform/till.h"
-#include "print/job.h"
+#include "receipt/job.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
 
@@ -31,7 +32,12 @@ int main(int argc, char** argv) {
         Login_System login(&root, context);
         root.show();
         const int status = app.exec();
-        print::waitForJobs();  // a receipt still on its way is finished
+        // A receipt already on its way gets its own time to finish; those not started are not printed.
+        const print::Ending ending = print::endJobs(std::chrono::seconds(10));
+        if (ending.dropped > 0)
+            std::cerr << ending.dropped << (ending.dropped == 1 ? " print job" : " print jobs")
+                      << " not started at the end, not printed" << std::endl;
+        if (ending.abandoned) std::cerr << "A print job still running at the end was abandoned" << std::endl;
         return status;
     } catch (const std::exception& failure) {
         std::cerr << "Start-up failed: " << failure.what() << std::endl;

@@ -1,5 +1,7 @@
 #include "ui/waiting.h"
 
+#include "ui/busy.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -26,6 +28,7 @@ db::WaitHook keepPainting() {
     return [] {
         QCoreApplication* application = QCoreApplication::instance();
         if (!application) return;
+        const Busy busy;
         CloseRefusal refusal;
         application->installEventFilter(&refusal);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

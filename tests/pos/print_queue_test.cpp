@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "cashier.h"
-#include "print/job.h"
+#include "receipt/job.h"
 #include "print/printer_double.h"
 
 namespace {
