@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QWidget>
-#include <chrono>
 #include <iostream>
 
 #include "main/login.h"
@@ -33,11 +32,7 @@ int main(int argc, char** argv) {
         root.show();
         const int status = app.exec();
         // A receipt already on its way gets its own time to finish; those not started are not printed.
-        const print::Ending ending = print::endJobs(std::chrono::seconds(10));
-        if (ending.dropped > 0)
-            std::cerr << ending.dropped << (ending.dropped == 1 ? " print job" : " print jobs")
-                      << " not started at the end, not printed" << std::endl;
-        if (ending.abandoned) std::cerr << "A print job still running at the end was abandoned" << std::endl;
+        print::endJobsAtQuit();
         return status;
     } catch (const std::exception& failure) {
         std::cerr << "Start-up failed: " << failure.what() << std::endl;

@@ -113,7 +113,7 @@ void awaitPrinter(int fd, const std::string& where, const Timeouts& timeouts) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) fail(where + " lost the job", errno);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) fail("cannot write to " + where, errno);
         if (n == 0) break;
     }
     if (const std::string problem = statusProblem(answers); !problem.empty())

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -64,7 +65,8 @@ class PrintingThread {
 
     void waitIdle() {
         std::unique_lock lock(m_queue->mutex);
-        m_queue->changed.wait(lock, [&] { return m_queue->jobs.empty() && !m_queue->running; });
+        m_queue->changed.wait(lock,
+                              [&] { return m_queue->ending || (m_queue->jobs.empty() && !m_queue->running); });
     }
 
     Ending end(std::chrono::milliseconds limit) {
@@ -151,5 +153,13 @@ void runOffThread(QObject* receiver, std::function<void()> work, std::function<v
 void waitForJobs() { printingThread().waitIdle(); }
 
 Ending endJobs(std::chrono::milliseconds limit) { return printingThread().end(limit); }
+
+void endJobsAtQuit() {
+    const Ending ending = endJobs(Timeouts{}.stall);
+    if (ending.dropped > 0)
+        std::cerr << ending.dropped << (ending.dropped == 1 ? " print job" : " print jobs")
+                  << " not started at the end, not printed" << std::endl;
+    if (ending.abandoned) std::cerr << "A print job still running at the end was abandoned" << std::endl;
+}
 
 }  // namespace print

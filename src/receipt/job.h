@@ -45,4 +45,8 @@ struct Ending {
 };
 Ending endJobs(std::chrono::milliseconds limit);
 
+// endJobs at the program's end, with the limit of a job's own write timeout (10 s); what it dropped
+// or abandoned goes to standard error.
+void endJobsAtQuit();
+
 }  // namespace print

@@ -104,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
             "Width", "escpos:/dev/usb/lp0?width=60", {}, "\"width=60\" is not one of width=80, width=58"},
         SettingCase{"Drawer", "cups?drawer=1", {}, "\"drawer=1\" is not one of drawer=2, drawer=5"},
         SettingCase{
-            "UnknownOption", "cups?copies=2", {}, "the option \"copies=2\" is not width, drawer or cut"}),
+            "UnknownOption", "cups?copies=2", {}, "the option \"copies=2\" is not width, drawer or cut"},
+        SettingCase{"WidthTwice", "escpos://printer?width=58&width=80", {}, "the option \"width\" is given twice"},
+        SettingCase{"CutTwice", "cups?cut=yes&cut=no", {}, "the option \"cut\" is given twice"},
+        SettingCase{"DrawerTwice", "escpos:/dev/usb/lp0?drawer=2&drawer=5", {}, "the option \"drawer\" is given twice"},
+        SettingCase{"SameValueTwice", "cups?drawer=2&drawer=2", {}, "the option \"drawer\" is given twice"},
+        SettingCase{"EncodedPath", "escpos:/dev/usb/lp%200", device("/dev/usb/lp 0"), ""}),
     testing::PrintToStringParamName());
 
 TEST(Settings, UnsetOrEmptyIsTheDefaultCupsDestination) {
