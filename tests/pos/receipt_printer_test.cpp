@@ -275,7 +275,8 @@ TEST_F(ReceiptPrinter, APrintFailureDuringASaveIsShownOnceTheSaveHasEnded) {
     std::atomic<bool> locked = false;
     std::thread holder([&] {
         db::Connection other = dir.connect();
-        other.run(support::onServer() ? "BEGIN; LOCK TABLE bill_items IN EXCLUSIVE MODE" : "BEGIN EXCLUSIVE");
+        // Writers wait, readers do not: the print job reads the store's header meanwhile.
+        other.run(support::onServer() ? "BEGIN; LOCK TABLE bill_items IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE");
         locked = true;
         std::this_thread::sleep_for(1500ms);
         other.run("COMMIT");
