@@ -21,11 +21,11 @@
 #include <string>
 
 #include "pos/pos.h"
+#include "print/printer_double.h"
 #include "printer/escpos.h"
+#include "printer/setting.h"
 #include "receipt/job.h"
 #include "receipt/layout.h"
-#include "print/printer_double.h"
-#include "printer/setting.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
 

@@ -24,7 +24,8 @@ std::filesystem::path writeTemporaryText(std::string_view text, std::string_view
     // QTemporaryFile creates the file anew (O_EXCL), so an existing file is never reused.
     QTemporaryFile file(QString::fromStdString(pattern));
     file.setAutoRemove(false);
-    if (!file.open()) throw std::runtime_error("cannot create " + pattern + ": " + file.errorString().toStdString());
+    if (!file.open())
+        throw std::runtime_error("cannot create " + pattern + ": " + file.errorString().toStdString());
     const std::string name = file.fileName().toStdString();
     const auto size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size || !file.flush())

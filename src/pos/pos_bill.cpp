@@ -28,7 +28,8 @@ void posClass::appendReceipt(const std::string& line) {
 // remaining row.
 void posClass::rewriteReceipt() {
     std::string receipt = "Qty Item Amount\n";
-    for (const pos::CartLine& line : m_cart.lines()) receipt += print::onScreen(print::itemLine(line.item, line.amount));
+    for (const pos::CartLine& line : m_cart.lines())
+        receipt += print::onScreen(print::itemLine(line.item, line.amount));
     txtReceipt->setPlainText(ui::qtext(receipt));
 }
 

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
-
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>

@@ -65,8 +65,8 @@ class PrintingThread {
 
     void waitIdle() {
         std::unique_lock lock(m_queue->mutex);
-        m_queue->changed.wait(lock,
-                              [&] { return m_queue->ending || (m_queue->jobs.empty() && !m_queue->running); });
+        m_queue->changed.wait(
+            lock, [&] { return m_queue->ending || (m_queue->jobs.empty() && !m_queue->running); });
     }
 
     Ending end(std::chrono::milliseconds limit) {
@@ -78,8 +78,7 @@ class PrintingThread {
             ending.dropped = static_cast<int>(m_queue->jobs.size());
             m_queue->jobs.clear();
             m_queue->changed.notify_all();
-            ending.abandoned =
-                !m_queue->changed.wait_for(lock, limit, [&] { return !m_queue->running; });
+            ending.abandoned = !m_queue->changed.wait_for(lock, limit, [&] { return !m_queue->running; });
         }
         if (!m_thread.joinable()) return ending;
         // A job stuck past the limit is left to the end of the process.

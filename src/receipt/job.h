@@ -8,8 +8,8 @@
 
 #include "db/connection.h"
 #include "platform/clock.h"
-#include "receipt/layout.h"
 #include "printer/setting.h"
+#include "receipt/layout.h"
 
 // Print jobs: a receipt laid out and sent to its destination, the cash drawer's pulse. The calls
 // here block; screens start them through receipt/window_print.h, which runs them off the GUI thread.

@@ -6,9 +6,7 @@ Line itemLine(std::string_view name, std::string_view amount) {
     return Line{true, std::string(1, '1'), std::string(name), std::string(amount), {}};
 }
 
-Line textLine(std::string_view text) {
-    return Line{false, {}, {}, {}, std::string(text)};
-}
+Line textLine(std::string_view text) { return Line{false, {}, {}, {}, std::string(text)}; }
 
 std::vector<Line> textLines(std::string_view text) {
     std::vector<Line> lines;

@@ -22,8 +22,8 @@
 
 #include "db/connection.h"
 #include "platform/clock.h"
-#include "receipt/job.h"
 #include "printer/setting.h"
+#include "receipt/job.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ui/waiting.h"
 
-#include "ui/busy.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QObject>
+
+#include "ui/busy.h"
 
 namespace ui {
 namespace {

@@ -102,7 +102,8 @@ class PrintFailures : public Cashier, public testing::WithParamInterface<PrintFa
 TEST_P(PrintFailures, ShowTheErrorBoxOnTheScreenAndALineOnStandardError) {
     open();
     looseItem("Tea", "12", "5");
-    if (GetParam().missingCommand) seams.printer = platform::Printer((dir.path() / "no-such-printer").string());
+    if (GetParam().missingCommand)
+        seams.printer = platform::Printer((dir.path() / "no-such-printer").string());
     if (*GetParam().tmpdir) setenv("TMPDIR", GetParam().tmpdir, 1);
     const auto output = capture([&] {
         support::click(button("btnPrint"));
@@ -114,7 +115,8 @@ TEST_P(PrintFailures, ShowTheErrorBoxOnTheScreenAndALineOnStandardError) {
     EXPECT_EQ(box.kind, ui::ScriptedDialogs::Kind::Error);
     EXPECT_EQ(box.title, "Error");
     EXPECT_EQ(box.owner, screenWindow());
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Receipt not printed: ") + QString::fromUtf8(GetParam().reason)))
+    EXPECT_TRUE(
+        box.text.startsWith(QStringLiteral("Receipt not printed: ") + QString::fromUtf8(GetParam().reason)))
         << box.text.toStdString();
     EXPECT_TRUE(receipt().endsWith("Total: 12.60\n")) << "the totals stay appended";
     // A file written before the failure stays in place.
@@ -128,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PrintFault{"MissingCommand", "", true, "cannot start the print command", 1},
                     PrintFault{"TemporaryFolderMissing", "/nonexistent-dir-for-receipts", false,
                                "cannot create /nonexistent-dir-for-receipts/receipt-XXXXXX.txt", 0},
-                    PrintFault{"TemporaryFolderUnwritable", "/proc", false, "cannot create /proc/receipt-", 0}),
+                    PrintFault{"TemporaryFolderUnwritable", "/proc", false, "cannot create /proc/receipt-",
+                               0}),
     testing::PrintToStringParamName());
 
 // A bill of four rows: a product twice, a product without a valid tax rate, a loose item without tax.

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "cashier.h"
-#include "receipt/job.h"
 #include "print/printer_double.h"
 #include "printer/setting.h"
+#include "receipt/job.h"
 
 namespace {
 
@@ -166,8 +166,9 @@ enum class Fault {
     CoverOpen
 };
 void PrintTo(Fault fault, std::ostream* os) {
-    const char* names[] = {"RefusedPort", "NeverAnswers", "MissingDevice",        "UnreadableSetting", "UnknownQueue",
-                           "NeverReads",  "ResetsAfterAFewBytes", "PaperOut", "CoverOpen"};
+    const char* names[] = {"RefusedPort",          "NeverAnswers", "MissingDevice",
+                           "UnreadableSetting",    "UnknownQueue", "NeverReads",
+                           "ResetsAfterAFewBytes", "PaperOut",     "CoverOpen"};
     *os << names[static_cast<int>(fault)];
 }
 
@@ -200,7 +201,8 @@ class PrinterFailure : public ReceiptPrinter, public testing::WithParamInterface
             // The receipt fits in the kernel's buffers: only the printer's own end of the job tells.
             case Fault::NeverReads:
                 return {stuck.setting(),
-                        "printer 127.0.0.1:" + std::to_string(stuck.port()) + " did not take the whole job within 10 s",
+                        "printer 127.0.0.1:" + std::to_string(stuck.port()) +
+                            " did not take the whole job within 10 s",
                         true};
             case Fault::ResetsAfterAFewBytes:
                 return {resets.setting(),
@@ -210,11 +212,13 @@ class PrinterFailure : public ReceiptPrinter, public testing::WithParamInterface
             case Fault::PaperOut:  // DLE EOT 2: paper end stop; DLE EOT 4: paper end
                 network.answerStatus('\x32', '\x72');
                 return {network.setting(),
-                        "printer 127.0.0.1:" + std::to_string(network.port()) + " reports it is out of paper", false};
+                        "printer 127.0.0.1:" + std::to_string(network.port()) + " reports it is out of paper",
+                        false};
             case Fault::CoverOpen:
                 network.answerStatus('\x16', '\x12');
                 return {network.setting(),
-                        "printer 127.0.0.1:" + std::to_string(network.port()) + " reports its cover is open", false};
+                        "printer 127.0.0.1:" + std::to_string(network.port()) + " reports its cover is open",
+                        false};
         }
         return {};
     }

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "printer/escpos.h"
-#include "receipt/job.h"
-#include "receipt/layout.h"
 #include "print/printer_double.h"
+#include "printer/escpos.h"
 #include "printer/setting.h"
 #include "printer/transport.h"
+#include "receipt/job.h"
+#include "receipt/layout.h"
 
 namespace {
 
@@ -105,9 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"Drawer", "cups?drawer=1", {}, "\"drawer=1\" is not one of drawer=2, drawer=5"},
         SettingCase{
             "UnknownOption", "cups?copies=2", {}, "the option \"copies=2\" is not width, drawer or cut"},
-        SettingCase{"WidthTwice", "escpos://printer?width=58&width=80", {}, "the option \"width\" is given twice"},
+        SettingCase{
+            "WidthTwice", "escpos://printer?width=58&width=80", {}, "the option \"width\" is given twice"},
         SettingCase{"CutTwice", "cups?cut=yes&cut=no", {}, "the option \"cut\" is given twice"},
-        SettingCase{"DrawerTwice", "escpos:/dev/usb/lp0?drawer=2&drawer=5", {}, "the option \"drawer\" is given twice"},
+        SettingCase{"DrawerTwice",
+                    "escpos:/dev/usb/lp0?drawer=2&drawer=5",
+                    {},
+                    "the option \"drawer\" is given twice"},
         SettingCase{"SameValueTwice", "cups?drawer=2&drawer=2", {}, "the option \"drawer\" is given twice"},
         SettingCase{"EncodedPath", "escpos:/dev/usb/lp%200", device("/dev/usb/lp 0"), ""}),
     testing::PrintToStringParamName());

@@ -70,7 +70,8 @@ void NetworkPrinter::serve() {
             const std::lock_guard lock(m_mutex);
             answers = m_answers;
         }
-        for (std::size_t at = 0; (at = job.find("\x10\x04", at)) != std::string::npos && at + 2 < job.size(); at += 3)
+        for (std::size_t at = 0; (at = job.find("\x10\x04", at)) != std::string::npos && at + 2 < job.size();
+             at += 3)
             if (const char n = job[at + 2]; (n == 2 || n == 4) && !answers.empty())
                 (void)::send(connection, n == 2 ? &answers[0] : &answers[1], 1, MSG_NOSIGNAL);
         ::close(connection);
