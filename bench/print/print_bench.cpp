@@ -87,6 +87,7 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
     (void)pos;
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
+    const bench::QuietStdout quiet;
     // The 46 rows in the cart that the printout is laid out from; the receipt box (the file's text)
     // is set to the same 47 lines each time.
     for (int i = 1; i <= 46; ++i) {
@@ -102,7 +103,6 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
 
     double program = 0, bare = 0, stall = 0;
     std::size_t jobs = 0;
-    const bench::QuietStdout quiet;
     for (auto _ : state) {
         receipt->setPlainText(lines);
         const auto t0 = Clock::now();
