@@ -21,11 +21,11 @@
 #include <string>
 
 #include "pos/pos.h"
-#include "print/escpos.h"
-#include "print/job.h"
-#include "print/layout.h"
 #include "print/printer_double.h"
-#include "print/setting.h"
+#include "printer/escpos.h"
+#include "printer/setting.h"
+#include "receipt/job.h"
+#include "receipt/layout.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
 
@@ -87,22 +87,26 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
     (void)pos;
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
-    // One row in the cart, so Print goes ahead; its receipt is set to the same 47 lines each time.
-    window->findChild<QLineEdit*>(QStringLiteral("txtlooseitem"))->setText(QStringLiteral("Item"));
-    window->findChild<QLineEdit*>(QStringLiteral("txtlooseitemprice"))->setText(QStringLiteral("2.5"));
-    window->findChild<QLineEdit*>(QStringLiteral("txtlooseitemitemtax"))->setText(QStringLiteral("10"));
-    window->findChild<QPushButton*>(QStringLiteral("btninsert"))->click();
+    const bench::QuietStdout quiet;
+    // The 46 rows in the cart that the printout is laid out from; the receipt box (the file's text)
+    // is set to the same 47 lines each time.
+    for (int i = 1; i <= 46; ++i) {
+        window->findChild<QLineEdit*>(QStringLiteral("txtlooseitem"))
+            ->setText(QStringLiteral("Item number %1 with a name").arg(i));
+        window->findChild<QLineEdit*>(QStringLiteral("txtlooseitemprice"))->setText(QStringLiteral("2.5"));
+        window->findChild<QLineEdit*>(QStringLiteral("txtlooseitemitemtax"))->setText(QStringLiteral("10"));
+        window->findChild<QPushButton*>(QStringLiteral("btninsert"))->click();
+    }
     auto* receipt = window->findChild<QPlainTextEdit*>(QStringLiteral("txtReceipt"));
     auto* printButton = window->findChild<QPushButton*>(QStringLiteral("btnPrint"));
     const QString lines = fortySevenLines();
 
     double program = 0, bare = 0, stall = 0;
     std::size_t jobs = 0;
-    const bench::QuietStdout quiet;
     for (auto _ : state) {
         receipt->setPlainText(lines);
         const auto t0 = Clock::now();
-        barePrint(lines + QStringLiteral("Sub-Total: 2.50\nTax: 0.25\nTotal: 2.75\n"), network.port());
+        barePrint(lines + QStringLiteral("Sub-Total: 115.00\nTax: 11.50\nTotal: 126.50\n"), network.port());
         if (++jobs; network.waitForJobs(jobs).size() != jobs)
             throw std::runtime_error("the bare job did not arrive");
         bare += seconds(network.lastByte() - t0);

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "platform/catch_all.h"
-#include "print/window_print.h"
+#include "receipt/window_print.h"
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
@@ -205,5 +205,5 @@ void cashupClass::printReport(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     // On the receipt printer, under the store's header, as a receipt is.
-    platform::unguarded("Print", [&] { print::printText(m_window, m_context, text); });
+    print::printText(m_window, m_context, text);
 }

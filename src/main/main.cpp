@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
 #include "platform/till.h"
-#include "print/job.h"
+#include "receipt/job.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
 
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         Login_System login(&root, context);
         root.show();
         const int status = app.exec();
-        print::waitForJobs();  // a receipt still on its way is finished
+        // A receipt already on its way gets its own time to finish; those not started are not printed.
+        print::endJobsAtQuit();
         return status;
     } catch (const std::exception& failure) {
         std::cerr << "Start-up failed: " << failure.what() << std::endl;

@@ -1,47 +1,16 @@
 #include "platform/receipt_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <cerrno>
+#include <QTemporaryFile>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "pos_config.h"
 
 namespace platform {
-
-namespace {
-
-[[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
-    throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
-}
-
-// An open file that is closed when it goes out of scope. Closing a written file is where a late
-// write error shows, so the normal path closes it on purpose and looks at the result.
-class OpenFile {
-  public:
-    explicit OpenFile(int fd) : m_fd(fd) {}
-    ~OpenFile() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int fd() const { return m_fd; }
-    // False, with errno telling why, when closing failed.
-    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
-
-  private:
-    int m_fd;
-};
-
-}  // namespace
 
 std::filesystem::path temporaryDirectory() {
     const char* dir = std::getenv("TMPDIR");
@@ -50,22 +19,20 @@ std::filesystem::path temporaryDirectory() {
 
 std::filesystem::path writeTemporaryText(std::string_view text, std::string_view prefix,
                                          std::string_view suffix) {
-    std::string name = (temporaryDirectory() / std::string(prefix)).string();
-    name += "XXXXXX";
-    name += suffix;
-    // mkstemps creates the file with O_EXCL, so an existing file is never reused.
-    OpenFile file(mkstemps(name.data(), static_cast<int>(suffix.size())));
-    if (file.fd() < 0) fail("cannot create", name, errno);
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(file.fd(), text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("cannot write", name, errno);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (!file.close()) fail("cannot write", name, errno);
+    const std::string pattern =
+        (temporaryDirectory() / (std::string(prefix) + "XXXXXX" + std::string(suffix))).string();
+    // QTemporaryFile creates the file anew (O_EXCL), so an existing file is never reused.
+    QTemporaryFile file(QString::fromStdString(pattern));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw std::runtime_error("cannot create " + pattern + ": " + file.errorString().toStdString());
+    const std::string name = file.fileName().toStdString();
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size || !file.flush())
+        throw std::runtime_error("cannot write " + name + ": " + file.errorString().toStdString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error("cannot write " + name + ": " + file.errorString().toStdString());
     return name;
 }
 

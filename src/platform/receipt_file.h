@@ -21,7 +21,7 @@ std::filesystem::path writeTemporaryText(std::string_view text, std::string_view
 class Printer {
   public:
     // The build setting config::printCommand: none by default, where the program prints receipts
-    // itself (print/window_print.h).
+    // itself (receipt/window_print.h).
     Printer();
     // Another command, such as a script that records what it was given.
     explicit Printer(std::string command);

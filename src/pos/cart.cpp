@@ -47,15 +47,6 @@ CartLine looseLine(std::string name, double price, double rate) {
             num::shortest(price * rate / 100.0)};
 }
 
-std::string receiptLine(std::string_view item, std::string_view amount) {
-    std::string line = "1 x ";
-    line += item;
-    line += ' ';
-    line += amount;
-    line += '\n';
-    return line;
-}
-
 void Sums::add(std::string_view amountText, std::string_view taxText) {
     amount += readBack(amountText);
     tax += readBack(taxText);

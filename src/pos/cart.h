@@ -37,9 +37,6 @@ CartLine productLine(const db::Row& product);
 // The cart row of a loose item with its price and tax rate already read.
 CartLine looseLine(std::string name, double price, double rate);
 
-// "1 x <item> <amount>\n"
-std::string receiptLine(std::string_view item, std::string_view amount);
-
 // Sums of the cart's Amount and Tax columns, in grid order from zero.
 struct Sums {
     double amount = 0.0;

@@ -10,7 +10,8 @@
 #include "pos/pos.h"
 #include "pos/pos_sql.h"
 #include "pos/trace.h"
-#include "print/window_print.h"
+#include "receipt/lines.h"
+#include "receipt/window_print.h"
 #include "ui/guard.h"
 #include "ui/text.h"
 #include "ui/waiting.h"
@@ -27,7 +28,8 @@ void posClass::appendReceipt(const std::string& line) {
 // remaining row.
 void posClass::rewriteReceipt() {
     std::string receipt = "Qty Item Amount\n";
-    for (const pos::CartLine& line : m_cart.lines()) receipt += pos::receiptLine(line.item, line.amount);
+    for (const pos::CartLine& line : m_cart.lines())
+        receipt += print::onScreen(print::itemLine(line.item, line.amount));
     txtReceipt->setPlainText(ui::qtext(receipt));
 }
 
@@ -38,14 +40,19 @@ void posClass::iPrint() {
         return;
     }
     trace("The TreeView is not empty.");
-    appendReceipt(pos::receiptTotals({SubTotal_input.str(), Tax_input.str(), Total_input.str()}));
+    const std::string totals = pos::receiptTotals({SubTotal_input.str(), Tax_input.str(), Total_input.str()});
+    appendReceipt(totals);
     // The box's raw text keeps every character as it stands (toPlainText would turn no-break
     // spaces into blanks); its blocks are the lines. QPlainTextEdit keeps no closing line break.
     QString raw = txtReceipt->document()->toRawText();
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const std::string receipt = raw.toStdString();
     std::cout << receipt << std::endl;
-    platform::unguarded("Print", [&] { print::printText(window, m_context, receipt); });
+    // The file holds the box's text; the printout is laid out from the cart's rows and the totals.
+    std::vector<print::Line> lines{print::textLine("Qty Item Amount")};
+    for (const pos::CartLine& line : m_cart.lines()) lines.push_back(print::itemLine(line.item, line.amount));
+    for (print::Line& line : print::textLines(totals)) lines.push_back(std::move(line));
+    print::printLines(window, m_context, receipt, std::move(lines));
 }
 
 void posClass::save() {

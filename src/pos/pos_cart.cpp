@@ -10,6 +10,7 @@
 #include "pos/pos.h"
 #include "pos/pos_sql.h"
 #include "pos/trace.h"
+#include "receipt/lines.h"
 #include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/text.h"
@@ -117,7 +118,7 @@ bool posClass::check_selected_items(const ui::RecordGrid* grid) {
 void posClass::addLine(const pos::CartLine& line) {
     m_cart.add(line);
     POS_record->appendRow(line.cells());
-    appendReceipt(pos::receiptLine(line.item, line.amount));
+    appendReceipt(print::onScreen(print::itemLine(line.item, line.amount)));
     recomputeTotals();
 }
 

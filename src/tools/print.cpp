@@ -22,8 +22,8 @@
 
 #include "db/connection.h"
 #include "platform/clock.h"
-#include "print/job.h"
-#include "print/setting.h"
+#include "printer/setting.h"
+#include "receipt/job.h"
 
 namespace {
 
@@ -82,14 +82,14 @@ int main(int argc, char** argv) {
         }
         print::Receipt receipt;
         if (mode == "--test") {
-            receipt.text = QString::fromStdString(testText(destination));
+            receipt.lines = print::textLines(testText(destination));
             receipt.markWidth = true;
         } else if (mode.empty()) {
-            receipt.text = QString::fromStdString(readAll(std::cin));
+            receipt.lines = print::textLines(readAll(std::cin));
         } else {
             std::ifstream file(mode, std::ios::binary);
             if (!file) throw std::runtime_error("cannot read " + mode + ": " + std::strerror(errno));
-            receipt.text = QString::fromStdString(readAll(file));
+            receipt.lines = print::textLines(readAll(file));
         }
         receipt.header = header(db::Settings::fromEnvironment());
         receipt.footer = print::printedAt(platform::SystemClock().now());

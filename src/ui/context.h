@@ -5,14 +5,14 @@
 #include "db/connection.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
-#include "print/setting.h"
+#include "printer/setting.h"
 #include "ui/dialogs.h"
 
 namespace ui {
 
 // What a screen needs from outside, made once by `main` (and by each test) and handed to every
 // screen: the message boxes and save dialog, the clock, the print hand-over, the database, the till's
-// name and the receipt printer (POS_PRINTER; see print/window_print.h for printing from a screen).
+// name and the receipt printer (POS_PRINTER; see receipt/window_print.h for printing from a screen).
 // The login hands the screen it opens a copy that names the user who logged in.
 struct Context {
     Dialogs& dialogs;

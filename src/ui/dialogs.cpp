@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "ui/busy.h"
+
 namespace ui {
 
 namespace {
@@ -21,16 +23,19 @@ struct BackToOwner {
 }  // namespace
 
 void QtDialogs::error(QWidget* owner, const QString& text) {
+    const Busy busy;
     const BackToOwner back{owner};
     QMessageBox::critical(owner, QStringLiteral("Error"), text);
 }
 
 void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) {
+    const Busy busy;
     const BackToOwner back{owner};
     QMessageBox::information(owner, title, text);
 }
 
 bool QtDialogs::question(QWidget* owner, const QString& text, Answer byDefault) {
+    const Busy busy;
     const BackToOwner back{owner};
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, owner);
     // Mnemonics of their own rather than the platform theme's texts: Alt+Y and Alt+N, and the box
@@ -47,6 +52,7 @@ bool QtDialogs::question(QWidget* owner, const QString& text, Answer byDefault) 
 
 std::optional<QString> QtDialogs::saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
                                            const QString& filter) {
+    const Busy busy;
     QFileDialog dialog(owner, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);

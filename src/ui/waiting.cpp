@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QObject>
 
+#include "ui/busy.h"
+
 namespace ui {
 namespace {
 
@@ -26,6 +28,7 @@ db::WaitHook keepPainting() {
     return [] {
         QCoreApplication* application = QCoreApplication::instance();
         if (!application) return;
+        const Busy busy;
         CloseRefusal refusal;
         application->installEventFilter(&refusal);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -12,7 +12,7 @@
 
 #include "cashup/cashup.h"
 #include "db/connection.h"
-#include "print/job.h"
+#include "receipt/job.h"
 #include "support/workdir.h"
 #include "ui/record_grid.h"
 

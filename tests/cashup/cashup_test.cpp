@@ -20,9 +20,9 @@
 
 #include "db/connection.h"
 #include "pos/pos.h"
-#include "print/job.h"
 #include "print/printer_double.h"
-#include "print/setting.h"
+#include "printer/setting.h"
+#include "receipt/job.h"
 #include "support/workdir.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"

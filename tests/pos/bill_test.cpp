@@ -86,35 +86,53 @@ TEST_F(Cashier, PrintWithAnEmptyCartIsRefused) {
     EXPECT_TRUE(receiptFiles().empty());
 }
 
-enum class PrintFault { MissingCommand, UnwritableTemporaryDirectory };
-void PrintTo(PrintFault fault, std::ostream* os) {
-    *os << (fault == PrintFault::MissingCommand ? "MissingCommand" : "UnwritableTemporaryDirectory");
-}
+// A print that cannot be handed over: the box says why, on the cashier screen, and the line goes to
+// standard error.
+struct PrintFault {
+    const char* name;
+    const char* tmpdir;   // TMPDIR; empty for the test's own
+    bool missingCommand;  // a print command that does not exist
+    const char* reason;   // the box's text after "Receipt not printed: " starts so
+    std::size_t files;    // receipt files left in place
+    friend void PrintTo(const PrintFault& c, std::ostream* os) { *os << c.name; }
+};
 
 class PrintFailures : public Cashier, public testing::WithParamInterface<PrintFault> {};
 
-TEST_P(PrintFailures, EndPrintWithALineOnStandardError) {
+TEST_P(PrintFailures, ShowTheErrorBoxOnTheScreenAndALineOnStandardError) {
     open();
     looseItem("Tea", "12", "5");
-    if (GetParam() == PrintFault::MissingCommand) {
+    if (GetParam().missingCommand)
         seams.printer = platform::Printer((dir.path() / "no-such-printer").string());
-    } else {
-        setenv("TMPDIR", "/proc", 1);
-    }
-    const auto output = capture([&] { support::click(button("btnPrint")); });
-    EXPECT_FALSE(output.err.empty());
-    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
+    if (*GetParam().tmpdir) setenv("TMPDIR", GetParam().tmpdir, 1);
+    const auto output = capture([&] {
+        support::click(button("btnPrint"));
+        QCoreApplication::processEvents();
+    });
+    EXPECT_NE(output.err.find("Print failed: "), std::string::npos) << output.err;
+    ASSERT_EQ(seams.dialogs.boxes().size(), 1u);
+    const ui::ScriptedDialogs::Box& box = seams.dialogs.boxes()[0];
+    EXPECT_EQ(box.kind, ui::ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.owner, screenWindow());
+    EXPECT_TRUE(
+        box.text.startsWith(QStringLiteral("Receipt not printed: ") + QString::fromUtf8(GetParam().reason)))
+        << box.text.toStdString();
     EXPECT_TRUE(receipt().endsWith("Total: 12.60\n")) << "the totals stay appended";
     // A file written before the failure stays in place.
-    EXPECT_EQ(receiptFiles().size(), GetParam() == PrintFault::MissingCommand ? 1u : 0u);
+    EXPECT_EQ(receiptFiles().size(), GetParam().files);
     QTest::qWait(100);
     EXPECT_FALSE(fs::exists(printLog()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrintFailures,
-                         testing::Values(PrintFault::MissingCommand,
-                                         PrintFault::UnwritableTemporaryDirectory),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrintFailures,
+    testing::Values(PrintFault{"MissingCommand", "", true, "cannot start the print command", 1},
+                    PrintFault{"TemporaryFolderMissing", "/nonexistent-dir-for-receipts", false,
+                               "cannot create /nonexistent-dir-for-receipts/receipt-XXXXXX.txt", 0},
+                    PrintFault{"TemporaryFolderUnwritable", "/proc", false, "cannot create /proc/receipt-",
+                               0}),
+    testing::PrintToStringParamName());
 
 // A bill of four rows: a product twice, a product without a valid tax rate, a loose item without tax.
 class SavedBill : public Cashier {

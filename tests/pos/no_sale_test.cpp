@@ -4,9 +4,9 @@
 #include <QWindow>
 
 #include "cashier.h"
-#include "print/job.h"
 #include "print/printer_double.h"
-#include "print/setting.h"
+#include "printer/setting.h"
+#include "receipt/job.h"
 
 namespace {
 

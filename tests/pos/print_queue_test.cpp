@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "cashier.h"
-#include "print/job.h"
 #include "print/printer_double.h"
+#include "receipt/job.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 // printer on the network (a socket of the test that keeps every byte), the cash drawer's pulse after a
 // saved cash bill, and the box of a print that failed, while the window keeps running.
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "cashier.h"
-#include "print/job.h"
 #include "print/printer_double.h"
-#include "print/setting.h"
+#include "printer/setting.h"
+#include "receipt/job.h"
 
 namespace {
 
@@ -152,10 +154,21 @@ struct Failure {
     std::string reason;
     bool waits;  // the job waits for the printer's time limit
 };
-enum class Fault { RefusedPort, NeverAnswers, MissingDevice, UnreadableSetting, UnknownQueue };
+enum class Fault {
+    RefusedPort,
+    NeverAnswers,
+    MissingDevice,
+    UnreadableSetting,
+    UnknownQueue,
+    NeverReads,
+    ResetsAfterAFewBytes,
+    PaperOut,
+    CoverOpen
+};
 void PrintTo(Fault fault, std::ostream* os) {
-    const char* names[] = {"RefusedPort", "NeverAnswers", "MissingDevice", "UnreadableSetting",
-                           "UnknownQueue"};
+    const char* names[] = {"RefusedPort",          "NeverAnswers", "MissingDevice",
+                           "UnreadableSetting",    "UnknownQueue", "NeverReads",
+                           "ResetsAfterAFewBytes", "PaperOut",     "CoverOpen"};
     *os << names[static_cast<int>(fault)];
 }
 
@@ -185,10 +198,33 @@ class PrinterFailure : public ReceiptPrinter, public testing::WithParamInterface
                         false};
             case Fault::UnknownQueue:
                 return {"cups:no-such-queue", "CUPS has no queue \"no-such-queue\"", false};
+            // The receipt fits in the kernel's buffers: only the printer's own end of the job tells.
+            case Fault::NeverReads:
+                return {stuck.setting(),
+                        "printer 127.0.0.1:" + std::to_string(stuck.port()) +
+                            " did not take the whole job within 10 s",
+                        true};
+            case Fault::ResetsAfterAFewBytes:
+                return {resets.setting(),
+                        "cannot write to printer 127.0.0.1:" + std::to_string(resets.port()) +
+                            ": Connection reset by peer",
+                        false};
+            case Fault::PaperOut:  // DLE EOT 2: paper end stop; DLE EOT 4: paper end
+                network.answerStatus('\x32', '\x72');
+                return {network.setting(),
+                        "printer 127.0.0.1:" + std::to_string(network.port()) + " reports it is out of paper",
+                        false};
+            case Fault::CoverOpen:
+                network.answerStatus('\x16', '\x12');
+                return {network.setting(),
+                        "printer 127.0.0.1:" + std::to_string(network.port()) + " reports its cover is open",
+                        false};
         }
         return {};
     }
     printer::FullBacklog silent;
+    printer::NeverReads stuck;
+    printer::ResetsAfter resets{1000};
 };
 
 TEST_P(PrinterFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
@@ -232,7 +268,49 @@ TEST_P(PrinterFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PrinterFailure,
                          testing::Values(Fault::RefusedPort, Fault::NeverAnswers, Fault::MissingDevice,
-                                         Fault::UnreadableSetting, Fault::UnknownQueue),
+                                         Fault::UnreadableSetting, Fault::UnknownQueue, Fault::NeverReads,
+                                         Fault::ResetsAfterAFewBytes, Fault::PaperOut, Fault::CoverOpen),
                          testing::PrintToStringParamName());
+
+// A print that fails while a save waits for another till's lock: its box waits until the save has
+// ended, so no box opens while the bill's transaction is open.
+TEST_F(ReceiptPrinter, APrintFailureDuringASaveIsShownOnceTheSaveHasEnded) {
+    printTo("escpos://127.0.0.1:" + std::to_string(printer::refusedPort()));
+    std::atomic<bool> locked = false;
+    std::thread holder([&] {
+        db::Connection other = dir.connect();
+        // Writers wait, readers do not: the print job reads the store's header meanwhile.
+        other.run(support::onServer() ? "BEGIN; LOCK TABLE bill_items IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE");
+        locked = true;
+        std::this_thread::sleep_for(1500ms);
+        other.run("COMMIT");
+    });
+    while (!locked) std::this_thread::yield();
+    support::click(button("btnPrint"));
+    saveWith(QStringLiteral("Visa Card"));
+    holder.join();
+    QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 3u, 10000);
+    EXPECT_EQ(seams.dialogs.boxes()[0].kind, Kind::Question);
+    EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
+    EXPECT_TRUE(seams.dialogs.boxes()[2].text.startsWith("Receipt not printed: cannot connect"))
+        << seams.dialogs.boxes()[2].text.toStdString();
+    EXPECT_EQ(seams.dialogs.boxes()[2].owner, screenWindow());
+    EXPECT_EQ(dir.connect().fetchAll("select item_name from bill_items").size(), 1u);
+}
+
+// Quitting with twenty receipts queued for a printer that never reads: the nineteen not started are
+// dropped and counted, the one running ends by its own time limit, and the end comes within 11 s.
+TEST_F(ReceiptPrinter, QuittingDropsTheJobsNotStartedAndEndsWithinElevenSeconds) {
+    printer::NeverReads stuck;
+    printTo(stuck.setting());
+    for (int i = 0; i < 20; ++i) support::click(button("btnPrint"));
+    QTest::qWait(300);  // the first job is under way
+    const auto started = std::chrono::steady_clock::now();
+    const Output output = capture([] { print::endJobsAtQuit(); });
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 11s);
+    EXPECT_NE(output.err.find("19 print jobs not started at the end, not printed"), std::string::npos)
+        << output.err;
+    EXPECT_EQ(receiptFiles().size(), 20u) << "every press wrote its file";
+}
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "print/escpos.h"
-#include "print/job.h"
-#include "print/layout.h"
 #include "print/printer_double.h"
-#include "print/setting.h"
-#include "print/transport.h"
+#include "printer/escpos.h"
+#include "printer/setting.h"
+#include "printer/transport.h"
+#include "receipt/job.h"
+#include "receipt/layout.h"
 
 namespace {
 
@@ -104,7 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
             "Width", "escpos:/dev/usb/lp0?width=60", {}, "\"width=60\" is not one of width=80, width=58"},
         SettingCase{"Drawer", "cups?drawer=1", {}, "\"drawer=1\" is not one of drawer=2, drawer=5"},
         SettingCase{
-            "UnknownOption", "cups?copies=2", {}, "the option \"copies=2\" is not width, drawer or cut"}),
+            "UnknownOption", "cups?copies=2", {}, "the option \"copies=2\" is not width, drawer or cut"},
+        SettingCase{
+            "WidthTwice", "escpos://printer?width=58&width=80", {}, "the option \"width\" is given twice"},
+        SettingCase{"CutTwice", "cups?cut=yes&cut=no", {}, "the option \"cut\" is given twice"},
+        SettingCase{"DrawerTwice",
+                    "escpos:/dev/usb/lp0?drawer=2&drawer=5",
+                    {},
+                    "the option \"drawer\" is given twice"},
+        SettingCase{"SameValueTwice", "cups?drawer=2&drawer=2", {}, "the option \"drawer\" is given twice"},
+        SettingCase{"EncodedPath", "escpos:/dev/usb/lp%200", device("/dev/usb/lp 0"), ""}),
     testing::PrintToStringParamName());
 
 TEST(Settings, UnsetOrEmptyIsTheDefaultCupsDestination) {
@@ -175,8 +184,8 @@ TEST_P(Scripts, TheItemNameIsReadBackInItsOwnLanguage) {
         print::Setting::parse(network.setting("width=" + std::to_string(GetParam().widthMm))).destination();
     print::Receipt receipt;
     receipt.header = {QStringLiteral("Kestrova Corner Shop")};
-    receipt.text = QStringLiteral("Qty Item Amonut\n1 x ") + QString::fromUtf8(GetParam().sample.name) +
-                   QStringLiteral(" 3.0\nTotal: 3.00");
+    receipt.lines = {print::textLine("Qty Item Amount"), print::itemLine(GetParam().sample.name, "3.0"),
+                     print::textLine("Total: 3.00")};
     receipt.footer = QStringLiteral("24-12-2026 15:40:16");
     print::printReceipt(destination, receipt);
     const auto jobs = network.waitForJobs(1);
@@ -224,7 +233,7 @@ std::pair<QImage, int> rightInk(const QImage& image) {
 TEST(Layout, ARightToLeftNameDoesNotMoveItsAmount) {
     const auto line = [](const char* name) {
         print::Receipt receipt;
-        receipt.text = QStringLiteral("1 x ") + QString::fromUtf8(name) + QStringLiteral(" 4.00\n");
+        receipt.lines = {print::itemLine(name, "4.00")};
         return rightInk(print::drawImage(receipt, 576));
     };
     const auto [latin, latinAt] = line("Rye bread");
@@ -238,10 +247,10 @@ TEST(Layout, ARightToLeftNameDoesNotMoveItsAmount) {
 
 TEST(Layout, EveryLineIsPrintedAndAnEmojiCutsNothing) {
     print::Receipt receipt;
-    receipt.text = QStringLiteral(
-        "Qty Item Amonut\n1 x Pizza \U0001F355 2.0\nnote \U0001F964 typed by hand\nTotal: 2.00");
+    receipt.lines = print::textLines("Qty Item Amount\nnote \U0001F964 typed by hand\n\nTotal: 2.00\n");
+    receipt.lines.insert(receipt.lines.begin() + 1, print::itemLine("Pizza \U0001F355", "2.0"));
     const QString text = printer::ocr(print::drawImage(receipt, 576), QStringLiteral("eng"));
-    for (const char* expected : {"Qty Item Amonut", "Pizza", "2.0", "typed by hand", "Total: 2.00"})
+    for (const char* expected : {"Qty Item Amount", "Pizza", "2.0", "typed by hand", "Total: 2.00"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " is not in\n"
                                                             << text.toStdString();
 }
@@ -252,7 +261,7 @@ TEST(Transports, ADeviceFileGetsTheWholeJob) {
     const std::string path = dir.filePath(QStringLiteral("lp0")).toStdString();
     std::ofstream(path).close();  // the device exists, empty
     print::Receipt receipt;
-    receipt.text = QStringLiteral("1 x Tea 2.5\nTotal: 2.50");
+    receipt.lines = {print::itemLine("Tea", "2.5"), print::textLine("Total: 2.50")};
     print::printReceipt(print::Setting::parse("escpos:" + path + "?cut=no").destination(), receipt);
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;

@@ -64,10 +64,25 @@ void NetworkPrinter::serve() {
             const std::lock_guard lock(m_mutex);
             m_lastByte = std::chrono::steady_clock::now();
         }
+        // The answers to the status queries, as a printer sends them while it prints.
+        std::string answers;
+        {
+            const std::lock_guard lock(m_mutex);
+            answers = m_answers;
+        }
+        for (std::size_t at = 0; (at = job.find("\x10\x04", at)) != std::string::npos && at + 2 < job.size();
+             at += 3)
+            if (const char n = job[at + 2]; (n == 2 || n == 4) && !answers.empty())
+                (void)::send(connection, n == 2 ? &answers[0] : &answers[1], 1, MSG_NOSIGNAL);
         ::close(connection);
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(std::move(job));
     }
+}
+
+void NetworkPrinter::answerStatus(char offline, char paper) {
+    const std::lock_guard lock(m_mutex);
+    m_answers = {offline, paper};
 }
 
 std::vector<std::string> NetworkPrinter::jobs() const {
@@ -116,6 +131,36 @@ NeverReads::NeverReads() {
 
 NeverReads::~NeverReads() { ::close(m_listener); }
 
+ResetsAfter::ResetsAfter(std::size_t bytes) : m_bytes(bytes) {
+    m_listener = boundSocket(m_port);
+    ::listen(m_listener, 16);
+    m_thread = std::thread([this] {
+        while (!m_stop) {
+            pollfd item{m_listener, POLLIN, 0};
+            if (::poll(&item, 1, 50) <= 0) continue;
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0) continue;
+            std::size_t got = 0;
+            char buffer[4096];
+            while (got < m_bytes) {
+                const ssize_t n = ::read(connection, buffer, std::min(sizeof buffer, m_bytes - got));
+                if (n <= 0) break;
+                got += static_cast<std::size_t>(n);
+            }
+            // No linger: the close sends a reset, and what the client sent after is lost.
+            const linger abort{1, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            ::close(connection);
+        }
+    });
+}
+
+ResetsAfter::~ResetsAfter() {
+    m_stop = true;
+    m_thread.join();
+    ::close(m_listener);
+}
+
 int refusedPort() {
     int port = 0;
     ::close(boundSocket(port));
@@ -139,6 +184,9 @@ Paper read(const std::string& job) {
             if (byte(i + 4) != 250) paper.error = "ESC p with an off time other than 250";
             paper.pulses.emplace_back(byte(i + 2), byte(i + 3));
             i += 5;
+        } else if (c == 0x10 && d == 0x04) {
+            ++paper.statusQueries;
+            i += 3;
         } else if (c == 0x1d && d == 'V') {
             ++paper.cuts;
             i += (byte(i + 2) >= 65) ? 4 : 3;

@@ -31,6 +31,8 @@ class NetworkPrinter {
                                          std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
     // When the last byte of the latest job arrived.
     std::chrono::steady_clock::time_point lastByte() const;
+    // From now on DLE EOT 2 is answered with `offline` and DLE EOT 4 with `paper` (none by default).
+    void answerStatus(char offline, char paper);
 
   private:
     void serve();
@@ -41,6 +43,7 @@ class NetworkPrinter {
     mutable std::mutex m_mutex;
     std::vector<std::string> m_jobs;
     std::chrono::steady_clock::time_point m_lastByte;
+    std::string m_answers;
     std::thread m_thread;
 };
 
@@ -68,10 +71,29 @@ class NeverReads {
     NeverReads(const NeverReads&) = delete;
     NeverReads& operator=(const NeverReads&) = delete;
     int port() const { return m_port; }
+    std::string setting() const { return "escpos://127.0.0.1:" + std::to_string(m_port); }
 
   private:
     int m_listener = -1;
     int m_port = 0;
+};
+
+// A printer that reads the first `bytes` of each job, then resets the connection.
+class ResetsAfter {
+  public:
+    explicit ResetsAfter(std::size_t bytes);
+    ~ResetsAfter();
+    ResetsAfter(const ResetsAfter&) = delete;
+    ResetsAfter& operator=(const ResetsAfter&) = delete;
+    int port() const { return m_port; }
+    std::string setting() const { return "escpos://127.0.0.1:" + std::to_string(m_port); }
+
+  private:
+    int m_listener = -1;
+    int m_port = 0;
+    std::size_t m_bytes;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
 };
 
 // A port on 127.0.0.1 where nothing listens: a connection is refused.
@@ -84,6 +106,7 @@ struct Paper {
     int tallestBand = 0;
     int feeds = 0;                            // ESC d
     int cuts = 0;                             // GS V
+    int statusQueries = 0;                    // DLE EOT
     std::vector<std::pair<int, int>> pulses;  // ESC p: (m, t1) with t2 checked as 250 in `error`
     QImage image;                             // the bands one under the other, black on white
     std::string error;                        // the first byte the reader did not understand

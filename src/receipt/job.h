@@ -3,15 +3,16 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 #include "db/connection.h"
 #include "platform/clock.h"
-#include "print/layout.h"
-#include "print/setting.h"
+#include "printer/setting.h"
+#include "receipt/layout.h"
 
 // Print jobs: a receipt laid out and sent to its destination, the cash drawer's pulse. The calls
-// here block; screens start them through print/window_print.h, which runs them off the GUI thread.
+// here block; screens start them through receipt/window_print.h, which runs them off the GUI thread.
 namespace print {
 
 // The header of a printout: the name, address and licence of the first store row (the one the
@@ -28,12 +29,24 @@ void printReceipt(const Destination& destination, const Receipt& receipt, const 
 // Sends the drawer pulse when the destination names a drawer pin; false when it names none.
 bool pulseDrawer(const Destination& destination);
 
-// Runs `work` on the printing thread, one job after another so two printouts never interleave, and
-// returns at once. When the job throws, `failed` is called with the reason on `receiver`'s thread,
-// unless the receiver is gone by then.
+// Runs `work` on the printing thread, a thread of its own, one job after another so two printouts
+// never interleave, and returns at once. When the job throws, `failed` is called with the reason on
+// the GUI thread by a queued call, unless the receiver is gone by then. After endJobs nothing runs.
 void runOffThread(QObject* receiver, std::function<void()> work, std::function<void(const QString&)> failed);
 
-// Waits until every job started so far has ended (the program's end, tests, benchmarks).
+// Waits until every job started so far has ended (tests, benchmarks).
 void waitForJobs();
+
+// The program's end: the jobs not yet started are dropped, the one running is given at most `limit`
+// to end (a job's own timeouts end it sooner). No job runs after it.
+struct Ending {
+    int dropped = 0;         // jobs that never started
+    bool abandoned = false;  // the running job had not ended within the limit
+};
+Ending endJobs(std::chrono::milliseconds limit);
+
+// endJobs at the program's end, with the limit of a job's own write timeout (10 s); what it dropped
+// or abandoned goes to standard error.
+void endJobsAtQuit();
 
 }  // namespace print

@@ -1,4 +1,4 @@
-#include "print/escpos.h"
+#include "printer/escpos.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -44,6 +44,8 @@ std::string drawerPulse(int pin) {
     if (pin != 2 && pin != 5) throw std::invalid_argument("a drawer pin other than 2 or 5");
     return {'\x1b', 'p', pin == 2 ? '\x00' : '\x01', static_cast<char>(25), static_cast<char>(250)};
 }
+
+std::string statusQueries() { return {'\x10', '\x04', '\x02', '\x10', '\x04', '\x04'}; }
 
 std::string receipt(const Bitmap& bitmap, bool cut) { return initialize() + raster(bitmap) + finish(cut); }
 

@@ -31,6 +31,10 @@ std::string finish(bool cut);
 // ESC p: the drawer's pulse on pin 2 (m = 0) or pin 5 (m = 1), 25 on, 250 off (units of 2 ms).
 std::string drawerPulse(int pin);
 
+// DLE EOT 2 and DLE EOT 4: the printer answers one byte each, why it is off line (its cover open,
+// its paper out) and what the roll paper's sensors see. Printers that do not answer ignore them.
+std::string statusQueries();
+
 // One whole receipt: initialize, raster, finish.
 std::string receipt(const Bitmap& bitmap, bool cut);
 

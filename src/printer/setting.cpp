@@ -1,5 +1,9 @@
-#include "print/setting.h"
+#include "printer/setting.h"
 
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -21,76 +25,71 @@ int number(std::string_view text, int low, int high, const std::string& what) {
     return value;
 }
 
-void readHost(std::string_view address, Destination& destination) {
+// The authority after "escpos://": the host (an IPv6 address in brackets) and an optional port. QUrl
+// splits it; the text itself says what is wrong when QUrl cannot.
+void readHost(const QUrl& url, std::string_view address, Destination& destination) {
     std::string_view port;
     if (address.starts_with('[')) {  // [IPv6 address]:port
         const auto close = address.find(']');
         if (close == std::string_view::npos) throw Unreadable{"the address has no closing \"]\""};
-        destination.host = address.substr(1, close - 1);
         const std::string_view rest = address.substr(close + 1);
         if (!rest.empty() && !rest.starts_with(':'))
             throw Unreadable{"\"" + std::string(rest) + "\" follows the address"};
-        if (!rest.empty()) port = rest.substr(1);
         if (rest == ":") throw Unreadable{"the port is empty"};
-    } else {
-        const auto colon = address.find(':');
-        destination.host = address.substr(0, colon);
-        if (colon != std::string_view::npos) {
-            port = address.substr(colon + 1);
-            if (port.empty()) throw Unreadable{"the port is empty"};
-        }
+        if (!rest.empty()) port = rest.substr(1);
+    } else if (const auto colon = address.rfind(':'); colon != std::string_view::npos) {
+        port = address.substr(colon + 1);
+        if (port.empty()) throw Unreadable{"the port is empty"};
     }
-    if (destination.host.empty()) throw Unreadable{"it names no host"};
     if (!port.empty()) destination.port = number(port, 1, 65535, "the port");
+    if (!url.isValid()) throw Unreadable{url.errorString().toStdString()};
+    destination.host = url.host(QUrl::FullyDecoded).toStdString();
+    if (destination.host.empty()) throw Unreadable{"it names no host"};
 }
 
-void readOption(std::string_view option, Destination& destination) {
-    const auto equals = option.find('=');
-    const std::string_view name = option.substr(0, equals);
-    const std::string_view value =
-        equals == std::string_view::npos ? std::string_view() : option.substr(equals + 1);
-    if (name == "width" && (value == "80" || value == "58"))
-        destination.widthMm = value == "80" ? 80 : 58;
-    else if (name == "drawer" && (value == "2" || value == "5"))
-        destination.drawerPin = value == "2" ? 2 : 5;
-    else if (name == "cut" && (value == "no" || value == "yes"))
-        destination.cut = value == "yes";
-    else if (name == "width" || name == "drawer" || name == "cut")
-        throw Unreadable{"\"" + std::string(option) + "\" is not one of " +
-                         (name == "width"    ? "width=80, width=58"
-                          : name == "drawer" ? "drawer=2, drawer=5"
-                                             : "cut=no, cut=yes")};
+// One option of the query; `seen` keeps the names given so far, as each may be given once.
+void readOption(const QString& name, const QString& value, QStringList& seen, Destination& destination) {
+    const std::string option = (name + QLatin1Char('=') + value).toStdString();
+    if (seen.contains(name)) throw Unreadable{"the option \"" + name.toStdString() + "\" is given twice"};
+    seen << name;
+    if (name == u"width" && (value == u"80" || value == u"58"))
+        destination.widthMm = value == u"80" ? 80 : 58;
+    else if (name == u"drawer" && (value == u"2" || value == u"5"))
+        destination.drawerPin = value == u"2" ? 2 : 5;
+    else if (name == u"cut" && (value == u"no" || value == u"yes"))
+        destination.cut = value == u"yes";
+    else if (name == u"width" || name == u"drawer" || name == u"cut")
+        throw Unreadable{"\"" + option + "\" is not one of " +
+                         (name == u"width"    ? "width=80, width=58"
+                          : name == u"drawer" ? "drawer=2, drawer=5"
+                                              : "cut=no, cut=yes")};
     else
-        throw Unreadable{"the option \"" + std::string(option) + "\" is not width, drawer or cut"};
+        throw Unreadable{"the option \"" + option + "\" is not width, drawer or cut"};
 }
 
 Destination read(std::string_view text) {
     Destination destination;
-    std::string_view where = text;
-    if (const auto question = text.find('?'); question != std::string_view::npos) {
-        where = text.substr(0, question);
-        std::string_view options = text.substr(question + 1);
-        while (true) {
-            const auto amp = options.find('&');
-            readOption(options.substr(0, amp), destination);
-            if (amp == std::string_view::npos) break;
-            options = options.substr(amp + 1);
-        }
+    const QUrl url(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QUrl::TolerantMode);
+    const std::string_view where = text.substr(0, text.find('?'));
+    if (url.hasQuery()) {
+        QStringList seen;
+        for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+            readOption(name, value, seen, destination);
     }
     if (where == "cups") return destination;
-    if (where.starts_with("cups:")) {
-        destination.queue = where.substr(5);
+    if (where.starts_with("cups:") && url.scheme() == u"cups") {
+        destination.queue = url.path(QUrl::FullyDecoded).toStdString();
         if (destination.queue.empty()) throw Unreadable{"it names no CUPS queue after \"cups:\""};
         return destination;
     }
     if (where.starts_with("escpos://")) {
         destination.transport = Transport::Network;
-        readHost(where.substr(9), destination);
+        readHost(url, where.substr(9), destination);
         return destination;
     }
     if (where.starts_with("escpos:")) {
         destination.transport = Transport::Device;
-        destination.path = where.substr(7);
+        destination.path = url.path(QUrl::FullyDecoded).toStdString();
         if (destination.path.empty()) throw Unreadable{"it names no device file after \"escpos:\""};
         return destination;
     }

@@ -1,4 +1,4 @@
-#include "print/transport.h"
+#include "printer/transport.h"
 
 #include <cups/cups.h>
 #include <fcntl.h>
@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+
+#include "printer/escpos.h"
 
 namespace print {
 
@@ -73,6 +75,49 @@ void writeAll(int fd, bool isSocket, std::string_view bytes, const std::string& 
         if (!waitWritable(fd, timeouts.stall))
             throw std::runtime_error(where + " took nothing for " + seconds(timeouts.stall));
     }
+}
+
+// What a printer's answers to the status queries say is wrong, or nothing: the first byte answers
+// DLE EOT 2 (why it is off line), the second DLE EOT 4 (the roll paper's sensors). A byte that does
+// not have the shape of a status (bits 1 and 4 set, 0 and 7 clear) is not one.
+std::string statusProblem(std::string_view answers) {
+    const auto status = [&](std::size_t i) {
+        return i < answers.size() && (static_cast<unsigned char>(answers[i]) & 0x93) == 0x12
+                   ? static_cast<unsigned char>(answers[i])
+                   : 0;
+    };
+    if (status(0) & 0x04) return "its cover is open";
+    if ((status(0) & 0x20) || (status(1) & 0x60)) return "it is out of paper";
+    return {};
+}
+
+// The job is done only when the printer has taken all of it: our side is shut for writing, and the
+// printer reads to the end and closes its side. A printer that never reads leaves the bytes in the
+// kernel's buffers and never closes; one that resets the connection has lost the rest.
+void awaitPrinter(int fd, const std::string& where, const Timeouts& timeouts) {
+    if (::shutdown(fd, SHUT_WR) != 0) fail("cannot finish the job on " + where, errno);
+    const auto deadline = Clock::now() + timeouts.stall;
+    std::string answers;
+    while (true) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            throw std::runtime_error(where + " did not take the whole job within " + seconds(timeouts.stall));
+        pollfd item{fd, POLLIN, 0};
+        const int ready = ::poll(&item, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) fail("cannot wait for " + where, errno);
+        if (ready <= 0) continue;
+        char buffer[256];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n > 0) {
+            answers.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) fail("cannot write to " + where, errno);
+        if (n == 0) break;
+    }
+    if (const std::string problem = statusProblem(answers); !problem.empty())
+        throw std::runtime_error(where + " reports " + problem);
 }
 
 // A connected, non-blocking TCP socket to the first address of the host that answers.
@@ -166,6 +211,8 @@ void sendRaw(const Destination& destination, std::string_view bytes, const Timeo
         case Transport::Network: {
             const Descriptor socket = connectTo(destination, timeouts);
             writeAll(socket.get(), true, bytes, where, timeouts);
+            writeAll(socket.get(), true, escpos::statusQueries(), where, timeouts);
+            awaitPrinter(socket.get(), where, timeouts);
             return;
         }
         case Transport::Device: {

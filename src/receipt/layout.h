@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "print/escpos.h"
+#include "printer/escpos.h"
+#include "receipt/lines.h"
 
 // The receipt drawn by the program with Qt's text layout and the screens' fonts, so every script is
 // shaped as on screen. One layout serves the PDF page sent to CUPS and the 1-bit image sent to an
@@ -12,10 +13,10 @@
 namespace print {
 
 struct Receipt {
-    QStringList header;      // the store's name, address and licence; empty for none
-    QString text;            // the receipt text, every line of it as it stands
-    QString footer;          // the date and time of printing
-    bool markWidth = false;  // a ruler from edge to edge, for the printer's test page
+    QStringList header;       // the store's name, address and licence; empty for none
+    std::vector<Line> lines;  // the body: items in columns, lines of text as they stand
+    QString footer;           // the date and time of printing
+    bool markWidth = false;   // a ruler from edge to edge, for the printer's test page
 };
 
 struct Style {

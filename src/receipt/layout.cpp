@@ -1,11 +1,10 @@
-#include "print/layout.h"
+#include "receipt/layout.h"
 
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextLayout>
 #include <memory>
 #include <stdexcept>
@@ -50,9 +49,12 @@ class Page {
                 paragraph(line, i == 0 ? bold : m_font, Qt::AlignHCenter);
         if (!receipt.header.isEmpty()) m_y += m_gap;
         if (receipt.markWidth) ruler();
-        QStringList lines = receipt.text.split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the closing line break
-        for (const QString& line : lines) receiptLine(line);
+        for (const Line& line : receipt.lines) {
+            if (line.item)
+                item(line);
+            else
+                paragraph(QString::fromStdString(line.text), m_font, Qt::AlignLeft);
+        }
         if (!receipt.footer.isEmpty()) {
             m_y += m_gap;
             paragraph(receipt.footer, m_font, Qt::AlignHCenter);
@@ -100,30 +102,28 @@ class Page {
         m_y += place(text, font, alignment, m_margin, inner());
     }
 
-    // "1 x NAME AMOUNT": quantity at the left edge, amount at the right, the name between them in
-    // its own direction, so a right-to-left name cannot move the amount. Other lines as they are.
-    void receiptLine(const QString& line) {
-        static const QRegularExpression item(QStringLiteral("^(\\d+ x) (.+) (\\S+)$"));
-        const QRegularExpressionMatch match = item.match(line);
-        if (!match.hasMatch()) {
-            paragraph(line, m_font, Qt::AlignLeft);
-            return;
-        }
+    // An item: the quantity ("1 x") at the left edge, the amount at the right, the name between them
+    // in its own direction, so a right-to-left name cannot move the amount.
+    void item(const Line& line) {
+        const QString quantity = QString::fromStdString(line.quantity) + QStringLiteral(" x");
+        const QString name = QString::fromStdString(line.name);
+        const QString amount = QString::fromStdString(line.amount);
         const QFontMetricsF metrics(m_font, m_device);
         const qreal space = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
-        const QString quantity = match.captured(1);
-        const QString amount = match.captured(3);
         const qreal quantityWidth = metrics.horizontalAdvance(quantity) + space;
         const qreal amountWidth = metrics.horizontalAdvance(amount) + space;
         const qreal nameWidth = inner() - quantityWidth - amountWidth;
-        if (nameWidth < inner() / 4.0) {  // an amount too long for columns: the line as it is
-            paragraph(line, m_font, Qt::AlignLeft);
+        if (nameWidth < inner() / 4.0) {  // an amount too long for columns: the line as the box shows it
+            paragraph(quantity + QLatin1Char(' ') + name + QLatin1Char(' ') + amount, m_font, Qt::AlignLeft);
             return;
         }
         place(quantity, m_font, Qt::AlignLeft | Qt::AlignAbsolute, m_margin, quantityWidth);
         place(amount, m_font, Qt::AlignRight | Qt::AlignAbsolute, m_margin + inner() - amountWidth,
               amountWidth);
-        m_y += place(match.captured(2), m_font, Qt::AlignLeft, m_margin + quantityWidth, nameWidth);
+        if (name.isEmpty())
+            m_y += QFontMetricsF(m_font, m_device).height();
+        else
+            m_y += place(name, m_font, Qt::AlignLeft, m_margin + quantityWidth, nameWidth);
     }
 
     // Bars at both edges of the printed width, joined by a line.

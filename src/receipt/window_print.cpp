@@ -1,0 +1,75 @@
+#include "receipt/window_print.h"
+
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <utility>
+
+#include "platform/catch_all.h"
+#include "platform/receipt_file.h"
+#include "receipt/job.h"
+#include "ui/busy.h"
+
+namespace print {
+
+namespace {
+
+// A failure goes to standard error at once, and to a box on the window that printed once no action
+// is under way there (it would otherwise open in the middle of a save, or cover the box it follows,
+// such as "Bill saved Successfully").
+void report(QWidget* window, ui::Dialogs& dialogs, const char* action, const QString& boxPrefix,
+            const QString& reason) {
+    std::cerr << action << " failed: " << reason.toStdString() << std::endl;
+    const QString boxText = boxPrefix + reason;
+    QPointer<QWidget> owner(window);
+    ui::whenFree(window, [owner, &dialogs, boxText] { dialogs.error(owner, boxText); });
+}
+
+// Runs the job on the printing thread; its failure comes back to the window by a queued call.
+void start(QWidget* window, ui::Dialogs& dialogs, const char* action, const QString& boxPrefix,
+           std::function<void()> job) {
+    QPointer<QWidget> owner(window);
+    runOffThread(window, std::move(job), [owner, &dialogs, action, boxPrefix](const QString& reason) {
+        if (owner) report(owner, dialogs, action, boxPrefix, reason);
+    });
+}
+
+}  // namespace
+
+void printLines(QWidget* window, const ui::Context& context, const std::string& fileText,
+                std::vector<Line> lines) {
+    const QString prefix = QStringLiteral("Receipt not printed: ");
+    const bool handed = platform::catchAll(
+        [&] {
+            const std::filesystem::path file = platform::writeTemporaryText(fileText);
+            if (!context.printer.command().empty()) context.printer.print(file);
+        },
+        [&](const std::exception& failure) {
+            report(window, context.dialogs, "Print", prefix, QString::fromUtf8(failure.what()));
+        });
+    if (!handed || !context.printer.command().empty()) return;
+    Receipt receipt;
+    receipt.lines = std::move(lines);
+    receipt.footer = printedAt(context.clock.now());
+    start(window, context.dialogs, "Print", prefix,
+          [setting = context.printing, database = context.database, receipt]() mutable {
+              const Destination& destination = setting.destination();
+              receipt.header = storeHeader(database);
+              printReceipt(destination, receipt);
+          });
+}
+
+void printText(QWidget* window, const ui::Context& context, const std::string& text) {
+    printLines(window, context, text, textLines(text));
+}
+
+bool openDrawer(QWidget* window, const ui::Context& context) {
+    if (context.printing.readable() && context.printing.destination().drawerPin == 0) return false;
+    start(window, context.dialogs, "Cash drawer", QStringLiteral("Cash drawer not opened: "),
+          [setting = context.printing] { pulseDrawer(setting.destination()); });
+    return true;
+}
+
+}  // namespace print
