@@ -186,6 +186,10 @@ Transaction::Transaction(Connection& connection, std::string_view table) : m_con
     m_connection.m_backend->beginLocking(table);
 }
 
+Transaction::Transaction(Connection& connection, Snapshot /*kind*/) : m_connection(connection) {
+    m_connection.m_backend->beginSnapshot();
+}
+
 Transaction::~Transaction() {
     if (!m_open) return;
     try {

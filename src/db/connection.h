@@ -156,6 +156,11 @@ class Transaction {
     // table against writers (and other such transactions) but not against readers. `table` is a name of
     // the schema, never a typed value.
     Transaction(Connection& connection, std::string_view table);
+    // A transaction that only reads, and reads the database as it stood at its first read however long it
+    // runs, while other connections go on writing: SQLite's read transaction (a file in WAL mode never
+    // blocks a writer for it), PostgreSQL's REPEATABLE READ READ ONLY.
+    struct Snapshot {};
+    Transaction(Connection& connection, Snapshot);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
