@@ -190,6 +190,13 @@ Transaction::Transaction(Connection& connection, Snapshot /*kind*/) : m_connecti
     m_connection.m_backend->beginSnapshot();
 }
 
+Transaction::Transaction(Connection& connection, Writing /*kind*/) : m_connection(connection) {
+    if (m_connection.engine() == Engine::SQLite)
+        m_connection.m_backend->beginLocking({});
+    else
+        m_connection.m_backend->begin();
+}
+
 Transaction::~Transaction() {
     if (!m_open) return;
     try {

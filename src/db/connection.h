@@ -161,6 +161,11 @@ class Transaction {
     // blocks a writer for it), PostgreSQL's REPEATABLE READ READ ONLY.
     struct Snapshot {};
     Transaction(Connection& connection, Snapshot);
+    // A transaction that is going to write: on SQLite it takes the write lock at once (BEGIN IMMEDIATE), so
+    // two such transactions take turns rather than one failing on a lock it cannot upgrade; on PostgreSQL
+    // a plain one, whose writes lock the rows they touch.
+    struct Writing {};
+    Transaction(Connection& connection, Writing);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

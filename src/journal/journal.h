@@ -24,10 +24,10 @@ bool present(db::Connection& connection);
 //
 // It runs inside the caller's open transaction, the one that stores what the record records, so both are
 // kept or neither. Two writers of one till, on one server or in two processes, take turns: on PostgreSQL
-// the first waits on a lock of that till's journal until the other's transaction ends; on SQLite the
-// file's write lock does it, for which the caller begins the transaction IMMEDIATE
-// (db::Transaction(connection, "journal")), else the later writer fails with "database is locked" rather
-// than wait. The unique (till, seq) index makes a repeat fail in any case: no seq is ever given twice or
+// the later waits on a lock of that till's journal until the other's transaction ends (tills of other
+// names do not wait); on SQLite the file's write lock does it, for which the caller's transaction is a
+// db::Transaction::Writing (BEGIN IMMEDIATE): one begun otherwise that read first may fail with "database
+// is locked" rather than wait. The unique (till, seq) index makes a repeat fail in any case: no seq is ever given twice or
 // skipped, and a rolled-back transaction takes its seq with it.
 Record append(db::Connection& connection, const Entry& entry);
 

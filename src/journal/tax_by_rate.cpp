@@ -120,10 +120,12 @@ TaxByRate TaxByRate::ofLines(const std::vector<TaxedLine>& lines) {
 
 std::optional<TaxByRate> TaxByRate::parse(std::string_view text) {
     TaxByRate result;
-    while (!text.empty()) {
+    bool more = !text.empty();
+    while (more) {
         const std::size_t end = text.find(';');
         const std::string_view entry = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        more = end != std::string_view::npos;
+        text = more ? text.substr(end + 1) : std::string_view();
         const std::size_t first = entry.find(':');
         const std::size_t second = first == std::string_view::npos ? first : entry.find(':', first + 1);
         if (second == std::string_view::npos) return std::nullopt;

@@ -24,7 +24,7 @@ int verifyMode(const std::string& target, const std::optional<std::string>& till
         bool hasJournal = false;
         try {
             hasJournal = journal::present(connection);
-        } catch (const db::Error& failure) {
+        } catch (const std::exception& failure) {
             std::cerr << "pos_setup: " << name << " is not a database of the program: " << failure.what() << "\n";
             return 1;
         }
