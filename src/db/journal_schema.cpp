@@ -27,7 +27,7 @@ constexpr const char* kPostgresJournal = R"sql(
                           lines TEXT NOT NULL, prev_hash TEXT NOT NULL, hash TEXT NOT NULL,
                           version BIGINT NOT NULL);
     CREATE UNIQUE INDEX journal_till_seq ON journal (till, seq);
-    CREATE FUNCTION journal_refuse() RETURNS trigger LANGUAGE plpgsql AS $$
+    CREATE OR REPLACE FUNCTION journal_refuse() RETURNS trigger LANGUAGE plpgsql AS $$
         BEGIN RAISE EXCEPTION 'the journal keeps its rows as written: no %', lower(TG_OP); END $$;
     CREATE TRIGGER journal_no_change BEFORE UPDATE OR DELETE ON journal
         FOR EACH ROW EXECUTE FUNCTION journal_refuse();
