@@ -41,22 +41,25 @@ struct Hashed {
 Hashed fill(db::Connection& connection, int records) {
     Hashed hashed;
     db::Transaction transaction(connection, db::Transaction::Writing{});
-    db::Statement line(connection,
-                       "insert into bill_items (id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
-                       "values (?,?,?,?,?,?,?)");
-    db::Statement insert(connection,
-                         "insert into journal (till, seq, kind, at, uid, payment_id, total, tax_by_rate, lines, "
-                         "prev_hash, hash, version) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::Statement line(
+        connection,
+        "insert into bill_items (id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+        "values (?,?,?,?,?,?,?)");
+    db::Statement insert(
+        connection,
+        "insert into journal (till, seq, kind, at, uid, payment_id, total, tax_by_rate, lines, "
+        "prev_hash, hash, version) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     std::vector<std::string> last(kTills, std::string(journal::kStartHash));
     for (int i = 0; i < records; ++i) {
         const std::int64_t id = i + 1;
         const std::string name = "Item " + std::to_string(i % 5000);
         const std::string amount = std::to_string(1 + i % 40) + ".50";
-        line.execute({id, std::int64_t{20260301120000}, std::string("20260301"), name, std::string("1"), amount,
-                      std::string("5")});
+        line.execute({id, std::int64_t{20260301120000}, std::string("20260301"), name, std::string("1"),
+                      amount, std::string("5")});
         std::string lineBytes;
-        for (const std::string& text : {std::to_string(id), std::string("20260301120000"), std::string("20260301"),
-                                        name, std::string("1"), amount, std::string("5")})
+        for (const std::string& text :
+             {std::to_string(id), std::string("20260301120000"), std::string("20260301"), name,
+              std::string("1"), amount, std::string("5")})
             journal::appendNetstring(lineBytes, text);
 
         journal::Record record;
@@ -90,7 +93,8 @@ double bareHashing(const Hashed& hashed) {
     unsigned char mixed = 0;
     std::size_t from = 0;
     for (const std::size_t end : hashed.ends) {
-        crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(hashed.bytes.data() + from), end - from);
+        crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(hashed.bytes.data() + from),
+                           end - from);
         mixed ^= digest[0];
         from = end;
     }

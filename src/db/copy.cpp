@@ -48,8 +48,8 @@ const std::vector<Table>& tables() {
          "journal",
          "id",
          false,
-         {"till", "seq", "kind", "at", "uid", "payment_id", "total", "tax_by_rate", "lines", "prev_hash", "hash",
-          "version"},
+         {"till", "seq", "kind", "at", "uid", "payment_id", "total", "tax_by_rate", "lines", "prev_hash",
+          "hash", "version"},
          true},
     };
     return all;

@@ -49,7 +49,8 @@ bool addJournalTable(Connection& connection) {
 
 void serialise(Connection& connection, std::string_view key) {
     if (connection.engine() == Engine::SQLite) return;
-    // The schema is part of the key, so databases in different schemas of one server never wait on each other.
+    // The schema is part of the key, so databases in different schemas of one server never wait on each
+    // other.
     connection.fetchFirst("select pg_advisory_xact_lock(hashtextextended(current_schema() || ' ' || ?, 0))",
                           {std::string(key)});
 }

@@ -41,12 +41,11 @@ Record append(db::Connection& connection, const Entry& entry) {
         record.prevHash = std::string(kStartHash);
     }
     record.hash = hashOf(record);
-    const db::Param payment =
-        record.paymentId ? db::Param(*record.paymentId) : db::Param(nullptr);
-    const auto inserted = connection.fetchFirst(
-        kInsert, {record.till, record.seq, record.kind, record.at, record.uid, payment, record.total,
-                  record.taxByRate, record.lines, record.prevHash, record.hash,
-                  static_cast<std::int64_t>(record.version)});
+    const db::Param payment = record.paymentId ? db::Param(*record.paymentId) : db::Param(nullptr);
+    const auto inserted =
+        connection.fetchFirst(kInsert, {record.till, record.seq, record.kind, record.at, record.uid, payment,
+                                        record.total, record.taxByRate, record.lines, record.prevHash,
+                                        record.hash, static_cast<std::int64_t>(record.version)});
     if (!inserted) throw db::Error("the journal record was not stored");
     record.id = (*inserted)[0].integer;
     return record;

@@ -27,8 +27,8 @@ bool present(db::Connection& connection);
 // the later waits on a lock of that till's journal until the other's transaction ends (tills of other
 // names do not wait); on SQLite the file's write lock does it, for which the caller's transaction is a
 // db::Transaction::Writing (BEGIN IMMEDIATE): one begun otherwise that read first may fail with "database
-// is locked" rather than wait. The unique (till, seq) index makes a repeat fail in any case: no seq is ever given twice or
-// skipped, and a rolled-back transaction takes its seq with it.
+// is locked" rather than wait. The unique (till, seq) index makes a repeat fail in any case: no seq is ever
+// given twice or skipped, and a rolled-back transaction takes its seq with it.
 Record append(db::Connection& connection, const Entry& entry);
 
 // The `lines` of a sale or refund: the ids and the digest of the lines as `bill_items` now holds them, to

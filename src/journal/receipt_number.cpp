@@ -14,7 +14,8 @@ std::string ReceiptNumber::text() const {
 }
 
 std::optional<ReceiptNumber> parseReceiptNumber(std::string_view text) {
-    while (!text.empty() && num::isAsciiSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && num::isAsciiSpace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
     while (!text.empty() && num::isAsciiSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     const std::size_t dash = text.rfind('-');
     if (dash == std::string_view::npos || dash == 0) return std::nullopt;

@@ -28,7 +28,8 @@
 namespace journal {
 
 inline constexpr int kVersion = 1;
-inline constexpr std::string_view kStartHash = "0000000000000000000000000000000000000000000000000000000000000000";
+inline constexpr std::string_view kStartHash =
+    "0000000000000000000000000000000000000000000000000000000000000000";
 
 // The kinds a record can be of, as stored.
 inline constexpr std::string_view kSale = "sale";

@@ -47,7 +47,8 @@ std::int64_t roundedCents(double value) {
 
 // Rounds each exact sum to the nearest cent, then moves single cents until the rounded values add up to
 // `target`: where a cent is missing, to the value whose remainder lies highest above its rounding; where
-// one is too many, from the value whose remainder lies lowest. `exact` is in units, `target` and the result in cents.
+// one is too many, from the value whose remainder lies lowest. `exact` is in units, `target` and the result
+// in cents.
 std::vector<std::int64_t> apportion(const std::vector<double>& exact, std::int64_t target) {
     std::vector<std::int64_t> rounded;
     std::int64_t sum = 0;

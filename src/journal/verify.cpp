@@ -70,9 +70,11 @@ struct PendingSale {
     SaleLines lines;
 };
 
-void checkLines(db::Connection& connection, std::vector<TillState>& tills, std::vector<PendingSale>& pending) {
+void checkLines(db::Connection& connection, std::vector<TillState>& tills,
+                std::vector<PendingSale>& pending) {
     std::vector<std::int64_t> ids;
-    for (const PendingSale& sale : pending) ids.insert(ids.end(), sale.lines.ids.begin(), sale.lines.ids.end());
+    for (const PendingSale& sale : pending)
+        ids.insert(ids.end(), sale.lines.ids.begin(), sale.lines.ids.end());
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     const std::map<std::int64_t, std::string> stored = storedLines(connection, ids);
@@ -90,24 +92,28 @@ void checkLines(db::Connection& connection, std::vector<TillState>& tills, std::
     pending.clear();
 }
 
-void checkRecord(const Record& record, TillState& till, std::size_t tillIndex, std::vector<PendingSale>& pending) {
+void checkRecord(const Record& record, TillState& till, std::size_t tillIndex,
+                 std::vector<PendingSale>& pending) {
     const long long position = till.check.records++;
     if (till.broken) return;
     const std::string name = named(record);
-    if (record.seq < till.expectedSeq) return till.fail(position, name + "seq " + std::to_string(record.seq) + " is repeated");
+    if (record.seq < till.expectedSeq)
+        return till.fail(position, name + "seq " + std::to_string(record.seq) + " is repeated");
     if (record.seq > till.expectedSeq) {
         std::string gap = std::to_string(till.expectedSeq);
         if (record.seq > till.expectedSeq + 1) gap += " to " + std::to_string(record.seq - 1);
         return till.fail(position, name + "seq " + gap + " missing before it");
     }
     if (record.version != kVersion)
-        return till.fail(position, name + "serialization version " + std::to_string(record.version) + " unknown");
-    if (hashOf(record) != record.hash) return till.fail(position, name + "its hash does not match its fields");
+        return till.fail(position,
+                         name + "serialization version " + std::to_string(record.version) + " unknown");
+    if (hashOf(record) != record.hash)
+        return till.fail(position, name + "its hash does not match its fields");
     if (record.prevHash != till.lastHash)
         return till.fail(position, name + "it does not chain from the record before it");
     if (record.at < till.lastAt)
-        return till.fail(position, name + "its time " + record.at + " is earlier than the record before it (" +
-                                       till.lastAt + ")");
+        return till.fail(position, name + "its time " + record.at +
+                                       " is earlier than the record before it (" + till.lastAt + ")");
     if (record.kind == kZReport) {
         const auto number = parseZNumber(record.lines);
         if (!number) return till.fail(position, name + "its Z number cannot be read");
@@ -141,7 +147,8 @@ std::vector<TillCheck> verify(db::Connection& connection, const std::optional<st
     {
         db::Params params;
         if (till) params.emplace_back(*till);
-        db::Query query(connection, std::string(kRecords) + (till ? " where till = ?" : "") + " order by till, seq, id",
+        db::Query query(connection,
+                        std::string(kRecords) + (till ? " where till = ?" : "") + " order by till, seq, id",
                         params);
         while (query.step()) {
             const Record record = recordAt(query);

@@ -2,7 +2,8 @@
 // tables and the two that keep payments and till counts, the store's row, a first administrator and, on
 // request, a small demo catalogue. It adds the payment tables to a database made before them, copies a
 // single till's pos.db to a new server database, backs pos.db up while tills run and restores a backup in
-// place of a missing pos.db, and checks the tills' journal chains. It never overwrites an existing file or existing tables.
+// place of a missing pos.db, and checks the tills' journal chains. It never overwrites an existing file or
+// existing tables.
 //
 //   pos_setup [--db FILE|SERVER] [--admin ID] [--name NAME] [--demo]
 //   pos_setup --upgrade [--db FILE|SERVER]
@@ -32,8 +33,8 @@
 #include "db/connection.h"
 #include "db/copy.h"
 #include "db/file_backup.h"
-#include "db/schema.h"
 #include "db/journal_schema.h"
+#include "db/schema.h"
 #include "tools/schema.h"
 #include "tools/verify.h"
 
@@ -215,8 +216,8 @@ int importMode(const Options& options) {
     return 0;
 }
 
-// Adds the payment tables and the journal that a database made before them lacks, in one transaction; one that
-// has both is left as it is. A file must exist already and a database must have the five tables.
+// Adds the payment tables and the journal that a database made before them lacks, in one transaction; one
+// that has both is left as it is. A file must exist already and a database must have the five tables.
 int upgradeMode(const Options& options) {
     std::error_code ec;
     if (!onServer(options) && !std::filesystem::is_regular_file(options.file, ec)) {

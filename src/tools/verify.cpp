@@ -25,7 +25,8 @@ int verifyMode(const std::string& target, const std::optional<std::string>& till
         try {
             hasJournal = journal::present(connection);
         } catch (const std::exception& failure) {
-            std::cerr << "pos_setup: " << name << " is not a database of the program: " << failure.what() << "\n";
+            std::cerr << "pos_setup: " << name << " is not a database of the program: " << failure.what()
+                      << "\n";
             return 1;
         }
         if (!hasJournal) {

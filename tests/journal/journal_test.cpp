@@ -1,13 +1,14 @@
 // The journal's records: the chain per till, its place in the caller's transaction, the rows kept as
 // written, receipt numbers and the lookup of a sale.
 
+#include "journal/journal.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
 #include "db/journal_schema.h"
-#include "journal/journal.h"
 #include "journal/verify.h"
 #include "support/workdir.h"
 #include "tills.h"
@@ -89,7 +90,8 @@ TEST(Journal, ChainsEachTillFromTheStartValueAndFindsItsSales) {
     EXPECT_EQ(journal::hashOf(*stored), stored->hash) << "the stored fields give the stored hash";
     const auto bill = journal::findSale(c, {"T1", 2});
     ASSERT_TRUE(bill);
-    const auto lines = c.fetchAll("select id from bill_items where item_name in ('Cake', 'Water') order by id");
+    const auto lines =
+        c.fetchAll("select id from bill_items where item_name in ('Cake', 'Water') order by id");
     ASSERT_EQ(bill->lineIds.size(), 2u);
     EXPECT_EQ(bill->lineIds[0], lines[0][0].integer);
     EXPECT_EQ(bill->lineIds[1], lines[1][0].integer);
@@ -104,7 +106,8 @@ TEST(Journal, ARecordRolledBackWithItsTransactionLeavesNoGap) {
     support::record(c, "T1", "2026-03-01 09:00:00", journal::kNoSale);
     {
         db::Transaction failed(c, db::Transaction::Writing{});
-        EXPECT_EQ(journal::append(c, {"T1", "no sale", "2026-03-01 09:00:01", "emp", {}, "0.00", "", ""}).seq, 2);
+        EXPECT_EQ(journal::append(c, {"T1", "no sale", "2026-03-01 09:00:01", "emp", {}, "0.00", "", ""}).seq,
+                  2);
     }
     EXPECT_EQ(support::record(c, "T1", "2026-03-01 09:00:02", journal::kNoSale).seq, 2);
     EXPECT_EQ(journal::verify(c).at(0).line(), "till T1: 2 records, chain intact");
@@ -119,7 +122,8 @@ TEST(Journal, RowsAreKeptAsWritten) {
             c.execute(change);
             ADD_FAILURE() << change << " went through";
         } catch (const std::exception& refused) {
-            EXPECT_NE(std::string(refused.what()).find("the journal keeps its rows as written"), std::string::npos)
+            EXPECT_NE(std::string(refused.what()).find("the journal keeps its rows as written"),
+                      std::string::npos)
                 << refused.what();
         }
     }
@@ -152,7 +156,8 @@ TEST(Journal, WritersAtOnceLeaveEachChainGapFree) {
         writers.emplace_back([&, till] {
             try {
                 db::Connection c(dir.settings());
-                for (int i = 0; i < kEach; ++i) support::saveSale(c, till, "2026-03-01 09:00:00", {{"Tea", "1.00", "5"}});
+                for (int i = 0; i < kEach; ++i)
+                    support::saveSale(c, till, "2026-03-01 09:00:00", {{"Tea", "1.00", "5"}});
             } catch (const std::exception& failure) {
                 ++failures;
                 ADD_FAILURE() << failure.what();
@@ -161,7 +166,8 @@ TEST(Journal, WritersAtOnceLeaveEachChainGapFree) {
     for (std::thread& writer : writers) writer.join();
     ASSERT_EQ(failures, 0);
     db::Connection c = dir.connect();
-    const auto seqs = c.fetchAll("select till, min(seq), max(seq), count(*) from journal group by till order by till");
+    const auto seqs =
+        c.fetchAll("select till, min(seq), max(seq), count(*) from journal group by till order by till");
     ASSERT_EQ(seqs.size(), 2u);
     EXPECT_EQ(seqs[0][1].integer, 1);
     EXPECT_EQ(seqs[0][2].integer, 2 * kEach);

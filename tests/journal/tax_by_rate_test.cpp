@@ -1,11 +1,12 @@
 // Tax by rate against the cashier screen's own totals: the per-rate taxes add up to the Tax shown, the
 // bases to the Sub-Total, and a period's figures are the sums of its bills'.
 
+#include "journal/tax_by_rate.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "journal/tax_by_rate.h"
 #include "pos/cart.h"
 
 namespace {
@@ -60,9 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CartCase{"Empty", {}, ""}, CartCase{"OneRate", {{2.50, 5}, {3.00, 5}}, "5.0:5.50:0.28"},
         // 0.125 at each rate rounds to 0.12 twice, but the screen shows 0.25: the lower rate gets the cent.
-        CartCase{"AMissingCentGoesToTheLowerRateOnATie", {{2.50, 5}, {1.00, 12.5}}, "5.0:2.50:0.13;12.5:1.00:0.12"},
+        CartCase{"AMissingCentGoesToTheLowerRateOnATie",
+                 {{2.50, 5}, {1.00, 12.5}},
+                 "5.0:2.50:0.13;12.5:1.00:0.12"},
         // 0.016 at each of three rates rounds to 0.02 three times, the screen shows 0.05.
-        CartCase{"ACentTooManyIsTakenBack", {{0.32, 5}, {0.16, 10}, {0.08, 20}},
+        CartCase{"ACentTooManyIsTakenBack",
+                 {{0.32, 5}, {0.16, 10}, {0.08, 20}},
                  "5.0:0.32:0.01;10.0:0.16:0.02;20.0:0.08:0.02"},
         CartCase{"ZeroRatesAreOneRate", {{1.00, 0}, {2.00, -0.0}, {4.00, 5}}, "0.0:3.00:0.00;5.0:4.00:0.20"},
         CartCase{"RefundLinesAreNegative", {{-2.50, 5}, {-1.00, 12.5}}, "5.0:-2.50:-0.13;12.5:-1.00:-0.12"},

@@ -23,12 +23,13 @@ journal::Record saveSale(db::Connection& connection, const std::string& till, co
     lineTaxes.reserve(lines.size());
     for (const StoredLine& line : lines)
         lineTaxes.push_back(std::to_string(std::stod(line.amount) * std::stod(line.tax) / 100.0));
-    for (std::size_t i = 0; i < lines.size(); ++i) taxed.push_back({lines[i].amount, lines[i].tax, lineTaxes[i]});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        taxed.push_back({lines[i].amount, lines[i].tax, lineTaxes[i]});
     const journal::TaxByRate byRate = journal::TaxByRate::ofLines(taxed);
-    const journal::Record stored = journal::append(
-        connection, {till, std::string(journal::kSale), at, "emp", std::nullopt,
-                     journal::centsText(byRate.baseCents() + byRate.taxCents()), byRate.text(),
-                     journal::saleLines(connection, ids)});
+    const journal::Record stored =
+        journal::append(connection, {till, std::string(journal::kSale), at, "emp", std::nullopt,
+                                     journal::centsText(byRate.baseCents() + byRate.taxCents()),
+                                     byRate.text(), journal::saleLines(connection, ids)});
     transaction.commit();
     return stored;
 }

@@ -28,11 +28,13 @@ Shop openShop(db::Connection& c) {
     shop.t1.push_back(support::record(c, "T1", "2026-03-01 09:05:00", journal::kNoSale));
     shop.t1.push_back(
         support::saveSale(c, "T1", "2026-03-01 10:00:00", {{"Cake", "3.00", "5"}, {"Water", "1.00", "0"}}));
-    shop.t1.push_back(support::record(c, "T1", "2026-03-01 12:00:00", journal::kZReport, journal::formatZLines(1)));
+    shop.t1.push_back(
+        support::record(c, "T1", "2026-03-01 12:00:00", journal::kZReport, journal::formatZLines(1)));
     shop.t2.push_back(support::saveSale(c, "T2", "2026-03-01 12:30:00", {{"Bread", "2.50", "5"}}));
     shop.t1.push_back(support::saveSale(c, "T1", "2026-03-01 13:00:00", {{"Cola", "1.50", "5"}}));
     shop.t2.push_back(support::saveSale(c, "T2", "2026-03-01 14:00:00", {{"Crisps", "1.00", "12.5"}}));
-    shop.t1.push_back(support::record(c, "T1", "2026-03-01 18:00:00", journal::kZReport, journal::formatZLines(2)));
+    shop.t1.push_back(
+        support::record(c, "T1", "2026-03-01 18:00:00", journal::kZReport, journal::formatZLines(2)));
     return shop;
 }
 
@@ -65,13 +67,15 @@ TEST_P(Verify, FindsTheChangeAndNamesItsRecord) {
     const support::SetupRun run = support::setup({"--verify", "--db", target()}, QString());
     const bool intact = expected.ends_with("chain intact");
     EXPECT_EQ(run.exitCode, intact ? 0 : 1) << run.err.toStdString();
-    EXPECT_EQ(run.out.toStdString(), expected + "\ntill T2: 2 records, chain intact\n") << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), expected + "\ntill T2: 2 records, chain intact\n")
+        << run.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Journal, Verify,
     testing::Values(
-        Tampering{"Intact", [](db::Connection&, const Shop&) { return std::string("till T1: 6 records, chain intact"); }},
+        Tampering{"Intact", [](db::Connection&,
+                               const Shop&) { return std::string("till T1: 6 records, chain intact"); }},
         Tampering{"AnAmountChangedInTheJournal",
                   [](db::Connection& c, const Shop& shop) {
                       support::dropGuards(c);
@@ -80,12 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Tampering{"ABillLinesAmountChanged",
                   [](db::Connection& c, const Shop& shop) {
-                      c.execute("update bill_items set bill_amount = '0.30' where id = ?", {firstLine(shop.t1[2])});
+                      c.execute("update bill_items set bill_amount = '0.30' where id = ?",
+                                {firstLine(shop.t1[2])});
                       return named(shop.t1[2]) + "its bill's stored lines no longer match their digest";
                   }},
         Tampering{"ABillLinesNameChanged",
                   [](db::Connection& c, const Shop& shop) {
-                      c.execute("update bill_items set item_name = 'Water' where id = ?", {firstLine(shop.t1[4])});
+                      c.execute("update bill_items set item_name = 'Water' where id = ?",
+                                {firstLine(shop.t1[4])});
                       return named(shop.t1[4]) + "its bill's stored lines no longer match their digest";
                   }},
         Tampering{"ABillLineDeleted",
@@ -99,24 +105,26 @@ INSTANTIATE_TEST_SUITE_P(
                       c.execute("delete from journal where id = ?", {shop.t1[1].id});
                       return named(shop.t1[2]) + "seq 2 missing before it";
                   }},
-        Tampering{"ARowInserted",
-                  [](db::Connection& c, const Shop& shop) {
-                      support::dropGuards(c, true);
-                      c.execute(
-                          "insert into journal (till, seq, kind, at, uid, payment_id, total, tax_by_rate, lines, "
-                          "prev_hash, hash, version) select till, seq, kind, at, uid, payment_id, '0.01', "
-                          "tax_by_rate, lines, prev_hash, hash, version from journal where id = ?",
-                          {shop.t1[3].id});
-                      const auto added = c.fetchFirst("select max(id) from journal");
-                      return "till T1: record seq 4 (id " + id((*added)[0].integer) + "): seq 4 is repeated";
-                  }},
+        Tampering{
+            "ARowInserted",
+            [](db::Connection& c, const Shop& shop) {
+                support::dropGuards(c, true);
+                c.execute(
+                    "insert into journal (till, seq, kind, at, uid, payment_id, total, tax_by_rate, lines, "
+                    "prev_hash, hash, version) select till, seq, kind, at, uid, payment_id, '0.01', "
+                    "tax_by_rate, lines, prev_hash, hash, version from journal where id = ?",
+                    {shop.t1[3].id});
+                const auto added = c.fetchFirst("select max(id) from journal");
+                return "till T1: record seq 4 (id " + id((*added)[0].integer) + "): seq 4 is repeated";
+            }},
         Tampering{"TwoRowsSeqSwapped",
                   [](db::Connection& c, const Shop& shop) {
                       support::dropGuards(c);
                       c.execute("update journal set seq = -1 where id = ?", {shop.t1[1].id});
                       c.execute("update journal set seq = 2 where id = ?", {shop.t1[2].id});
                       c.execute("update journal set seq = 3 where id = ?", {shop.t1[1].id});
-                      return "till T1: record seq 2 (id " + id(shop.t1[2].id) + "): its hash does not match its fields";
+                      return "till T1: record seq 2 (id " + id(shop.t1[2].id) +
+                             "): its hash does not match its fields";
                   }},
         Tampering{"AZNumberReset",
                   [](db::Connection& c, const Shop&) {
@@ -124,11 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                      journal::formatZLines(1));
                       return named(z) + "Z number 1 is not one more than the last, 2";
                   }},
-        Tampering{"TheClockSetBackBetweenTwoBills", [](db::Connection& c, const Shop&) {
-                      const auto sale = support::saveSale(c, "T1", "2026-03-01 17:59:59", {{"Tea", "2.50", "5"}});
-                      return named(sale) +
-                             "its time 2026-03-01 17:59:59 is earlier than the record before it (2026-03-01 18:00:00)";
-                  }}),
+        Tampering{
+            "TheClockSetBackBetweenTwoBills",
+            [](db::Connection& c, const Shop&) {
+                const auto sale = support::saveSale(c, "T1", "2026-03-01 17:59:59", {{"Tea", "2.50", "5"}});
+                return named(sale) +
+                       "its time 2026-03-01 17:59:59 is earlier than the record before it (2026-03-01 "
+                       "18:00:00)";
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerifyOf, OneTillLooksAtThatTillOnly) {
@@ -161,7 +172,8 @@ TEST(VerifyOf, AFileThatIsNoDatabaseOrHasNoJournalIsRefused) {
     db::Connection("old.db").run("CREATE TABLE bill_items (id INTEGER PRIMARY KEY)");
     const auto old = support::setup({"--verify", "--db", "old.db"}, QString());
     EXPECT_EQ(old.exitCode, 1);
-    EXPECT_TRUE(old.err.contains("old.db has no journal; pos_setup --upgrade adds it")) << old.err.toStdString();
+    EXPECT_TRUE(old.err.contains("old.db has no journal; pos_setup --upgrade adds it"))
+        << old.err.toStdString();
 
     const auto missing = support::setup({"--verify", "--db", "missing.db"}, QString());
     EXPECT_EQ(missing.exitCode, 1);
@@ -203,7 +215,8 @@ TEST(VerifyOf, AnImportedJournalKeepsItsChains) {
     EXPECT_TRUE(copied.out.contains("journal 8.")) << copied.out.toStdString();
     const auto checked = support::setup({"--verify", "--db", target}, QString());
     EXPECT_EQ(checked.exitCode, 0) << checked.err.toStdString();
-    EXPECT_EQ(checked.out.toStdString(), "till T1: 6 records, chain intact\ntill T2: 2 records, chain intact\n");
+    EXPECT_EQ(checked.out.toStdString(),
+              "till T1: 6 records, chain intact\ntill T2: 2 records, chain intact\n");
     db::Connection shop = server.connect();
     EXPECT_EQ(support::record(shop, "T1", "2026-03-02 09:00:00", journal::kNoSale).seq, 7);
     EXPECT_GT((*shop.fetchFirst("select max(id) from journal"))[0].integer, 8) << "ids after the copied ones";
