@@ -50,6 +50,8 @@ class Backend {
     virtual void begin() = 0;
     // A transaction that holds off the other writers of `table` (Transaction's second form).
     virtual void beginLocking(std::string_view table) = 0;
+    // A read-only transaction on one snapshot (Transaction's third form).
+    virtual void beginSnapshot() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
 };

@@ -186,6 +186,17 @@ Transaction::Transaction(Connection& connection, std::string_view table) : m_con
     m_connection.m_backend->beginLocking(table);
 }
 
+Transaction::Transaction(Connection& connection, Snapshot /*kind*/) : m_connection(connection) {
+    m_connection.m_backend->beginSnapshot();
+}
+
+Transaction::Transaction(Connection& connection, Writing /*kind*/) : m_connection(connection) {
+    if (m_connection.engine() == Engine::SQLite)
+        m_connection.m_backend->beginLocking({});
+    else
+        m_connection.m_backend->begin();
+}
+
 Transaction::~Transaction() {
     if (!m_open) return;
     try {

@@ -156,6 +156,16 @@ class Transaction {
     // table against writers (and other such transactions) but not against readers. `table` is a name of
     // the schema, never a typed value.
     Transaction(Connection& connection, std::string_view table);
+    // A transaction that only reads, and reads the database as it stood at its first read however long it
+    // runs, while other connections go on writing: SQLite's read transaction (a file in WAL mode never
+    // blocks a writer for it), PostgreSQL's REPEATABLE READ READ ONLY.
+    struct Snapshot {};
+    Transaction(Connection& connection, Snapshot);
+    // A transaction that is going to write: on SQLite it takes the write lock at once (BEGIN IMMEDIATE), so
+    // two such transactions take turns rather than one failing on a lock it cannot upgrade; on PostgreSQL
+    // a plain one, whose writes lock the rows they touch.
+    struct Writing {};
+    Transaction(Connection& connection, Writing);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -44,12 +44,20 @@ const std::vector<Table>& tables() {
          {"till", "closed_at", "uid", "number", "opening_float", "expected", "counted", "difference",
           "from_id", "to_id"},
          true},
+        {"journal",
+         "journal",
+         "id",
+         false,
+         {"till", "seq", "kind", "at", "uid", "payment_id", "total", "tax_by_rate", "lines", "prev_hash",
+          "hash", "version"},
+         true},
     };
     return all;
 }
 
 bool isIntegerColumn(std::string_view column) {
-    return column == "bill_no" || column == "number" || column == "from_id" || column == "to_id";
+    return column == "bill_no" || column == "number" || column == "from_id" || column == "to_id" ||
+           column == "seq" || column == "payment_id" || column == "version";
 }
 
 // The value as the target stores it. Integers stay integers for the integer columns; in a text

@@ -271,6 +271,10 @@ class PostgresBackend final : public Backend {
             throw;
         }
     }
+    void beginSnapshot() override {
+        exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {});
+        m_inTransaction = true;
+    }
     void commit() override {
         m_inTransaction = false;
         const ResultHandle result = exec("COMMIT", {});

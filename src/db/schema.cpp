@@ -1,5 +1,7 @@
 #include "db/schema.h"
 
+#include "db/journal_schema.h"
+
 namespace db {
 namespace {
 
@@ -75,6 +77,7 @@ void createTables(Connection& connection) {
     // The cashier finds a scanned code by pd_id among all products.
     connection.run("CREATE INDEX product_pd_id ON product (pd_id)");
     for (const PaymentTable& table : kPaymentSchema) createPaymentTable(connection, table);
+    createJournalTable(connection);
 }
 
 std::vector<std::string> addPaymentTables(Connection& connection) {

@@ -147,6 +147,8 @@ class SqliteBackend final : public Backend {
     // SQLite locks the whole file: taking the write lock first also spares a later write the failed
     // upgrade of a read lock.
     void beginLocking(std::string_view /*table*/) override { run("BEGIN IMMEDIATE"); }
+    // A deferred transaction takes its snapshot at its first read and holds it to its end.
+    void beginSnapshot() override { run("BEGIN DEFERRED"); }
     void commit() override { run("COMMIT"); }
     void rollback() override { run("ROLLBACK"); }
 

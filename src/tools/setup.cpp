@@ -2,13 +2,15 @@
 // tables and the two that keep payments and till counts, the store's row, a first administrator and, on
 // request, a small demo catalogue. It adds the payment tables to a database made before them, copies a
 // single till's pos.db to a new server database, backs pos.db up while tills run and restores a backup in
-// place of a missing pos.db. It never overwrites an existing file or existing tables.
+// place of a missing pos.db, and checks the tills' journal chains. It never overwrites an existing file or
+// existing tables.
 //
 //   pos_setup [--db FILE|SERVER] [--admin ID] [--name NAME] [--demo]
 //   pos_setup --upgrade [--db FILE|SERVER]
 //   pos_setup --import FILE --db SERVER
 //   pos_setup [--db FILE] --backup COPY
 //   pos_setup [--db FILE] --restore COPY
+//   pos_setup --verify [--db FILE|SERVER] [--till T]
 //
 // SERVER is a libpq connection string or URI (postgresql://pos@shop-server/shop); its password
 // comes from ~/.pgpass or a service file, never from the command line. The administrator's password
@@ -31,8 +33,10 @@
 #include "db/connection.h"
 #include "db/copy.h"
 #include "db/file_backup.h"
+#include "db/journal_schema.h"
 #include "db/schema.h"
 #include "tools/schema.h"
+#include "tools/verify.h"
 
 namespace {
 
@@ -41,10 +45,11 @@ constexpr const char* kUsage =
     "       pos_setup --upgrade [--db FILE|SERVER]\n"
     "       pos_setup --import FILE --db SERVER\n"
     "       pos_setup [--db FILE] --backup COPY\n"
-    "       pos_setup [--db FILE] --restore COPY\n";
+    "       pos_setup [--db FILE] --restore COPY\n"
+    "       pos_setup --verify [--db FILE|SERVER] [--till T]\n";
 
 struct Options {
-    enum class Mode { Create, Upgrade, Import, Backup, Restore };
+    enum class Mode { Create, Upgrade, Import, Backup, Restore, Verify };
     Mode mode = Mode::Create;
     std::string copy;  // the backup file of --backup and --restore, the pos.db of --import
     bool createOptions = false;
@@ -52,6 +57,7 @@ struct Options {
     std::string adminId = "admin";
     std::string adminName = "Administrator";
     bool demo = false;
+    std::optional<std::string> till;  // of --verify
 };
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -69,6 +75,10 @@ std::optional<Options> parse(int argc, char** argv) {
             options.createOptions = true;
         } else if (arg == "--upgrade" && options.mode == Options::Mode::Create) {
             options.mode = Options::Mode::Upgrade;
+        } else if (arg == "--verify" && options.mode == Options::Mode::Create) {
+            options.mode = Options::Mode::Verify;
+        } else if (arg == "--till" && (v = value())) {
+            options.till = *v;
         } else if (arg == "--db" && (v = value())) {
             options.file = *v;
         } else if (arg == "--admin" && (v = value())) {
@@ -91,6 +101,7 @@ std::optional<Options> parse(int argc, char** argv) {
     // An upgrade, a backup, a restore or an import creates no administrator: the options of a new file do
     // not apply.
     if (options.mode != Options::Mode::Create && options.createOptions) return std::nullopt;
+    if (options.till && options.mode != Options::Mode::Verify) return std::nullopt;
     return options;
 }
 
@@ -102,6 +113,7 @@ bool onServer(const Options& options) {
 bool refuseExistingTables(db::Connection& connection) {
     std::vector<std::string> tables = db::kTables;
     tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
+    tables.emplace_back("journal");
     const std::vector<std::string> present = db::presentTables(connection, tables);
     if (present.empty()) return false;
     std::cerr << "pos_setup: the database already has the table";
@@ -204,8 +216,8 @@ int importMode(const Options& options) {
     return 0;
 }
 
-// Adds the payment tables that a database made before them lacks, in one transaction; a database that
-// has both is left as it is. A file must exist already and a database must have the five tables.
+// Adds the payment tables and the journal that a database made before them lacks, in one transaction; one
+// that has both is left as it is. A file must exist already and a database must have the five tables.
 int upgradeMode(const Options& options) {
     std::error_code ec;
     if (!onServer(options) && !std::filesystem::is_regular_file(options.file, ec)) {
@@ -222,7 +234,8 @@ int upgradeMode(const Options& options) {
             return 1;
         }
         db::Transaction transaction(connection);
-        const std::vector<std::string> added = db::addPaymentTables(connection);
+        std::vector<std::string> added = db::addPaymentTables(connection);
+        if (db::addJournalTable(connection)) added.emplace_back("journal");
         transaction.commit();
         if (added.empty()) {
             std::cout << (onServer(options) ? std::string("The server database") : name)
@@ -301,6 +314,7 @@ int main(int argc, char** argv) {
     }
     if (options->mode == Options::Mode::Import) return importMode(*options);
     if (options->mode == Options::Mode::Upgrade) return upgradeMode(*options);
+    if (options->mode == Options::Mode::Verify) return tools::verifyMode(options->file, options->till);
     if (options->mode != Options::Mode::Create) return copyMode(*options);
     if (onServer(*options)) return createOnServer(*options);
     namespace fs = std::filesystem;

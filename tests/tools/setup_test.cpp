@@ -75,6 +75,7 @@ TEST(Setup, IndexesTheProductCodesAndEachTillsPayments) {
     ASSERT_EQ(setup({}).exitCode, 0);
     db::Connection c;
     EXPECT_EQ(indexes(c), (std::vector<std::string>{"bill_payment_till_id on bill_payment (till,id)",
+                                                    "journal_till_seq on journal (till,seq)",
                                                     "product_pd_id on product (pd_id)"}));
 }
 
