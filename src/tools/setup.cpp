@@ -19,6 +19,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@
 #include "db/copy.h"
 #include "db/file_backup.h"
 #include "db/schema.h"
+#include "platform/language.h"
 #include "tools/schema.h"
 
 namespace {
@@ -294,6 +296,9 @@ int copyMode(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // POS_LANGUAGE: the application object only carries the translations of the messages.
+    const QCoreApplication app(argc, argv);
+    const platform::Translations language(platform::languageFromEnvironment(std::cerr));
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << kUsage;
