@@ -7,7 +7,7 @@
 namespace ui {
 
 ProgramLanguage::ProgramLanguage(platform::Language language)
-    : m_translations(language), m_before(QGuiApplication::layoutDirection()) {
+    : m_before(QGuiApplication::layoutDirection()), m_translations(language) {
     if (!platform::rightToLeft(language)) return;
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     m_mirror = std::make_unique<look::Mirror>();
@@ -15,6 +15,7 @@ ProgramLanguage::ProgramLanguage(platform::Language language)
 
 ProgramLanguage::~ProgramLanguage() {
     m_mirror.reset();
+    // Also after a language that left the direction alone: its translations may have changed it.
     QGuiApplication::setLayoutDirection(m_before);
 }
 

@@ -26,8 +26,10 @@ class ProgramLanguage {
     bool loaded() const { return m_translations.loaded(); }
 
   private:
-    platform::Translations m_translations;
+    // Read before the translations come: the toolkit's own Arabic and Hebrew translations turn the
+    // direction to right to left as they are installed.
     Qt::LayoutDirection m_before;
+    platform::Translations m_translations;
     std::unique_ptr<look::Mirror> m_mirror;
 };
 

@@ -69,8 +69,9 @@ void mirrorChildren(QWidget* container) {
 
 void mirrorChild(QWidget* child) {
     if (!child->property(kGivenX).isValid()) {
-        swapMargins(child);
+        // Placed first: new margins send the widget a resize, which then finds it mirrored.
         place(child, child->x());
+        swapMargins(child);
     }
     if (placesChildren(child) && !mirroredContainer(child)) mirrorChildren(child);
 }
