@@ -36,9 +36,10 @@ constexpr look::Style kNotice{
     .font = {"times new roman", 11}, .background = "white", .alignment = Qt::AlignCenter};
 // The notice is a setting of the build: its default text is translated, a shop's own notice is shown
 // as the shop wrote it.
-[[maybe_unused]] constexpr const char* kDefaultNotice = QT_TRANSLATE_NOOP(
-    "Login_System",
-    "Kestrova Point of Sale System\nAsk your administrator for a user ID\nand keep your password to yourself.");
+[[maybe_unused]] constexpr const char* kDefaultNotice =
+    QT_TRANSLATE_NOOP("Login_System",
+                      "Kestrova Point of Sale System\nAsk your administrator for a user ID\nand keep your "
+                      "password to yourself.");
 
 }  // namespace
 
@@ -65,15 +66,13 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     look::label(login_frame, nullptr, tr("Login System"), kTitle, {2, 30, 346});
 
     look::label(login_frame, nullptr, tr("Employee ID"), kCaption, {50, 100});
-    look::entry(login_frame, "txt_employee_id", tr("Employee ID"), employee_id, kField,
-                {50, 140, 250});
+    look::entry(login_frame, "txt_employee_id", tr("Employee ID"), employee_id, kField, {50, 140, 250});
 
     look::label(login_frame, nullptr, tr("Password"), kCaption, {50, 200});
-    look::starMask(
-        look::entry(login_frame, "txt_pass", tr("Password"), password, kField, {50, 240, 250}));
+    look::starMask(look::entry(login_frame, "txt_pass", tr("Password"), password, kField, {50, 240, 250}));
 
-    QPushButton* btn_login = look::button(login_frame, "btn_login", tr("Log In as Employee"),
-                                          kButton, {50, 300, 250, 35});
+    QPushButton* btn_login =
+        look::button(login_frame, "btn_login", tr("Log In as Employee"), kButton, {50, 300, 250, 35});
     connect(btn_login, &QPushButton::clicked, this, &Login_System::login);
 
     look::label(login_frame, nullptr, QString(), kRule, {50, 370, 250, 2});

@@ -39,9 +39,9 @@ const char* code(Language language) {
     return "en";
 }
 
-std::optional<Language> languageOf(std::string_view value) {
+std::optional<Language> languageOf(std::string_view code) {
     for (const Entry& entry : kCodes)
-        if (value == entry.code) return entry.language;
+        if (code == entry.code) return entry.language;
     return std::nullopt;
 }
 
@@ -76,10 +76,11 @@ Translations::Translations(Language language) : m_language(language), m_files(st
         }
     }
     if (!m_files->programLoaded)
-        std::cerr << "The translation kestrova_" << code(language) << ".qm was not found; texts stay in English"
-                  << std::endl;
+        std::cerr << "The translation kestrova_" << code(language)
+                  << ".qm was not found; texts stay in English" << std::endl;
     // The toolkit's own texts; without them its standard buttons stay English, which is no fault.
-    if (m_files->toolkit.load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (m_files->toolkit.load(QStringLiteral("qtbase_") + name,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         m_files->toolkitLoaded = QCoreApplication::installTranslator(&m_files->toolkit);
 }
 

@@ -21,8 +21,8 @@
 #include <string>
 
 #include "db/connection.h"
-#include "platform/language.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "print/job.h"
 #include "print/setting.h"
 

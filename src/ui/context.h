@@ -3,8 +3,8 @@
 #include <string>
 
 #include "db/connection.h"
-#include "platform/language.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "platform/receipt_file.h"
 #include "print/setting.h"
 #include "ui/dialogs.h"

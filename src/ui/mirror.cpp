@@ -30,9 +30,8 @@ constexpr const char* kMirrored = "_pos_mirrored";
 // own parts (those follow the toolkit's own right-to-left direction).
 bool placesChildren(const QWidget* widget) {
     if (widget->layout()) return false;
-    if (widget->isWindow() &&
-        (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip ||
-         widget->windowType() == Qt::Drawer))
+    if (widget->isWindow() && (widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip ||
+                               widget->windowType() == Qt::Drawer))
         return false;
     return !(qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) ||
              qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
@@ -44,7 +43,9 @@ bool placesChildren(const QWidget* widget) {
 bool mirroredContainer(const QWidget* widget) { return widget && widget->property(kMirrored).toBool(); }
 
 // A child that stands in a mirrored container.
-bool mirrorable(const QWidget* widget) { return !widget->isWindow() && mirroredContainer(widget->parentWidget()); }
+bool mirrorable(const QWidget* widget) {
+    return !widget->isWindow() && mirroredContainer(widget->parentWidget());
+}
 
 void place(QWidget* widget, int givenX) {
     const int x = widget->parentWidget()->width() - givenX - widget->width();

@@ -74,7 +74,8 @@ void StringVar::bind(QComboBox* choice, const QList<Choice>& entries) {
         const int index = choice->findData(value);
         if (index >= 0) {
             choice->setCurrentIndex(index);
-            if (choice->currentText() != choice->itemText(index)) choice->setEditText(choice->itemText(index));
+            if (choice->currentText() != choice->itemText(index))
+                choice->setEditText(choice->itemText(index));
         } else if (choice->currentText() != value) {
             choice->setEditText(value);
         }

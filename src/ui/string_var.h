@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
-#include <QList>
 #include <initializer_list>
 #include <optional>
 #include <string>

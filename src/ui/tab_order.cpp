@@ -53,7 +53,8 @@ void sortForReading(std::vector<QWidget*>& widgets, const QWidget* window) {
         const auto end = std::find_if(row, widgets.end(), [&](const QWidget* w) { return top(w) >= middle; });
         std::stable_sort(row, end, [window, fromRight](const QWidget* a, const QWidget* b) {
             if (fromRight)
-                return a->mapTo(window, QPoint(a->width(), 0)).x() > b->mapTo(window, QPoint(b->width(), 0)).x();
+                return a->mapTo(window, QPoint(a->width(), 0)).x() >
+                       b->mapTo(window, QPoint(b->width(), 0)).x();
             return a->mapTo(window, QPoint()).x() < b->mapTo(window, QPoint()).x();
         });
         row = end;

@@ -3,6 +3,8 @@
 // stands x pixels from the right edge, also after a resize, the cart reads from the right, and Tab
 // takes the widgets in the order it takes them in English, which now runs from the right.
 
+#include "ui/language.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 
 #include "screens.h"
 #include "text_check.h"
-#include "ui/language.h"
 
 namespace {
 
@@ -27,17 +28,15 @@ using platform::Language;
 constexpr Screen kScreens[] = {Screen::Login,    Screen::Cashier, Screen::Dashboard,
                                Screen::Category, Screen::Product, Screen::User,
                                Screen::Store,    Screen::Sales,   Screen::CashUp};
-// The screens whose texts are marked for translation; the others join as they are marked.
+// The screens whose texts are marked for translation; each of the others joins as it is marked.
 constexpr Screen kTranslated[] = {Screen::Login};
-constexpr Screen kNotYetTranslated[] = {Screen::Cashier, Screen::Dashboard, Screen::Category,
-                                        Screen::Product, Screen::User,      Screen::Store,
-                                        Screen::Sales,   Screen::CashUp};
 constexpr Language kTranslations[] = {Language::German, Language::French, Language::Spanish, Language::Arabic,
                                       Language::Hebrew};
 
 using Case = std::tuple<Screen, Language>;
 std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(look_test::name(std::get<0>(info.param))) + "_" + platform::code(std::get<1>(info.param));
+    return std::string(look_test::name(std::get<0>(info.param))) + "_" +
+           platform::code(std::get<1>(info.param));
 }
 
 std::string listed(const std::vector<std::string>& lines) {
@@ -67,7 +66,8 @@ TEST_P(EveryWindow, fitsEveryText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow,
-                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(platform::kLanguages)),
+                         testing::Combine(testing::ValuesIn(kScreens),
+                                          testing::ValuesIn(platform::kLanguages)),
                          caseName);
 
 void expectTranslated(Screen screen, Language language) {
@@ -79,26 +79,19 @@ void expectTranslated(Screen screen, Language language) {
     ASSERT_FALSE(english.empty());
     const ui::ProgramLanguage speaking(language);
     const ScreenWindow window(screen);
-    const std::vector<std::string> left = look_test::untranslated(english, look_test::shownTexts(window.window()));
+    const std::vector<std::string> left =
+        look_test::untranslated(english, look_test::shownTexts(window.window()));
     EXPECT_TRUE(left.empty()) << "still English:" << listed(left);
 }
 
 class TranslatedWindow : public testing::TestWithParam<Case> {};
 
-TEST_P(TranslatedWindow, showsNoEnglishText) { expectTranslated(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+TEST_P(TranslatedWindow, showsNoEnglishText) {
+    expectTranslated(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
 
 INSTANTIATE_TEST_SUITE_P(Marked, TranslatedWindow,
                          testing::Combine(testing::ValuesIn(kTranslated), testing::ValuesIn(kTranslations)),
-                         caseName);
-
-// The same check for the screens still to be marked: run with --gtest_also_run_disabled_tests to see
-// what each still shows in English; a screen moves to kTranslated once it passes.
-class DISABLED_NotYetTranslatedWindow : public testing::TestWithParam<Case> {};
-TEST_P(DISABLED_NotYetTranslatedWindow, showsNoEnglishText) {
-    expectTranslated(std::get<0>(GetParam()), std::get<1>(GetParam()));
-}
-INSTANTIATE_TEST_SUITE_P(Unmarked, DISABLED_NotYetTranslatedWindow,
-                         testing::Combine(testing::ValuesIn(kNotYetTranslated), testing::ValuesIn(kTranslations)),
                          caseName);
 
 // ---- Right to left ---------------------------------------------------------------------------------
@@ -178,13 +171,16 @@ TEST_P(Mirrored, placesFromTheRightAndTabsInTheSameOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arabic, Mirrored,
-    testing::Values(MirrorCase{Screen::Cashier,
-                               {"btn_logout", "ChangeButtonFrame", "btn7", "btn3", "btninsert", "ReceiptFrame",
-                                "POS_record", "billMenuFrame", "cboMoP", "btnPay"},
-                               16},
-                    MirrorCase{Screen::Login, {"login_frame", "btn_login", "txt_employee_id", "phone_image"}, 4},
-                    MirrorCase{Screen::Category, {"txt_cat_code", "cmb_status", "btn_add", "btn_clear", "cat_frame"}, 8}),
-    [](const testing::TestParamInfo<MirrorCase>& info) { return std::string(look_test::name(info.param.screen)); });
+    testing::Values(
+        MirrorCase{Screen::Cashier,
+                   {"btn_logout", "ChangeButtonFrame", "btn7", "btn3", "btninsert", "ReceiptFrame",
+                    "POS_record", "billMenuFrame", "cboMoP", "btnPay"},
+                   16},
+        MirrorCase{Screen::Login, {"login_frame", "btn_login", "txt_employee_id", "phone_image"}, 4},
+        MirrorCase{Screen::Category, {"txt_cat_code", "cmb_status", "btn_add", "btn_clear", "cat_frame"}, 8}),
+    [](const testing::TestParamInfo<MirrorCase>& info) {
+        return std::string(look_test::name(info.param.screen));
+    });
 
 TEST(MirroredCart, readsItsColumnsFromTheRight) {
     const ui::ProgramLanguage arabic(Language::Arabic);

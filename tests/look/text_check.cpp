@@ -46,7 +46,8 @@ void eachText(const QWidget* window, Visit visit) {
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) continue;
             const int m = label->margin();
-            visit(widget, "text", label->text(), label->font(), label->contentsRect().adjusted(m, m, -m, -m).size());
+            visit(widget, "text", label->text(), label->font(),
+                  label->contentsRect().adjusted(m, m, -m, -m).size());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             if (button->text().isEmpty()) continue;
             // The toolkit's own margin of a button's text, on each side.
@@ -74,7 +75,8 @@ void eachText(const QWidget* window, Visit visit) {
             const QRect field =
                 box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
             for (int i = 0; i < box->count(); ++i)
-                visit(widget, "entry " + std::to_string(i), box->itemText(i), box->font(), QSize(field.width(), 0));
+                visit(widget, "entry " + std::to_string(i), box->itemText(i), box->font(),
+                      QSize(field.width(), 0));
         }
     }
 }
@@ -83,16 +85,17 @@ void eachText(const QWidget* window, Visit visit) {
 
 std::vector<ShownText> shownTexts(const QWidget* window) {
     std::vector<ShownText> texts;
-    eachText(window, [&](const QWidget* widget, const std::string& what, const QString& text, const QFont&, QSize) {
-        if (!text.isEmpty()) texts.push_back({place(widget, window) + " " + what, text});
-    });
+    eachText(window,
+             [&](const QWidget* widget, const std::string& what, const QString& text, const QFont&, QSize) {
+                 if (!text.isEmpty()) texts.push_back({place(widget, window) + " " + what, text});
+             });
     return texts;
 }
 
 std::vector<std::string> cutOff(const QWidget* window) {
     std::vector<std::string> found;
-    eachText(window, [&](const QWidget* widget, const std::string& what, const QString& text, const QFont& font,
-                         QSize room) {
+    eachText(window, [&](const QWidget* widget, const std::string& what, const QString& text,
+                         const QFont& font, QSize room) {
         if (room.width() <= 0 && room.height() <= 0) return;
         const QSize needs = QFontMetrics(font).size(0, text);
         const bool tooWide = room.width() > 0 && needs.width() > room.width();

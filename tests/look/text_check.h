@@ -29,6 +29,7 @@ std::vector<std::string> cutOff(const QWidget* window);
 // window built without a language): neither a number nor one of `names` (a name, or a word that the
 // language spells as English does).
 std::vector<std::string> untranslated(const std::vector<ShownText>& english,
-                                      const std::vector<ShownText>& translated, const QStringList& names = {});
+                                      const std::vector<ShownText>& translated,
+                                      const QStringList& names = {});
 
 }  // namespace look_test

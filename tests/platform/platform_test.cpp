@@ -126,7 +126,8 @@ namespace {
 TEST(Language, readsEachCodeAndNothingElse) {
     for (const platform::Language language : platform::kLanguages)
         EXPECT_EQ(platform::languageOf(platform::code(language)), language) << platform::code(language);
-    for (const char* other : {"", "EN", "de_DE", "deu", "x"}) EXPECT_FALSE(platform::languageOf(other)) << other;
+    for (const char* other : {"", "EN", "de_DE", "deu", "x"})
+        EXPECT_FALSE(platform::languageOf(other)) << other;
     EXPECT_TRUE(platform::rightToLeft(platform::Language::Arabic));
     EXPECT_TRUE(platform::rightToLeft(platform::Language::Hebrew));
     EXPECT_FALSE(platform::rightToLeft(platform::Language::German));

@@ -65,9 +65,9 @@ TEST_P(TranslationFile, translatesEveryMarkedText) {
 
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(POS_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                                                QStringLiteral("none"), root.filePath(QStringLiteral("src")),
-                                                QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(POS_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   root.filePath(QStringLiteral("src")), QStringLiteral("-ts"), copy});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
 
@@ -87,6 +87,8 @@ TEST_P(TranslationFile, translatesEveryMarkedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, testing::Values("de", "fr", "es", "ar", "he"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
