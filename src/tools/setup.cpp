@@ -21,6 +21,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,7 @@
 #include "db/file_backup.h"
 #include "db/journal_schema.h"
 #include "db/schema.h"
+#include "platform/language.h"
 #include "tools/schema.h"
 #include "tools/verify.h"
 
@@ -307,6 +309,9 @@ int copyMode(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // POS_LANGUAGE: the application object only carries the translations of the messages.
+    const QCoreApplication app(argc, argv);
+    const platform::Translations language(platform::languageFromEnvironment(std::cerr));
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << kUsage;
