@@ -32,7 +32,8 @@ struct Stored {
 
 // One till of the shop, working on `database` for `user`. Every call opens its own connection and lets it
 // go before it returns; `whileWaiting` runs while a call waits for the engine (a lock held by another
-// till). Failures are db::Error with the engine's message, and a write that fails stores nothing.
+// till). A failure throws an exception whose message is the engine's own; a write that fails stores
+// nothing.
 class Till {
   public:
     Till(db::Settings database, std::string till, std::string user, db::WaitHook whileWaiting = {});
