@@ -99,11 +99,14 @@ class posClass : public QObject {
     // The receipt text (pos_bill.cpp).
     void appendReceipt(const std::string& line);
     void rewriteReceipt();
-    // This till and user on the screen's database; `whileWaiting` runs while a call waits for a lock.
-    pos::Till till(db::WaitHook whileWaiting = {}) const;
+    // This till and user on the screen's database, for the reads of the panels, which wait for a lock
+    // without repainting.
+    pos::Till catalogue() const;
 
     QWidget* window;
     ui::Context m_context;
+    // The saves, the No Sale and the scans, which keep the windows painted while they wait.
+    pos::Till m_till;
     bool m_leaving = false;
     // The bill's rows, which the grid POS_record shows.
     pos::Cart m_cart;

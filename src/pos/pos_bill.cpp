@@ -65,9 +65,9 @@ void posClass::save() {
         trace("billdate = " + pos::billDate(now));
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
-        till(ui::keepPainting())
-            .saveBill(m_cart.lines(),
-                      {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()}, now);
+        m_till.saveBill(m_cart.lines(),
+                        {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()},
+                        now);
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
 
@@ -83,7 +83,7 @@ void posClass::noSale() {
     }
     // Kept before the drawer opens: an opening is never left out of the till's count.
     const bool kept = ui::guardAndReport(window, m_context.dialogs, "No Sale",
-                                         [&] { till(ui::keepPainting()).recordNoSale(m_context.clock.now()); });
+                                         [&] { m_till.recordNoSale(m_context.clock.now()); });
     if (kept) print::openDrawer(window, m_context);
 }
 

@@ -22,11 +22,13 @@ void posClass::on_button_click(const db::Row& category) {
     trace("Button clicked for item: " + db::literal(category));
     for (QWidget* child : billFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
     platform::unguarded("Category button", [&] {
-        auto products = std::make_shared<const std::vector<db::Row>>(till().productsOf(category));
+        auto products = std::make_shared<const std::vector<db::Row>>(catalogue().productsOf(category));
         std::vector<QString> captions;
         captions.reserve(products->size());
         for (const db::Row& row : *products) {
-            const auto value = [&](std::size_t i) { return i < row.size() ? qtext(row[i].display()) : QString(); };
+            const auto value = [&](std::size_t i) {
+                return i < row.size() ? qtext(row[i].display()) : QString();
+            };
             captions.push_back(value(pos::kProductName) + QLatin1Char('\n') + value(pos::kProductPrice));
         }
         pos::fillPanel(billFrame2, m_measure, captions, ui::look::font({"arial", 10, true}), this,
@@ -43,8 +45,7 @@ void posClass::on_button_click2(const db::Row& product) {
 
 void posClass::scanned(const QString& code) {
     std::optional<db::Row> product;
-    if (!ui::guard(window, m_context.dialogs,
-                   [&] { product = till(ui::keepPainting()).productByCode(code.toStdString()); }))
+    if (!ui::guard(window, m_context.dialogs, [&] { product = m_till.productByCode(code.toStdString()); }))
         return;
     if (!product) {
         m_context.dialogs.error(window, QStringLiteral("No product with code ") + code);

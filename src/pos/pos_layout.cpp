@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -18,6 +17,7 @@
 #include "ui/images.h"
 #include "ui/look.h"
 #include "ui/text.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 using ui::qtext;
@@ -79,6 +79,7 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
     : QObject(screenWindow),
       window(screenWindow),
       m_context(context),
+      m_till(context.database, context.till, context.user, ui::keepPainting()),
       SubTotal_input(this),
       Tax_input(this),
       Total_input(this),
@@ -219,17 +220,16 @@ void posClass::buildPanels() {
 }
 
 void posClass::buildCategoryButtons() {
-    auto categories = std::make_shared<const std::vector<db::Row>>(till().activeCategories());
+    auto categories = std::make_shared<const std::vector<db::Row>>(catalogue().activeCategories());
     std::vector<QString> captions;
     captions.reserve(categories->size());
-    for (const db::Row& row : *categories) captions.push_back(row.size() > 2 ? qtext(row[2].display()) : QString());
+    for (const db::Row& row : *categories)
+        captions.push_back(row.size() > 2 ? qtext(row[2].display()) : QString());
     pos::fillPanel(billFrame, m_measure, captions, look::font(arial(12, true)), this,
                    [this, categories](std::size_t i) { on_button_click((*categories)[i]); });
 }
 
-pos::Till posClass::till(db::WaitHook whileWaiting) const {
-    return {m_context.database, m_context.till, m_context.user, std::move(whileWaiting)};
-}
+pos::Till posClass::catalogue() const { return {m_context.database, m_context.till, m_context.user}; }
 
 void posClass::buildTotals() {
     QFrame* panel = frame(window, "billMenuFrame", 2, {10, 520, 1235, 140});

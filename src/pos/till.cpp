@@ -20,18 +20,20 @@ std::int64_t insertedId(db::Connection& connection, const char* sql, const db::P
 }  // namespace
 
 // One write of the till, stored whole or not at all. What the database keeps beside the bills is read
-// first, outside the transaction (the tables only ever appear, by an upgrade); the transaction's first
+// first, outside the transaction (the tables only ever appear, by an upgrade), unless the till has seen
+// it already; the transaction's first
 // statement is then a write, so on SQLite it takes the write lock, waiting for other tills, before it
 // reads anything. Every record of the write is added between the opening and commit(); one that fails
 // rolls back all the others with it.
 class Till::Write {
   public:
-    Write(const Till& till, const platform::LocalTime& at)
-        : m_till(till),
+    Write(Till& till, const platform::LocalTime& at)
+        : m_owner(till),
           m_at(at),
           m_connection(till.m_database, till.m_whileWaiting),
-          m_keepsPayments(db::hasTable(m_connection, "bill_payment")),
+          m_keepsPayments(till.m_keepsPayments || db::hasTable(m_connection, "bill_payment")),
           m_transaction(m_connection) {
+        till.m_keepsPayments = m_keepsPayments;
         m_stored.billNo = billNumber(at);
         m_stored.billDate = billDate(at);
     }
@@ -39,17 +41,17 @@ class Till::Write {
     void lines(const std::vector<CartLine>& cart) {
         m_stored.lineIds.reserve(cart.size());
         for (const CartLine& line : cart)
-            m_stored.lineIds.push_back(insertedId(m_connection, pos_sql::kInsertBillItem,
-                                                  {m_stored.billNo, m_stored.billDate, line.item, line.qty,
-                                                   line.amount, line.rate}));
+            m_stored.lineIds.push_back(insertedId(
+                m_connection, pos_sql::kInsertBillItem,
+                {m_stored.billNo, m_stored.billDate, line.item, line.qty, line.amount, line.rate}));
     }
 
     void payment(const Payment& paid) {
         if (!m_keepsPayments) return;
-        m_stored.paymentId = insertedId(
-            m_connection, pos_sql::kInsertPayment,
-            {m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"), m_till.m_till,
-             m_till.m_user, paid.method, paid.total, paid.tendered, paid.change});
+        m_stored.paymentId =
+            insertedId(m_connection, pos_sql::kInsertPayment,
+                       {m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"),
+                        m_owner.m_till, m_owner.m_user, paid.method, paid.total, paid.tendered, paid.change});
     }
 
     Stored commit() {
@@ -58,7 +60,7 @@ class Till::Write {
     }
 
   private:
-    const Till& m_till;
+    Till& m_owner;
     platform::LocalTime m_at;
     db::Connection m_connection;
     bool m_keepsPayments;
@@ -89,14 +91,14 @@ std::optional<db::Row> Till::productByCode(const std::string& code) const {
 }
 
 Stored Till::saveBill(const std::vector<CartLine>& lines, const Payment& payment,
-                      const platform::LocalTime& at) const {
+                      const platform::LocalTime& at) {
     Write write(*this, at);
     write.lines(lines);
     write.payment(payment);
     return write.commit();
 }
 
-Stored Till::recordNoSale(const platform::LocalTime& at) const {
+Stored Till::recordNoSale(const platform::LocalTime& at) {
     Write write(*this, at);
     write.payment({"No Sale", "0.00", std::string(), std::string()});
     return write.commit();

@@ -33,7 +33,7 @@ struct Stored {
 // One till of the shop, working on `database` for `user`. Every call opens its own connection and lets it
 // go before it returns; `whileWaiting` runs while a call waits for the engine (a lock held by another
 // till). A failure throws an exception whose message is the engine's own; a write that fails stores
-// nothing.
+// nothing. One Till serves one thread at a time.
 class Till {
   public:
     Till(db::Settings database, std::string till, std::string user, db::WaitHook whileWaiting = {});
@@ -48,13 +48,15 @@ class Till {
 
     // Stores the bill at `at`: every line in bill_items under the number and date the time gives, and,
     // where the database keeps payments, its bill_payment row of this till and user; all in one
-    // transaction. Whether payments are kept is read at each save, so an upgrade made while the till is
-    // open counts from the next bill.
+    // transaction. Whether payments are kept is found out by each write until the table has been seen,
+    // so an upgrade made while the till is open counts from its next bill. Once seen it is taken as
+    // there: the program never drops it, and a table dropped by hand fails the save with the engine's
+    // message rather than leaving a bill without its payment.
     Stored saveBill(const std::vector<CartLine>& lines, const Payment& payment,
-                    const platform::LocalTime& at) const;
+                    const platform::LocalTime& at);
     // Keeps a drawer opened without a sale at `at` as a "No Sale" payment of total "0.00" with no
     // lines; where the database keeps no payments, nothing is stored.
-    Stored recordNoSale(const platform::LocalTime& at) const;
+    Stored recordNoSale(const platform::LocalTime& at);
 
   private:
     class Write;
@@ -63,6 +65,8 @@ class Till {
     std::string m_till;
     std::string m_user;
     db::WaitHook m_whileWaiting;
+    // bill_payment has been seen in the database.
+    bool m_keepsPayments = false;
 };
 
 }  // namespace pos

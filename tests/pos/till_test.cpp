@@ -1,6 +1,8 @@
 // The till's work without a window: the catalogue it reads, the bill it saves with its payment, the
 // drawer opened without a sale.
 
+#include "pos/till.h"
+
 #include <gtest/gtest.h>
 
 #include <exception>
@@ -12,7 +14,6 @@
 #include "db/schema.h"
 #include "platform/clock.h"
 #include "pos/cart.h"
-#include "pos/till.h"
 #include "support/workdir.h"
 
 namespace {
@@ -40,7 +41,8 @@ class TillService : public testing::Test {
         const std::string count = "(select count(*) from " + table + ") >= " + std::to_string(after);
         if (support::onServer()) {
             run("CREATE FUNCTION disk_full() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF " + count +
-                " THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$; CREATE TRIGGER full_disk BEFORE "
+                " THEN RAISE EXCEPTION 'disk full'; END IF; RETURN NEW; END $$; CREATE TRIGGER full_disk "
+                "BEFORE "
                 "INSERT ON " +
                 table + " FOR EACH ROW EXECUTE FUNCTION disk_full()");
         } else {
@@ -54,13 +56,15 @@ class TillService : public testing::Test {
 };
 
 // A bill of three lines, one of them a negative line as a refund would store it.
-const std::vector<pos::CartLine> kLines = {
-    {"Tea", "1", "12.0", "5.0", "0.6"}, {"Bag", "1", "0.5", "0", "0.0"}, {"Tea", "1", "-12.0", "5.0", "-0.6"}};
+const std::vector<pos::CartLine> kLines = {{"Tea", "1", "12.0", "5.0", "0.6"},
+                                           {"Bag", "1", "0.5", "0", "0.0"},
+                                           {"Tea", "1", "-12.0", "5.0", "-0.6"}};
 const pos::Payment kPaid{"Cash", "0.50", "20.00", "19.50"};
 
 TEST_F(TillService, SavesTheLinesAndThePaymentAndSaysWhatItStored) {
     // Rows before the bill, so that the ids handed back are the stored ones and not counts from 1.
-    run("insert into bill_items (item_name) values ('older'); insert into bill_payment (method) values ('older')");
+    run("insert into bill_items (item_name) values ('older'); insert into bill_payment (method) values "
+        "('older')");
     const pos::Stored stored = till().saveBill(kLines, kPaid, kAt);
 
     EXPECT_EQ(stored.billNo, 25122026 + 143005);
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveFailure,
 
 TEST_F(TillService, KeepsPaymentsFromTheFirstWriteAfterTheTablesAreAdded) {
     dropPaymentTables();
-    const pos::Till sameTill = till();
+    pos::Till sameTill = till();
     const pos::Stored before = sameTill.saveBill(kLines, kPaid, kAt);
     EXPECT_FALSE(before.paymentId.has_value());
     EXPECT_EQ(before.lineIds.size(), 3u);
@@ -131,6 +135,11 @@ TEST_F(TillService, KeepsPaymentsFromTheFirstWriteAfterTheTablesAreAdded) {
     ASSERT_TRUE(after.paymentId.has_value());
     EXPECT_EQ(ids("bill_payment"), std::vector<std::int64_t>{*after.paymentId});
     EXPECT_EQ(ids("bill_items").size(), 6u);
+
+    // A table taken away by hand afterwards fails the save, which then stores no line either.
+    run("DROP TABLE bill_payment");
+    EXPECT_THROW(sameTill.saveBill(kLines, kPaid, kAt), std::exception);
+    EXPECT_EQ(ids("bill_items").size(), 6u);
 }
 
 TEST_F(TillService, NoSaleKeepsAPaymentWithoutLines) {
@@ -138,10 +147,11 @@ TEST_F(TillService, NoSaleKeepsAPaymentWithoutLines) {
     EXPECT_TRUE(stored.lineIds.empty());
     ASSERT_TRUE(stored.paymentId.has_value());
     EXPECT_EQ(ids("bill_payment"), std::vector<std::int64_t>{*stored.paymentId});
-    EXPECT_EQ(rows("select bill_no, bill_date, saved_at, till, uid, method, total, tendered, change from "
-                   "bill_payment"),
-              std::vector<std::string>{
-                  "(25265031, '20261225', '2026-12-25 14:30:05', 'Till 2', 'emp', 'No Sale', '0.00', '', '')"});
+    EXPECT_EQ(
+        rows("select bill_no, bill_date, saved_at, till, uid, method, total, tendered, change from "
+             "bill_payment"),
+        std::vector<std::string>{
+            "(25265031, '20261225', '2026-12-25 14:30:05', 'Till 2', 'emp', 'No Sale', '0.00', '', '')"});
     EXPECT_TRUE(ids("bill_items").empty());
 }
 
@@ -152,7 +162,8 @@ TEST_F(TillService, NoSaleThatFailsStoresNothing) {
 }
 
 TEST_F(TillService, ReadsTheActiveCategoriesAndTheirProducts) {
-    run("insert into category (cat_id,cat_name,status) values ('C2','Food','Active'), ('C1','Old','Inactive'), "
+    run("insert into category (cat_id,cat_name,status) values ('C2','Food','Active'), "
+        "('C1','Old','Inactive'), "
         "('C1','Drinks','Active'), (NULL,'Loose','Active')");
     run("insert into product (pd_id,pd_name,pd_category,price,status,qty,tax) values "
         "('P2','Cola','C1','2.5','Active','1','5'), ('P1','Tea','C1','12','Inactive','1','5'), "
@@ -170,7 +181,8 @@ TEST_F(TillService, ReadsTheActiveCategoriesAndTheirProducts) {
 }
 
 TEST_F(TillService, ACategoryWithoutACodeDoesNotAskTheDatabase) {
-    const pos::Till nowhere(db::Settings::sqlite((dir.path() / "missing" / "pos.db").string()), "Till 2", "emp");
+    const pos::Till nowhere(db::Settings::sqlite((dir.path() / "missing" / "pos.db").string()), "Till 2",
+                            "emp");
     const db::Row noCode = {db::Value{db::Value::Kind::Integer, 4, 0.0, {}}, db::Value{}};
     EXPECT_TRUE(nowhere.productsOf(noCode).empty());
     EXPECT_THROW(nowhere.activeCategories(), std::exception) << "the same till does ask for the categories";
