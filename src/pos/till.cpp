@@ -8,23 +8,12 @@
 
 namespace pos {
 
-namespace {
-
-std::int64_t insertedId(db::Connection& connection, const char* sql, const db::Params& params) {
-    const std::optional<db::Row> row = connection.fetchFirst(sql, params);
-    if (!row || row->empty() || row->front().kind != db::Value::Kind::Integer)
-        throw db::Error("the database gave no id for the inserted row");
-    return row->front().integer;
-}
-
-}  // namespace
-
 // One write of the till, stored whole or not at all. What the database keeps beside the bills is read
 // first, outside the transaction (the tables only ever appear, by an upgrade), unless the till has seen
-// it already; the transaction's first
-// statement is then a write, so on SQLite it takes the write lock, waiting for other tills, before it
-// reads anything. Every record of the write is added between the opening and commit(); one that fails
-// rolls back all the others with it.
+// it already; the transaction's first statement is then a write, so on SQLite it takes the write lock,
+// waiting for other tills, before it reads anything. Every record of the write is added between the
+// opening and commit() (a later record of the sale, made from what `m_stored` says was stored, goes
+// there too); one that fails rolls back all the others with it.
 class Till::Write {
   public:
     Write(Till& till, const platform::LocalTime& at)
@@ -39,19 +28,20 @@ class Till::Write {
     }
 
     void lines(const std::vector<CartLine>& cart) {
+        db::Statement insert(m_connection, pos_sql::kInsertBillItem);
         m_stored.lineIds.reserve(cart.size());
         for (const CartLine& line : cart)
-            m_stored.lineIds.push_back(insertedId(
-                m_connection, pos_sql::kInsertBillItem,
+            m_stored.lineIds.push_back(insert.insert(
                 {m_stored.billNo, m_stored.billDate, line.item, line.qty, line.amount, line.rate}));
     }
 
     void payment(const Payment& paid) {
         if (!m_keepsPayments) return;
         m_stored.paymentId =
-            insertedId(m_connection, pos_sql::kInsertPayment,
-                       {m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"),
-                        m_owner.m_till, m_owner.m_user, paid.method, paid.total, paid.tendered, paid.change});
+            db::Statement(m_connection, pos_sql::kInsertPayment)
+                .insert({m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"),
+                         m_owner.m_till, m_owner.m_user, paid.method, paid.total, paid.tendered,
+                         paid.change});
     }
 
     Stored commit() {
