@@ -7,6 +7,7 @@
 #include "platform/receipt_file.h"
 #include "platform/till.h"
 #include "print/job.h"
+#include "ui/activation.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Names the installed desktop entry, whose icon the desktop shows for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
+    // Every window takes the keyboard when it opens, with or without a window manager.
+    ui::activateWindowsWhenShown(app);
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;
