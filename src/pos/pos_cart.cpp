@@ -10,7 +10,7 @@
 #include "pos/pos.h"
 #include "pos/pos_sql.h"
 #include "pos/trace.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 #include "ui/look.h"
 #include "ui/text.h"
 
