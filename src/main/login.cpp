@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <iostream>
 #include <memory>
 
 #include "dashboard/dashboard.h"
-#include "db/password.h"
-#include "main/login_sql.h"
+#include "main/accounts.h"
 #include "pos/pos.h"
 #include "pos_config.h"
 #include "ui/guard.h"
 #include "ui/images.h"
 #include "ui/look.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 
@@ -107,49 +106,25 @@ bool Login_System::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// Replaces an older plain entry by its hashed form. The user is in either way: when the write
-// fails (a lock held too long, a read-only file), the entry stays as it was until the next login.
-void rehash(db::Connection& connection, const std::string& uid, const std::string& typed,
-            const std::string& stored) {
-    try {
-        connection.execute(login_sql::kRehash, {db::hashPassword(typed), uid, stored});
-    } catch (const std::exception& failure) {
-        std::cerr << "Login: the password of user '" << uid
-                  << "' stays in its older form for now: " << failure.what() << std::endl;
-    }
-}
-
-}  // namespace
-
 void Login_System::login() { signIn(Way::Employee); }
 
 void Login_System::login_admin() { signIn(Way::Admin); }
 
 void Login_System::signIn(Way way) {
-    ui::connectedAction(root, m_context, [&](db::Connection& connection) {
-        if (employee_id.empty() || password.empty()) {
+    ui::guard(root, m_context.dialogs, [&] {
+        const std::string uid = employee_id.str();
+        const login::Attempt attempt =
+            login::Accounts(m_context.database, ui::keepPainting()).check(uid, password.str());
+        if (attempt.result == login::Attempt::Result::Missing) {
             m_context.dialogs.error(root, tr("All fields are required"));
             return;
         }
-        const std::string uid = employee_id.str();
-        const std::string typed = password.str();
-        std::optional<std::string> utype;
-        for (const db::Row& row : connection.fetchAll(login_sql::kFindUser, {uid})) {
-            const std::string stored = row[1].display();
-            // An inactive user answers as a wrong password does.
-            if (row[2].display() == "Inactive" || !db::checkPassword(typed, stored)) continue;
-            if (!db::isHashedForm(stored)) rehash(connection, uid, typed, stored);
-            utype = row[0].display();
-            break;
-        }
-        if (!utype) {
+        if (attempt.result == login::Attempt::Result::Refused) {
             m_context.dialogs.error(root, tr("Invalid USERNAME / PASSWORD"));
             return;
         }
         m_signedIn = uid;
-        if (way == Way::Admin && *utype == "Admin") {
+        if (way == Way::Admin && attempt.utype == "Admin") {
             dashboard();
         } else {
             posClass();

@@ -7,6 +7,7 @@
 #include "platform/receipt_file.h"
 #include "platform/till.h"
 #include "receipt/job.h"
+#include "ui/activation.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
     // POS_LANGUAGE: the program's texts, the toolkit's, and for Arabic and Hebrew every window mirrored.
     const ui::ProgramLanguage language(platform::languageFromEnvironment(std::cerr));
+    // Every window takes the keyboard when it opens, with or without a window manager.
+    ui::activateWindowsWhenShown(app);
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;

@@ -12,7 +12,7 @@
 #include "pos/pos.h"
 #include "pos/trace.h"
 #include "receipt/lines.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 #include "ui/look.h"
 #include "ui/text.h"
 

@@ -32,15 +32,14 @@ void put(QWidget* widget, Geometry at) {
                         at.height > 0 ? at.height : hint.height());
 }
 
-// Gives the window the keyboard focus each time it is shown.
+// Gives the window itself the keyboard focus each time it is shown (ui::activateWindowsWhenShown
+// makes it the active window).
 class FocusOnShow : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            window->activateWindow();
-            window->setFocus(Qt::ActiveWindowFocusReason);
+            static_cast<QWidget*>(watched)->setFocus(Qt::ActiveWindowFocusReason);
         }
         return false;
     }
