@@ -143,7 +143,7 @@ bool cashupClass::readPeriod() {
         cashup::Summary summary = paymentsAfter(connection, till, last.toId);
 
         db::Query counts(connection, cashup_sql::kCounts, {till});
-        ui::TextTable rows(countsTable->records().columnCount());
+        table::TextTable rows(countsTable->records().columnCount());
         std::vector<std::int64_t> ids;
         while (counts.step()) {
             for (int c = 0; c < rows.columns(); ++c) rows.addCell(counts.text(c));
@@ -157,7 +157,7 @@ bool cashupClass::readPeriod() {
     });
     if (!read) return false;
 
-    ui::TextTable lines(summaryTable->records().columnCount());
+    table::TextTable lines(summaryTable->records().columnCount());
     for (const cashup::MethodLine& line : m_summary.methods)
         lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
     lines.addRow({cashup::kNoSale, std::to_string(m_summary.noSales), std::string()});

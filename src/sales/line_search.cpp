@@ -59,7 +59,7 @@ struct LineSearch::State {
     std::condition_variable room;
     LineSearch* owner = nullptr;
     bool stop = false;
-    std::deque<ui::TextTable> batches;
+    std::deque<table::TextTable> batches;
     std::optional<SearchEnd> end;
 
     // Called with `mutex` held.
@@ -67,12 +67,12 @@ struct LineSearch::State {
         if (owner) QMetaObject::invokeMethod(owner, &LineSearch::deliver, Qt::QueuedConnection);
     }
     // Hands a batch over, once there is room; false when the search was stopped.
-    bool handOver(ui::TextTable& batch) {
+    bool handOver(table::TextTable& batch) {
         std::unique_lock lock(mutex);
         room.wait(lock, [&] { return stop || batches.size() < kPending; });
         if (stop) return false;
         batches.push_back(std::move(batch));
-        batch = ui::TextTable(kColumns);
+        batch = table::TextTable(kColumns);
         if (batches.size() == 1) wakeOwner();
         return true;
     }
@@ -104,7 +104,7 @@ void LineSearch::start(const db::Settings& database, db::Sql sql, db::Params par
     m_running = true;
     auto work = [state = m_state, database, sql = std::move(sql), params = std::move(params)] {
         SearchEnd end;
-        ui::TextTable batch(kColumns);
+        table::TextTable batch(kColumns);
         const bool done = platform::catchAll(
             [&] {
                 db::Connection connection(database);
@@ -124,7 +124,7 @@ void LineSearch::start(const db::Settings& database, db::Sql sql, db::Params par
                     end.qty += *qty;
                     end.amount += *amount;
                     ++end.lines;
-                    ui::addRow(batch, query);
+                    table::addRow(batch, query);
                     if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait))
                         continue;
                     if (!state->handOver(batch)) return;
@@ -152,7 +152,7 @@ void LineSearch::start(const db::Settings& database, db::Sql sql, db::Params par
 }
 
 void LineSearch::deliver() {
-    std::deque<ui::TextTable> batches;
+    std::deque<table::TextTable> batches;
     std::optional<SearchEnd> end;
     {
         std::lock_guard lock(m_state->mutex);
@@ -163,7 +163,7 @@ void LineSearch::deliver() {
     }
     // A callback may cancel this search, or destroy it, which cancels it first.
     auto state = m_state;
-    for (ui::TextTable& rows : batches) {
+    for (table::TextTable& rows : batches) {
         m_rows(std::move(rows));
         if (state->stopped()) return;
     }

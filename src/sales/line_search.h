@@ -9,7 +9,7 @@
 
 #include "db/connection.h"
 #include "db/sql.h"
-#include "ui/text_table.h"
+#include "table/text_table.h"
 
 namespace sales {
 
@@ -33,7 +33,7 @@ struct SearchEnd {
 class LineSearch : public QObject {
     Q_OBJECT
   public:
-    using Rows = std::function<void(ui::TextTable rows)>;
+    using Rows = std::function<void(table::TextTable rows)>;
     using End = std::function<void(const SearchEnd& end)>;
 
     LineSearch(QObject* parent, Rows rows, End end);

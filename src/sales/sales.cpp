@@ -120,7 +120,7 @@ void salesClass::show() {
     if (m_exporting) return;  // the export is reading the grid's rows
     ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
         db::Query query(connection, sales::sql::kNewestLines);
-        salesTable->setRows(ui::tableOf(query, kColumns));
+        salesTable->setRows(table::tableOf(query, kColumns));
     });
 }
 
@@ -142,7 +142,7 @@ void salesClass::search() {
     db::Params params{db::containsPattern(var_searchtxt->str())};
     if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
     m_search = new sales::LineSearch(
-        this, [this](ui::TextTable rows) { takeLines(std::move(rows)); },
+        this, [this](table::TextTable rows) { takeLines(std::move(rows)); },
         [this](const sales::SearchEnd& end) { endSearch(end); });
     m_linesFound = 0;
     m_search->start(m_context.database, sales::sql::findLines(*column, byItem), std::move(params));
@@ -151,7 +151,7 @@ void salesClass::search() {
 
 bool salesClass::searching() const { return m_search != nullptr; }
 
-void salesClass::takeLines(ui::TextTable rows) {
+void salesClass::takeLines(table::TextTable rows) {
     // The grid is emptied when the first line comes, so it never holds two results; the memory of
     // the lines it held goes back to the system before the new ones take their place, rather than
     // staying in the allocator's free lists around them.
@@ -217,7 +217,7 @@ QWidget* salesClass::mainWindow() const {
 
 void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetRows) {
     if (m_exporting) return;
-    std::shared_ptr<const ui::PackedTable> rows = grid.records().sharedTable();
+    std::shared_ptr<const table::PackedTable> rows = grid.records().sharedTable();
     const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(

@@ -43,7 +43,7 @@ class salesClass : public QObject {
     void searchEnded();
 
   private:
-    void takeLines(ui::TextTable rows);
+    void takeLines(table::TextTable rows);
     void endSearch(const sales::SearchEnd& end);
     void stopSearch();
     void showProgress();

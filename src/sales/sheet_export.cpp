@@ -190,7 +190,7 @@ std::optional<double> wholeNumber(std::string_view text) {
 }
 
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                   const ui::PackedTable& rows, const ExportProgress& progress, std::size_t sheetRows) {
+                   const table::PackedTable& rows, const ExportProgress& progress, std::size_t sheetRows) {
     const std::size_t count = static_cast<std::size_t>(rows.rows());
     if (count + 1 > sheetRows)
         throw std::runtime_error(std::to_string(count) + " lines do not fit in a worksheet of " +
@@ -218,7 +218,7 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
               header[c]);
     }
 
-    ui::PackedTable::Reader reader(rows);
+    table::PackedTable::Reader reader(rows);
     for (std::size_t r = 0; r < count; ++r) {
         const auto sheetRow = static_cast<lxw_row_t>(r + 1);
         for (int c = 0; c < columns; ++c) {
@@ -263,7 +263,7 @@ struct BackgroundExport::State {
 };
 
 BackgroundExport::BackgroundExport(std::string target, std::vector<std::string> header,
-                                   std::shared_ptr<const ui::PackedTable> rows, std::size_t sheetRows)
+                                   std::shared_ptr<const table::PackedTable> rows, std::size_t sheetRows)
     : m_state(std::make_shared<State>()) {
     QThreadPool::globalInstance()->start([state = m_state, target = std::move(target),
                                           header = std::move(header), rows = std::move(rows),

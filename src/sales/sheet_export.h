@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/packed_table.h"
-#include "ui/text_table.h"
+#include "table/packed_table.h"
+#include "table/text_table.h"
 
 // Writing the sales grid to an .xlsx workbook, without widgets.
 namespace sales {
@@ -43,12 +43,12 @@ using ExportProgress = std::function<bool(std::size_t rowsWritten, bool complete
 // `progress` stopped it; throws std::runtime_error with the reason when the workbook cannot be
 // written (also when the rows do not fit in `sheetRows`).
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                   const ui::PackedTable& rows, const ExportProgress& progress = {},
+                   const table::PackedTable& rows, const ExportProgress& progress = {},
                    std::size_t sheetRows = kSheetRows);
 inline bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                          const ui::TextTable& rows, const ExportProgress& progress = {},
+                          const table::TextTable& rows, const ExportProgress& progress = {},
                           std::size_t sheetRows = kSheetRows) {
-    return writeWorkbook(target, header, ui::PackedTable(rows), progress, sheetRows);
+    return writeWorkbook(target, header, table::PackedTable(rows), progress, sheetRows);
 }
 
 // writeWorkbook on a thread of Qt's global thread pool, which the application waits for when it
@@ -58,7 +58,7 @@ inline bool writeWorkbook(const std::string& target, const std::vector<std::stri
 class BackgroundExport {
   public:
     BackgroundExport(std::string target, std::vector<std::string> header,
-                     std::shared_ptr<const ui::PackedTable> rows, std::size_t sheetRows = kSheetRows);
+                     std::shared_ptr<const table::PackedTable> rows, std::size_t sheetRows = kSheetRows);
     ~BackgroundExport();
     BackgroundExport(const BackgroundExport&) = delete;
     BackgroundExport& operator=(const BackgroundExport&) = delete;

@@ -127,6 +127,6 @@ void storeClass::search() {
             m_form.refuse(QStringLiteral("No record found"));
             return;
         }
-        StoreTable->setRows(ui::tableOf({*row}, StoreTable->records().columnCount()));
+        StoreTable->setRows(table::tableOf({*row}, StoreTable->records().columnCount()));
     });
 }

@@ -26,7 +26,7 @@ void RecordForm::setState(FormState state) {
 void RecordForm::reload() {
     connectedAction(m_window, m_context, [&](db::Connection& connection) {
         db::Query query(connection, m_listStatement);
-        m_grid->setRows(tableOf(query, m_grid->records().columnCount()));
+        m_grid->setRows(table::tableOf(query, m_grid->records().columnCount()));
     });
 }
 
@@ -96,7 +96,7 @@ void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by,
             return;
         }
         db::Query query(connection, statement(*column), {db::containsPattern(text.str())});
-        TextTable rows = tableOf(query, m_grid->records().columnCount());
+        table::TextTable rows = table::tableOf(query, m_grid->records().columnCount());
         if (rows.rows() == 0) {
             m_context.dialogs.error(m_window, QStringLiteral("No record found"));
             return;

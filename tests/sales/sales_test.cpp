@@ -853,8 +853,8 @@ TEST(SalesExport, TextsWithBrokenBytesControlsAndEscapeFormsOpenAndKeepTheirText
 
 // Grid rows made in memory, enough for an export that lasts well beyond the progress dialog's
 // 300 ms before it shows.
-ui::TextTable manyRows(int count) {
-    ui::TextTable table(7);
+table::TextTable manyRows(int count) {
+    table::TextTable table(7);
     for (int i = 0; i < count; ++i)
         table.addRow({std::to_string(i + 1), "20261201090000", "20261201", "Cola", "1", "12.5", "5.0"});
     return table;

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CellTexts, testing::ValuesIn(kTexts),
 TEST(CellTexts, ReadBackByOpenpyxlAndByExcelsRule) {
     QTemporaryDir dir;
     const std::string path = (fs::path(dir.path().toStdString()) / "texts.xlsx").string();
-    ui::TextTable rows(2);
+    table::TextTable rows(2);
     for (const TextCase& c : kTexts) {
         rows.addCell(c.text);
         rows.addCell(c.text + "|" + c.text);
@@ -104,8 +104,8 @@ TEST(CellTexts, ReadBackByOpenpyxlAndByExcelsRule) {
 
 // ---- Export on a worker thread ------------------------------------------------------------------
 
-std::shared_ptr<const ui::PackedTable> manyLines(int count) {
-    ui::TextTable table(7);
+std::shared_ptr<const table::PackedTable> manyLines(int count) {
+    table::TextTable table(7);
     for (int i = 0; i < count; ++i) {
         table.addCell(std::to_string(i + 1));
         table.addCell("20261201090000");
@@ -115,7 +115,7 @@ std::shared_ptr<const ui::PackedTable> manyLines(int count) {
         table.addCell("12.5");
         table.addCell("5.0");
     }
-    return std::make_shared<ui::PackedTable>(table);
+    return std::make_shared<table::PackedTable>(table);
 }
 
 const std::vector<std::string> kHeader = {"id",       "bill_no",     "bill_date", "item_name",
