@@ -146,7 +146,7 @@ class PostgresBackend final : public Backend {
     }
 
     void run(std::string_view statements) override {
-        settlePrefetch();
+        beforeSend();
         send(PQsendQuery(m_connection.get(), std::string(statements).c_str()));
         awaitResults();
     }
@@ -187,7 +187,7 @@ class PostgresBackend final : public Backend {
 
     // One statement with parameters; its single result, checked.
     ResultHandle exec(const std::string& statement, const Params& params) {
-        settlePrefetch();
+        beforeSend();
         const BoundParams bound(params);
         send(PQsendQueryParams(m_connection.get(), statement.c_str(), bound.count(), bound.types.data(),
                                bound.values.data(), nullptr, nullptr, 0));
@@ -196,7 +196,7 @@ class PostgresBackend final : public Backend {
 
     ResultHandle execPrepared(const std::string& name, const std::string& statement, const Params& params,
                               bool& prepared) {
-        settlePrefetch();
+        beforeSend();
         const BoundParams bound(params);
         if (!prepared) {
             send(PQsendPrepare(m_connection.get(), name.c_str(), statement.c_str(), bound.count(),
@@ -214,7 +214,7 @@ class PostgresBackend final : public Backend {
     }
     // Sends the fetch of the next batch of `cursor` and returns before its answer comes.
     void sendFetch(PostgresCursor& cursor, const std::string& name) {
-        settlePrefetch();
+        beforeSend();
         send(PQsendQuery(m_connection.get(), fetchStatement(name, kFetchRows).c_str()));
         m_prefetching = &cursor;
     }
@@ -270,6 +270,12 @@ class PostgresBackend final : public Backend {
             char error[256];
             PQcancel(cancel, error, sizeof error);
         });
+    }
+
+    // A statement is sent on a connection that is free, and not at all once it was interrupted.
+    void beforeSend() {
+        settlePrefetch();
+        if (m_interrupt && m_interrupt->requested()) throw Error("canceling statement due to user request");
     }
 
     // Every statement goes out through here. An interrupt asked for before it was sent fails it

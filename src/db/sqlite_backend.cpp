@@ -164,6 +164,8 @@ class SqliteBackend final : public Backend {
     // pragma reads the file, and a file that is not a database must fail inside the action, where
     // its guard reports it.
     sqlite3* handle() {
+        // A statement too short for the progress handler's look is refused here.
+        if (m_interrupt && m_interrupt->requested()) throw Error("interrupted");
         if (!m_configured) {
             m_db.exec("PRAGMA synchronous=FULL");
             m_configured = true;

@@ -5,12 +5,15 @@
 namespace work {
 
 QThreadPool& pool() {
-    static QThreadPool* const instance = [] {
-        auto* threads = new QThreadPool;
-        threads->setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
-        return threads;
+    // Destroyed as the program ends, which waits for the jobs still running: a cancelled export
+    // removes its temporary file before the process goes.
+    static QThreadPool instance;
+    static const bool sized = [] {
+        instance.setMaxThreadCount(std::max(4, QThread::idealThreadCount()));
+        return true;
     }();
-    return *instance;
+    (void)sized;
+    return instance;
 }
 
 }  // namespace work

@@ -67,6 +67,9 @@ class Reporter {
         if (m_channel->batches.size() == 1) m_channel->wake();
         return true;
     }
+    // Progress as a count of `maximum`; the count that reaches the maximum always comes through,
+    // the others at most a few times a second.
+    void range(std::int64_t maximum) { m_promise.setProgressRange(0, static_cast<int>(maximum)); }
     void progress(std::int64_t done) { m_promise.setProgressValue(static_cast<int>(done)); }
     bool cancelled() const { return m_promise.isCanceled(); }
     // Called from the owner's thread when the job is cancelled, while the body runs: for a wait the
@@ -160,7 +163,8 @@ class Job {
   private:
     using Channel = detail::Channel<Batch, Result>;
 
-    // Hands the waiting batches to the owner; false when a callback cancelled the job.
+    // Hands the waiting batches to the owner; false when a callback cancelled, restarted or
+    // destroyed the job (its token then expired), after which nothing of it is touched.
     bool deliver() {
         std::deque<Batch> batches;
         {
@@ -168,10 +172,11 @@ class Job {
             batches.swap(m_channel->batches);
             m_channel->room.notify_all();
         }
-        const std::shared_ptr<Channel> channel = m_channel;
+        const std::weak_ptr<char> alive = m_token;
+        const auto handler = m_handlers.batch;
         for (Batch& batch : batches) {
-            if (m_handlers.batch) m_handlers.batch(std::move(batch));
-            if (m_channel != channel) return false;
+            if (handler) handler(std::move(batch));
+            if (alive.expired()) return false;
         }
         return true;
     }
@@ -189,10 +194,12 @@ class Job {
         m_watcher = nullptr;
         m_channel.reset();
         m_token.reset();
+        // The callback may destroy this job: it runs from a copy, and nothing follows it.
+        const Handlers handlers = m_handlers;
         if (failure) {
-            if (m_handlers.failed) m_handlers.failed(*failure);
-        } else if (result && m_handlers.done) {
-            m_handlers.done(std::move(*result));
+            if (handlers.failed) handlers.failed(*failure);
+        } else if (result && handlers.done) {
+            handlers.done(std::move(*result));
         }
     }
 
