@@ -35,9 +35,9 @@
 #include "sales/sheet_export.h"
 #include "support/bench_support.h"
 #include "support/sales_search.h"
+#include "table/packed_table.h"
 #include "ui/context.h"
 #include "ui/packed_grid.h"
-#include "table/packed_table.h"
 #include "ui/string_var.h"
 
 namespace {
@@ -201,7 +201,7 @@ void BM_LineStores(benchmark::State& state) {
     const table::TextTable varied = variedLines(kSample);
     for (auto _ : state) {
         const std::pair<const char*, const table::TextTable*> sets[] = {{"generated", &generated},
-                                                                     {"varied", &varied}};
+                                                                        {"varied", &varied}};
         for (const auto& [name, lines] : sets) {
             const auto t0 = Clock::now();
             const table::PackedTable packed(*lines);

@@ -67,7 +67,7 @@ class PostgresCursor final : public Cursor {
     std::vector<Value::Kind> m_kinds;
     int m_row = -1;
     bool m_lastBatch;
-    ResultHandle m_next;        // the next batch, when settled before this cursor asked for it
+    ResultHandle m_next;           // the next batch, when settled before this cursor asked for it
     std::exception_ptr m_failure;  // and how its fetch failed
 };
 

@@ -39,27 +39,27 @@ std::string primaryMessage(const char* report) {
 // wait). A setting that holds a password is refused: passwords belong in ~/.pgpass or a service
 // file, where no command line or message shows them.
 ConnectionKeywords::ConnectionKeywords(const std::string& setting) {
-        char* error = nullptr;
-        std::unique_ptr<PQconninfoOption, OptionsFreer> parsed(PQconninfoParse(setting.c_str(), &error));
-        if (!parsed) {
-            // The parser's message may quote part of the setting, so it is not passed on.
-            PQfreemem(error);
-            throw Error("the database setting is not a valid PostgreSQL connection string");
-        }
-        std::string options;
-        for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
-            if (!option->val || !*option->val) continue;
-            if (std::strcmp(option->keyword, "password") == 0)
-                throw Error(
-                    "the database setting holds a password; keep it in ~/.pgpass or a service file instead");
-            if (std::strcmp(option->keyword, "options") == 0) options = option->val;
-        }
-        add("connect_timeout", "10");
-        add("application_name", "kestrova-pos");
-        add("dbname", setting);
-        add("client_encoding", "UTF8");
-        add("options",
-            (options.empty() ? "" : options + " ") + "-c lock_timeout=" + std::to_string(kLockTimeoutMs));
+    char* error = nullptr;
+    std::unique_ptr<PQconninfoOption, OptionsFreer> parsed(PQconninfoParse(setting.c_str(), &error));
+    if (!parsed) {
+        // The parser's message may quote part of the setting, so it is not passed on.
+        PQfreemem(error);
+        throw Error("the database setting is not a valid PostgreSQL connection string");
+    }
+    std::string options;
+    for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
+        if (!option->val || !*option->val) continue;
+        if (std::strcmp(option->keyword, "password") == 0)
+            throw Error(
+                "the database setting holds a password; keep it in ~/.pgpass or a service file instead");
+        if (std::strcmp(option->keyword, "options") == 0) options = option->val;
+    }
+    add("connect_timeout", "10");
+    add("application_name", "kestrova-pos");
+    add("dbname", setting);
+    add("client_encoding", "UTF8");
+    add("options",
+        (options.empty() ? "" : options + " ") + "-c lock_timeout=" + std::to_string(kLockTimeoutMs));
 }
 
 void ConnectionKeywords::add(const char* key, std::string value) {
@@ -70,24 +70,24 @@ void ConnectionKeywords::add(const char* key, std::string value) {
 // Parameters in the text form libpq sends; integers are typed, texts left for the server to type
 // from the statement, as SQLite compares a text with a number column.
 BoundParams::BoundParams(const Params& params) {
-        texts.reserve(params.size());
-        std::vector<bool> null;
-        for (const Param& param : params) {
-            null.push_back(std::holds_alternative<std::nullptr_t>(param));
-            if (const auto* text = std::get_if<std::string>(&param)) {
-                if (text->find('\0') != std::string::npos)
-                    throw Error("a text holds a NUL character, which the server cannot store");
-                texts.push_back(*text);
-                types.push_back(0);
-            } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
-                texts.push_back(std::to_string(*number));
-                types.push_back(kInt8);
-            } else {
-                texts.emplace_back();
-                types.push_back(0);
-            }
+    texts.reserve(params.size());
+    std::vector<bool> null;
+    for (const Param& param : params) {
+        null.push_back(std::holds_alternative<std::nullptr_t>(param));
+        if (const auto* text = std::get_if<std::string>(&param)) {
+            if (text->find('\0') != std::string::npos)
+                throw Error("a text holds a NUL character, which the server cannot store");
+            texts.push_back(*text);
+            types.push_back(0);
+        } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
+            texts.push_back(std::to_string(*number));
+            types.push_back(kInt8);
+        } else {
+            texts.emplace_back();
+            types.push_back(0);
         }
-        for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(null[i] ? nullptr : texts[i].c_str());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(null[i] ? nullptr : texts[i].c_str());
 }
 
 Value::Kind kindOf(Oid type) {

@@ -132,10 +132,11 @@ void salesClass::search() {
     }
     sales::Criteria criteria{std::string(*column), var_searchtxt->str(), var_searchtxt_itemname->str()};
     m_search = std::make_unique<sales::SearchJob>(
-        this, sales::SearchJob::Handlers{.batch = [this](table::TextTable rows) { takeLines(std::move(rows)); },
-                                         .progress = {},
-                                         .done = [this](sales::Totals totals) { endSearch(totals); },
-                                         .failed = [this](const std::string& failure) { failSearch(failure); }});
+        this,
+        sales::SearchJob::Handlers{.batch = [this](table::TextTable rows) { takeLines(std::move(rows)); },
+                                   .progress = {},
+                                   .done = [this](sales::Totals totals) { endSearch(totals); },
+                                   .failed = [this](const std::string& failure) { failSearch(failure); }});
     m_linesFound = 0;
     m_search->start([report = m_report, criteria = std::move(criteria)](sales::SearchReporter& reporter) {
         return report.search(criteria, reporter);

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "num/number.h"
@@ -157,8 +157,8 @@ QFileDevice::Permissions newFilePermissions() {
 // A new empty file beside `target`, removed when it goes unless it took the target's name.
 std::unique_ptr<QTemporaryFile> createBeside(const fs::path& target) {
     const QFileInfo info(QString::fromStdString(target.string()));
-    auto file = std::make_unique<QTemporaryFile>(info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() +
-                                                                             QStringLiteral(".XXXXXX.tmp")));
+    auto file = std::make_unique<QTemporaryFile>(
+        info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX.tmp")));
     if (!file->open()) throw std::runtime_error(file->errorString().toStdString());
     file->close();
     return file;

@@ -61,7 +61,8 @@ class Reporter {
     // holds the worker back instead of letting batches pile up; false once the job is cancelled.
     bool hand(Batch batch) {
         std::unique_lock lock(m_channel->mutex);
-        m_channel->room.wait(lock, [&] { return m_channel->stop || m_channel->batches.size() < m_channel->limit; });
+        m_channel->room.wait(lock,
+                             [&] { return m_channel->stop || m_channel->batches.size() < m_channel->limit; });
         if (m_channel->stop) return false;
         m_channel->batches.push_back(std::move(batch));
         if (m_channel->batches.size() == 1) m_channel->wake();
@@ -122,22 +123,23 @@ class Job {
                              if (m_handlers.progress) m_handlers.progress(value);
                          });
         QObject::connect(m_watcher, &QFutureWatcher<void>::finished, m_watcher, [this] { finish(); });
-        m_watcher->setFuture(QtConcurrent::run(&pool(), [channel, body = std::move(body)](QPromise<void>& promise) {
-            Reporter<Batch, Result> reporter(channel, promise);
-            std::optional<Result> result;
-            std::optional<std::string> failure;
-            try {
-                result = body(reporter);
-            } catch (const std::exception& error) {
-                failure = error.what();
-            } catch (...) {
-                failure = "unknown failure";
-            }
-            std::lock_guard lock(channel->mutex);
-            channel->interrupt = nullptr;
-            channel->result = std::move(result);
-            channel->failure = std::move(failure);
-        }));
+        m_watcher->setFuture(
+            QtConcurrent::run(&pool(), [channel, body = std::move(body)](QPromise<void>& promise) {
+                Reporter<Batch, Result> reporter(channel, promise);
+                std::optional<Result> result;
+                std::optional<std::string> failure;
+                try {
+                    result = body(reporter);
+                } catch (const std::exception& error) {
+                    failure = error.what();
+                } catch (...) {
+                    failure = "unknown failure";
+                }
+                std::lock_guard lock(channel->mutex);
+                channel->interrupt = nullptr;
+                channel->result = std::move(result);
+                channel->failure = std::move(failure);
+            }));
     }
 
     // Stops the job: no callback follows, and the worker is told at once.

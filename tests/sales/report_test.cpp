@@ -38,8 +38,8 @@ struct SearchRun {
                        .progress = {},
                        .done = [this](sales::Totals sums) { totals = sums; },
                        .failed = [this](const std::string& why) { failure = why; }}) {
-        job.start([report = sales::Report(database), criteria = std::move(criteria), this](
-                      sales::SearchReporter& reporter) {
+        job.start([report = sales::Report(database), criteria = std::move(criteria),
+                   this](sales::SearchReporter& reporter) {
             try {
                 return report.search(criteria, reporter);
             } catch (const std::exception& error) {
@@ -87,7 +87,9 @@ TEST(SalesReport, SearchGivesTheMatchingLinesInSavedOrderAndTheirSums) {
 
 TEST(SalesReport, ALineThatIsNoNumberFailsTheSearchAfterTheLinesBeforeIt) {
     WorkDir dir;
-    insert(dir, {{"20261201", "Cola", "1", "12.0"}, {"20261201", "Tea", "one", "3.0"}, {"20261201", "Cola", "1", "1"}});
+    insert(dir, {{"20261201", "Cola", "1", "12.0"},
+                 {"20261201", "Tea", "one", "3.0"},
+                 {"20261201", "Cola", "1", "1"}});
     SearchRun run(dir.settings(), {"bill_date", "", ""});
     ASSERT_TRUE(support::runUntil([&] { return run.ended(); }));
     ASSERT_TRUE(run.failure);
@@ -108,12 +110,13 @@ TEST(SalesReport, CancelEndsASearchInsideOneLongStepOverLinesThatMatchNothing) {
     WorkDir dir;
     {
         auto connection = dir.connect();
-        connection.execute(support::onServer()
-                               ? "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
-                                 "select i, '20261201', 'Cola', '1', '1.0', '5.0' from generate_series(1, 2000000) as g(i)"
-                               : "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
-                                 "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000000) "
-                                 "select i, '20261201', 'Cola', '1', '1.0', '5.0' from n");
+        connection.execute(
+            support::onServer()
+                ? "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+                  "select i, '20261201', 'Cola', '1', '1.0', '5.0' from generate_series(1, 2000000) as g(i)"
+                : "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+                  "with recursive n(i) as (select 1 union all select i + 1 from n where i < 2000000) "
+                  "select i, '20261201', 'Cola', '1', '1.0', '5.0' from n");
     }
     SearchRun run(dir.settings(), {"bill_date", "", "no such item"});
     QTest::qWait(50);
