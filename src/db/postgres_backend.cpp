@@ -245,19 +245,6 @@ class PostgresBackend final : public Backend {
     }
 
   private:
-    static bool isSelect(std::string_view statement) {
-        std::size_t i = 0;
-        while (i < statement.size() && std::isspace(static_cast<unsigned char>(statement[i]))) ++i;
-        const std::string_view word = statement.substr(i, 6);
-        auto is = [&](std::string_view keyword) {
-            if (word.size() < keyword.size()) return false;
-            for (std::size_t k = 0; k < keyword.size(); ++k)
-                if (std::tolower(static_cast<unsigned char>(word[k])) != keyword[k]) return false;
-            return true;
-        };
-        return is("select") || is("with") || is("values");
-    }
-
     static std::string fetchStatement(const std::string& cursor, int rows) {
         return "FETCH " + std::to_string(rows) + " FROM " + cursor;
     }

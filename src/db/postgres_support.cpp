@@ -1,5 +1,6 @@
 #include "db/postgres_support.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -104,6 +105,19 @@ Value::Kind kindOf(Oid type) {
         default:
             return Value::Kind::Text;
     }
+}
+
+bool isSelect(std::string_view statement) {
+    std::size_t i = 0;
+    while (i < statement.size() && std::isspace(static_cast<unsigned char>(statement[i]))) ++i;
+    const std::string_view word = statement.substr(i, 6);
+    auto is = [&](std::string_view keyword) {
+        if (word.size() < keyword.size()) return false;
+        for (std::size_t k = 0; k < keyword.size(); ++k)
+            if (std::tolower(static_cast<unsigned char>(word[k])) != keyword[k]) return false;
+        return true;
+    };
+    return is("select") || is("with") || is("values");
 }
 
 }  // namespace db::detail

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/connection.h"
@@ -55,5 +56,9 @@ struct BoundParams {
 };
 
 Value::Kind kindOf(Oid type);
+
+// Whether a statement returns rows (it begins with select, with or values), so it is read through
+// a cursor.
+bool isSelect(std::string_view statement);
 
 }  // namespace db::detail
