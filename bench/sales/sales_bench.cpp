@@ -19,6 +19,7 @@
 #include <xlsxwriter.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -359,14 +360,20 @@ void BM_ExportGrid(benchmark::State& state) {
         seams.dialogs.clear();
         seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
-        growth = std::max(growth, bench::peakGrowth(bench::residentBytes(), [&] {
-                              const bench::StallWatch stalls;
-                              screen.sales->save_treeview_to_excel(*screen.grid);
-                              stall = std::max(stall, stalls.longestSeconds());
-                          }));
+        growth =
+            std::max(growth, bench::peakGrowth(bench::residentBytes(), [&] {
+                         const bench::StallWatch stalls;
+                         QEventLoop loop;
+                         QObject::connect(screen.sales, &salesClass::exportEnded, &loop, &QEventLoop::quit);
+                         screen.sales->save_treeview_to_excel(*screen.grid);
+                         if (screen.sales->exporting()) loop.exec();
+                         stall = std::max(stall, stalls.longestSeconds());
+                     }));
         auto t3 = Clock::now();
         if (seams.dialogs.boxes().size() != 1)
             throw std::runtime_error(seams.dialogs.lastText().toStdString());
+        if (!std::filesystem::is_regular_file(ours) || std::filesystem::file_size(ours) == 0)
+            throw std::runtime_error("the export left no workbook");
         baseline += seconds(t1 - t0);
         program += seconds(t3 - t2);
         state.SetIterationTime(seconds(t3 - t2));
