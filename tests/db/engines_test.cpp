@@ -411,7 +411,6 @@ TEST(Interrupt, EndsALongStepFromAnotherThreadWithTheEnginesMessage) {
     WorkDir dir;
     auto interrupt = std::make_shared<db::Interrupt>();
     db::Connection connection(dir.settings(), {}, interrupt);
-    db::Query query(connection, support::onServer() ? kNothingMatchesOnServer : kNothingMatches);
     std::atomic<bool> stepping{false};
     std::thread canceller([&] {
         while (!stepping) std::this_thread::yield();
@@ -420,6 +419,8 @@ TEST(Interrupt, EndsALongStepFromAnotherThreadWithTheEnginesMessage) {
     });
     stepping = true;
     try {
+        // The server reads its first rows as the query opens, so the step may be in either.
+        db::Query query(connection, support::onServer() ? kNothingMatchesOnServer : kNothingMatches);
         const bool row = query.step();
         canceller.join();
         FAIL() << "the step ended without the interrupt, row: " << row;
