@@ -120,12 +120,12 @@ bool cashupClass::readPeriod() {
 void cashupClass::showPeriod(cashup::Period period) {
     m_period = std::move(period);
     const cashup::Summary& summary = m_period.summary;
-    ui::TextTable counts(countsTable->records().columnCount());
+    table::TextTable counts(countsTable->records().columnCount());
     for (const cashup::PastCount& past : m_period.counts)
         for (const std::string& cell : past.cells) counts.addCell(cell);
     countsTable->setRows(std::move(counts));
 
-    ui::TextTable lines(summaryTable->records().columnCount());
+    table::TextTable lines(summaryTable->records().columnCount());
     for (const cashup::MethodLine& line : summary.methods)
         lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
     if (summary.unreadable > 0) lines.addRow({cashup::unreadableLine(summary.unreadable), {}, {}});

@@ -58,7 +58,9 @@ class Backend {
     virtual void rollback() = 0;
 };
 
-std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting);
-std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting);
+std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting,
+                                    std::shared_ptr<Interrupt> interrupt);
+std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting,
+                                      std::shared_ptr<Interrupt> interrupt);
 
 }  // namespace db::detail

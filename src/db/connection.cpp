@@ -99,10 +99,26 @@ Settings Settings::named(std::string target) {
     return server ? postgres(std::move(target)) : sqlite(std::move(target));
 }
 
-Connection::Connection(const Settings& settings, WaitHook whileWaiting)
+void Interrupt::request() {
+    m_requested.store(true, std::memory_order_relaxed);
+    std::lock_guard lock(m_mutex);
+    if (m_cancel) m_cancel();
+}
+
+void Interrupt::attach(std::function<void()> cancel) {
+    std::lock_guard lock(m_mutex);
+    m_cancel = std::move(cancel);
+}
+
+void Interrupt::detach() {
+    std::lock_guard lock(m_mutex);
+    m_cancel = nullptr;
+}
+
+Connection::Connection(const Settings& settings, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
     : m_backend(settings.engine() == Engine::SQLite
-                    ? detail::openSqlite(settings.file, std::move(whileWaiting))
-                    : detail::openPostgres(settings.server, std::move(whileWaiting))) {}
+                    ? detail::openSqlite(settings.file, std::move(whileWaiting), std::move(interrupt))
+                    : detail::openPostgres(settings.server, std::move(whileWaiting), std::move(interrupt))) {}
 
 Connection::Connection(const std::string& file) : Connection(Settings::sqlite(file)) {}
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,18 +75,40 @@ struct Settings {
 // server that is slow to answer), so the caller can keep its windows painted.
 using WaitHook = std::function<void()>;
 
+// Asked from any thread to end the work of the connections it was given to: the statement running
+// on one fails at once with the engine's own message (SQLite's "interrupted", the server's
+// "canceling statement due to user request"), and so does every later one. For a worker that
+// waits inside one long step, such as a search over millions of lines that match nothing.
+class Interrupt {
+  public:
+    void request();
+    bool requested() const { return m_requested.load(std::memory_order_relaxed); }
+
+    // For the engines: `cancel` is called by request() on the caller's thread, until detach().
+    void attach(std::function<void()> cancel);
+    void detach();
+
+  private:
+    std::atomic<bool> m_requested{false};
+    std::mutex m_mutex;
+    std::function<void()> m_cancel;
+};
+
 namespace detail {
 class Backend;
 class Cursor;
 class Prepared;
 }  // namespace detail
 
-// A connection that lives for one action. SQLite: the file opened read-write (created empty when
-// it is missing), synchronous=FULL. PostgreSQL: one session on the server. Either waits up to 5 s
-// for a lock held by another connection. Every write outside a transaction commits on its own.
+// A connection that lives for one action, used by one thread at a time. SQLite: the file opened
+// read-write (created empty when it is missing), synchronous=FULL, without SQLite's own mutex (the
+// connection is never shared between threads at once). PostgreSQL: one session on the server.
+// Either waits up to 5 s for a lock held by another connection. Every write outside a transaction
+// commits on its own. An `interrupt`, when given, can end its statements from another thread.
 class Connection {
   public:
-    explicit Connection(const Settings& settings = Settings{}, WaitHook whileWaiting = {});
+    explicit Connection(const Settings& settings = Settings{}, WaitHook whileWaiting = {},
+                        std::shared_ptr<Interrupt> interrupt = {});
     explicit Connection(const std::string& file);
     ~Connection();
     Connection(Connection&&) noexcept;

@@ -14,6 +14,8 @@ namespace db::detail {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// How many virtual machine steps pass between two looks at the interrupt: a few microseconds.
+constexpr int kInterruptSteps = 1000;
 
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -127,12 +129,19 @@ class SqlitePrepared final : public Prepared {
 
 class SqliteBackend final : public Backend {
   public:
-    SqliteBackend(const std::string& file, WaitHook whileWaiting)
-        : m_db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs),
-          m_whileWaiting(std::move(whileWaiting)) {
+    SqliteBackend(const std::string& file, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
+        : m_db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMs),
+          m_whileWaiting(std::move(whileWaiting)),
+          m_interrupt(std::move(interrupt)) {
         // With a hook the wait is ours, so the caller can go on painting; without one SQLite
         // sleeps through it on its own.
-        if (m_whileWaiting) sqlite3_busy_handler(m_db.getHandle(), &SqliteBackend::onBusy, this);
+        if (m_whileWaiting || m_interrupt)
+            sqlite3_busy_handler(m_db.getHandle(), &SqliteBackend::onBusy, this);
+        // The engine looks at the interrupt from its own thread, so the connection is never touched
+        // from another one.
+        if (m_interrupt)
+            sqlite3_progress_handler(m_db.getHandle(), kInterruptSteps, &SqliteBackend::onProgress,
+                                     m_interrupt.get());
     }
 
     Engine engine() const override { return Engine::SQLite; }
@@ -170,6 +179,8 @@ class SqliteBackend final : public Backend {
     // pragma reads the file, and a file that is not a database must fail inside the action, where
     // its guard reports it.
     sqlite3* handle() {
+        // A statement too short for the progress handler's look is refused here.
+        if (m_interrupt && m_interrupt->requested()) throw Error("interrupted");
         if (!m_configured) {
             m_db.exec("PRAGMA synchronous=FULL");
             m_configured = true;
@@ -177,26 +188,31 @@ class SqliteBackend final : public Backend {
         return m_db.getHandle();
     }
 
+    static int onProgress(void* interrupt) { return static_cast<Interrupt*>(interrupt)->requested() ? 1 : 0; }
+
     static int onBusy(void* self, int attempt) {
         auto& backend = *static_cast<SqliteBackend*>(self);
         const auto now = std::chrono::steady_clock::now();
         if (attempt == 0) backend.m_waitStarted = now;
         if (now - backend.m_waitStarted >= std::chrono::milliseconds(kBusyTimeoutMs)) return 0;
-        backend.m_whileWaiting();
+        if (backend.m_interrupt && backend.m_interrupt->requested()) return 0;
+        if (backend.m_whileWaiting) backend.m_whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return 1;
     }
 
     SQLite::Database m_db;
     WaitHook m_whileWaiting;
+    std::shared_ptr<Interrupt> m_interrupt;
     bool m_configured = false;
     std::chrono::steady_clock::time_point m_waitStarted;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting) {
-    return std::make_unique<SqliteBackend>(file, std::move(whileWaiting));
+std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting,
+                                    std::shared_ptr<Interrupt> interrupt) {
+    return std::make_unique<SqliteBackend>(file, std::move(whileWaiting), std::move(interrupt));
 }
 
 }  // namespace db::detail
