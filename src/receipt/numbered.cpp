@@ -20,16 +20,13 @@ std::vector<std::string> taxByRateLines(const std::string& taxByRate) {
     return lines;
 }
 
-std::vector<Line> saleReceipt(db::Connection& connection, const journal::Record& record, bool copy) {
+std::vector<Line> numberedReceipt(const journal::Record& record, const std::vector<Line>& items, bool copy) {
     const std::string number = journal::ReceiptNumber{record.till, record.seq}.text();
     std::vector<Line> lines{textLine("Receipt " + number), textLine(record.hash.substr(0, 8)),
                             barcodeLine(number)};
     if (copy) lines.push_back(textLine("Copy"));
     lines.push_back(textLine("Qty Item Amount"));
-    if (const std::optional<journal::SaleLines> ids = journal::parseSaleLines(record.lines))
-        for (const std::int64_t id : ids->ids)
-            if (const std::optional<db::Row> row = connection.fetchFirst(kStoredLine, {id}))
-                lines.push_back(itemLine((*row)[0].display(), (*row)[1].display()));
+    lines.insert(lines.end(), items.begin(), items.end());
     // The totals as Print writes them: only the Total when the tax is nil.
     const journal::TaxByRate byRate =
         journal::TaxByRate::parse(record.taxByRate).value_or(journal::TaxByRate());
@@ -41,6 +38,15 @@ std::vector<Line> saleReceipt(db::Connection& connection, const journal::Record&
     lines.push_back(textLine("Total: " + record.total));
     for (const std::string& line : taxByRateLines(record.taxByRate)) lines.push_back(textLine(line));
     return lines;
+}
+
+std::vector<Line> saleReceipt(db::Connection& connection, const journal::Record& record, bool copy) {
+    std::vector<Line> items;
+    if (const std::optional<journal::SaleLines> ids = journal::parseSaleLines(record.lines))
+        for (const std::int64_t id : ids->ids)
+            if (const std::optional<db::Row> row = connection.fetchFirst(kStoredLine, {id}))
+                items.push_back(itemLine((*row)[0].display(), (*row)[1].display()));
+    return numberedReceipt(record, items, copy);
 }
 
 std::optional<std::vector<Line>> reprintReceipt(db::Connection& connection,
