@@ -159,11 +159,17 @@ std::optional<cashup::Count> cashupClass::typedCount() const {
 void cashupClass::print_x_report() {
     const std::optional<cashup::Count> count = typedCount();
     if (!count) return;
-    // The period as it stands now, not as the screen was last read.
-    if (!readPeriod()) return;
+    // The period as it stands now, not as the screen was last read, recorded as it is read.
+    std::optional<cashup::Reported> reported;
+    if (!ui::guard(m_window, m_context.dialogs,
+                   [&] { reported = m_closing.xReport(var_till.str(), *count, m_context.user); })) {
+        readPeriod();
+        recount();
+        return;
+    }
+    showPeriod(std::move(reported->period));
     recount();
-    printReport(cashup::reportLines({cashup::ReportHeading::Kind::X, 0, {}, m_context.user}, var_till.str(),
-                                    m_period.summary, *count));
+    printReport(reported->lines);
 }
 
 void cashupClass::close_till() {
@@ -197,7 +203,8 @@ void cashupClass::reprint(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= m_period.counts.size()) return;
     std::optional<std::vector<std::string>> report;
     const std::int64_t id = m_period.counts[static_cast<std::size_t>(row)].id;
-    if (ui::guard(m_window, m_context.dialogs, [&] { report = m_closing.copyOf(id); }) && report)
+    if (ui::guard(m_window, m_context.dialogs, [&] { report = m_closing.copyOf(id, m_context.user); }) &&
+        report)
         printReport(*report);
 }
 

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "cashup/cashup_sql.h"
+#include "cashup/journal_figures.h"
 #include "db/schema.h"
+#include "journal/journal.h"
 
 namespace cashup {
 namespace {
@@ -35,6 +37,10 @@ Period readPeriod(db::Connection& connection, const std::string& till) {
         past.id = idOf(counts.text(shown));
     }
     return period;
+}
+
+void appendLines(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
 }
 
 }  // namespace
@@ -91,15 +97,38 @@ Closed Closing::close(const Period& shown, const Count& count, const std::string
                         amountText(count.openingFloat), amountText(count.expected(summary)),
                         amountText(count.counted), amountText(count.difference(summary)), period.lastToId + 1,
                         summary.empty() ? period.lastToId : summary.lastId});
+    std::optional<JournalFigures> figures;
+    if (journal::present(connection))
+        figures =
+            recordReport(connection, {std::string(journal::kZReport), period.till, closedAt, user, number},
+                         summary, period.lastToId);
     transaction.commit();
     closed.stored = true;
     closed.report =
         reportLines({ReportHeading::Kind::Z, number, closedAt, user}, period.till, summary, count);
+    if (figures) appendLines(closed.report, journalLines(*figures));
     return closed;
 }
 
-std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId) const {
+Reported Closing::xReport(const std::string& till, const Count& count, const std::string& user) const {
     db::Connection connection = connect();
+    db::Transaction transaction(connection, db::Transaction::Writing{});
+    Reported reported;
+    reported.period = readPeriod(connection, till);
+    const std::string at = platform::format(m_clock.now(), "%Y-%m-%d %H:%M:%S");
+    std::optional<JournalFigures> figures;
+    if (journal::present(connection))
+        figures = recordReport(connection, {std::string(journal::kXReport), till, at, user, 0},
+                               reported.period.summary, reported.period.lastToId);
+    transaction.commit();
+    reported.lines = reportLines({ReportHeading::Kind::X, 0, {}, user}, till, reported.period.summary, count);
+    if (figures) appendLines(reported.lines, journalLines(*figures));
+    return reported;
+}
+
+std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId, const std::string& user) const {
+    db::Connection connection = connect();
+    db::Transaction transaction(connection, db::Transaction::Writing{});
     const std::optional<db::Row> stored = connection.fetchFirst(cashup_sql::kCount, {countId});
     if (!stored) return std::nullopt;
     const db::Row& c = *stored;
@@ -109,8 +138,26 @@ std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId) co
                        {till, idOf(c[6].display()), idOf(c[7].display())});
     addAll(summary, payments);
     const Count count{storedCents(c[4].display()).value_or(0), storedCents(c[5].display()).value_or(0)};
-    return reportLines({ReportHeading::Kind::ZCopy, idOf(c[1].display()), c[2].display(), c[3].display()},
-                       till, summary, count);
+    const long long number = idOf(c[1].display());
+    std::vector<std::string> lines = reportLines(
+        {ReportHeading::Kind::ZCopy, number, c[2].display(), c[3].display()}, till, summary, count);
+    if (journal::present(connection)) {
+        // The copy is recorded before it prints; without its record it does not print.
+        const std::optional<JournalFigures> figures =
+            figuresOfZ(connection, till, number, idOf(c[6].display()), idOf(c[7].display()));
+        if (figures) appendLines(lines, journalLines(*figures));
+        const std::string at = platform::format(m_clock.now(), "%Y-%m-%d %H:%M:%S");
+        journal::append(connection, {till,
+                                     std::string(journal::kCopy),
+                                     at,
+                                     user,
+                                     std::nullopt,
+                                     "0.00",
+                                     {},
+                                     journal::formatZLines(number)});
+    }
+    transaction.commit();
+    return lines;
 }
 
 }  // namespace cashup

@@ -10,6 +10,7 @@
 #include "pos/pos.h"
 #include "pos/trace.h"
 #include "receipt/lines.h"
+#include "receipt/numbered.h"
 #include "receipt/window_print.h"
 #include "ui/guard.h"
 #include "ui/text.h"
@@ -72,11 +73,18 @@ void posClass::save() {
         trace("billdate = " + pos::billDate(now));
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
-        m_till.saveBill(m_cart.lines(),
-                        {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()},
-                        now);
+        const pos::Stored stored = m_till.saveBill(
+            m_cart.lines(), {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()},
+            now);
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
+        // On a database with the journal the stored sale prints as its numbered receipt.
+        if (stored.record) {
+            std::vector<print::Line> items;
+            for (const pos::CartLine& line : m_cart.lines())
+                items.push_back(print::itemLine(line.item, line.amount));
+            print::printNumbered(window, m_context, print::numberedReceipt(*stored.record, items, false));
+        }
 
         m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
         btnClearDisplay(true);
@@ -99,6 +107,11 @@ void posClass::btnClearDisplay(bool datasaved) {
         !m_context.dialogs.question(window,
                                     QStringLiteral("Are you sure you want to clear without saving the bill?"),
                                     ui::Answer::No))
+        return;
+    // A bill cleared without saving is kept in the journal first; when it cannot be, the cart stays.
+    if (!datasaved && !m_cart.lines().empty() && !ui::guard(window, m_context.dialogs, [&] {
+            m_till.recordAborted(m_cart.lines(), m_context.clock.now());
+        }))
         return;
     operator_.clear();
     m_tendered.clear();

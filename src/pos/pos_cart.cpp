@@ -13,6 +13,7 @@
 #include "pos/trace.h"
 #include "receipt/lines.h"
 #include "ui/connected.h"
+#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/text.h"
 
@@ -91,6 +92,10 @@ void posClass::delete_() {
         return;
     }
     const int row = POS_record->selectedRows().front();
+    // The line is kept in the journal before it goes; when it cannot be, the cart stays as it was.
+    const pos::CartLine line = m_cart.lines().at(static_cast<std::size_t>(row));
+    if (!ui::guard(window, m_context.dialogs, [&] { m_till.recordVoid(line, m_context.clock.now()); }))
+        return;
     POS_record->removeRow(row);
     m_cart.remove(static_cast<std::size_t>(row));
     rewriteReceipt();

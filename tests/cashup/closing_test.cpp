@@ -94,12 +94,12 @@ TEST_F(Closing, ACloseStoresTheCountAndItsReportAndACopyPrintsTheSame) {
               closed.report.end());
 
     const std::optional<Lines> copy =
-        closing.copyOf(closed.period.counts.empty() ? 1 : closed.period.counts[0].id);
+        closing.copyOf(closed.period.counts.empty() ? 1 : closed.period.counts[0].id, "boss");
     ASSERT_TRUE(copy);
     Lines expected = closed.report;
     expected[0] = "Z report 1 Copy";
     EXPECT_EQ(*copy, expected);
-    EXPECT_FALSE(closing.copyOf(999));
+    EXPECT_FALSE(closing.copyOf(999, "boss"));
 }
 
 TEST_F(Closing, APeriodClosedElsewhereSinceItWasReadStoresNothingAndComesBackAsItIsNow) {
