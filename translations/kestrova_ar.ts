@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;لا</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Error due to : </source>
+        <translation>خطأ بسبب: </translation>
+    </message>
+</context>
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>نظام Kestrova لنقاط البيع</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
+        <translation>مرحبًا بكم في نظام Kestrova لنقاط البيع		الإصدار 10		 التاريخ: %1		 الوقت: %2</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>مرحبًا بكم في نظام Kestrova لنقاط البيع		 التاريخ: %1		 الوقت: %2</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Store Info</source>
+        <translation>بيانات المتجر</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>المنتجات</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>المبيعات</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>المستخدم</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>جرد الصندوق</translation>
+    </message>
+</context>
+<context>
     <name>Login_System</name>
     <message>
         <source>Kestrova Point of Sale System
@@ -42,6 +115,244 @@ and keep your password to yourself.</source>
     <message>
         <source>Invalid USERNAME / PASSWORD</source>
         <translation>اسم المستخدم / كلمة المرور غير صحيحة</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Logout</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Cash</source>
+        <translation>نقدًا</translation>
+    </message>
+    <message>
+        <source>Visa Card</source>
+        <translation>بطاقة فيزا</translation>
+    </message>
+    <message>
+        <source>Master Card</source>
+        <translation>ماستركارد</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Success</source>
+        <translation>تم بنجاح</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete?</source>
+        <translation>هل تريد الحذف فعلًا؟</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>اختر خيار البحث</translation>
+    </message>
+    <message>
+        <source>Search input should be required</source>
+        <translation>أدخل نص البحث</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>لم يتم العثور على أي سجل</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختر</translation>
+    </message>
+    <message>
+        <source>Search by</source>
+        <translation>البحث حسب</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>نص البحث</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+</context>
+<context>
+    <name>posClass</name>
+    <message>
+        <source>Please add some items to print</source>
+        <translation>يرجى إضافة أصناف قبل الطباعة</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>لا يوجد شيء للحفظ</translation>
+    </message>
+    <message>
+        <source>Please print the bill first before you save this bill?</source>
+        <translation>يرجى طباعة الفاتورة قبل حفظها. هل تريد حفظ هذه الفاتورة؟</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>تم بنجاح</translation>
+    </message>
+    <message>
+        <source>Bill saved Successfully</source>
+        <translation>تم حفظ الفاتورة بنجاح</translation>
+    </message>
+    <message>
+        <source>No cash drawer is set</source>
+        <translation>لم يتم إعداد درج النقود</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear without saving the bill?</source>
+        <translation>هل أنت متأكد من المسح دون حفظ الفاتورة؟</translation>
+    </message>
+    <message>
+        <source>No product with code %1</source>
+        <translation>لا يوجد منتج بالرمز %1</translation>
+    </message>
+    <message>
+        <source>Loose Item Price must be required</source>
+        <translation>سعر الصنف الحر مطلوب</translation>
+    </message>
+    <message>
+        <source>Price must be a number</source>
+        <translation>يجب أن يكون السعر رقمًا</translation>
+    </message>
+    <message>
+        <source>Tax must be a number</source>
+        <translation>يجب أن تكون الضريبة رقمًا</translation>
+    </message>
+    <message>
+        <source>Nothing to delete</source>
+        <translation>لا يوجد شيء للحذف</translation>
+    </message>
+    <message>
+        <source>Please select an item to delete</source>
+        <translation>يرجى تحديد صنف لحذفه</translation>
+    </message>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>نظام Kestrova لنقاط البيع</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>مرحبًا بكم في نظام Kestrova لنقاط البيع		 التاريخ: %1		 الوقت: %2</translation>
+    </message>
+    <message>
+        <source>Loose Item</source>
+        <translation>صنف حر</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>إدراج</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>ضريبة%</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>الضريبة %</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>الضريبة</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>الإيصال</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>الصافي</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>طريقة الدفع</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>المدفوع</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>الباقي</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>دفع</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>حذف صنف</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>%1 | Kestrova Point of Sale System
+For any Technical Issue contact: %2</source>
+        <translation>%1 | نظام Kestrova لنقاط البيع
+لأي مشكلة تقنية تواصل مع: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout without saving the bill?</source>
+        <translation>هل أنت متأكد من تسجيل الخروج دون حفظ الفاتورة؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit without saving the bill?</source>
+        <translation>هل أنت متأكد من الخروج دون حفظ الفاتورة؟</translation>
+    </message>
+    <message>
+        <source>Please add some items to pay</source>
+        <translation>يرجى إضافة أصناف قبل الدفع</translation>
     </message>
 </context>
 </TS>

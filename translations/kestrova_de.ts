@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Error due to : </source>
+        <translation>Fehler aufgrund von: </translation>
+    </message>
+</context>
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>Kestrova Kassensystem</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
+        <translation>Willkommen beim Kestrova Kassensystem		Version 10		 Datum: %1		 Uhrzeit: %2</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>Willkommen beim Kestrova Kassensystem		 Datum: %1		 Uhrzeit: %2</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Store Info</source>
+        <translation>Firmendaten</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>Abrechnung</translation>
+    </message>
+</context>
+<context>
     <name>Login_System</name>
     <message>
         <source>Kestrova Point of Sale System
@@ -43,6 +116,244 @@ behalten Sie für sich.</translation>
     <message>
         <source>Invalid USERNAME / PASSWORD</source>
         <translation>BENUTZERNAME / PASSWORT ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Visa Card</source>
+        <translation>Visa-Karte</translation>
+    </message>
+    <message>
+        <source>Master Card</source>
+        <translation>Mastercard</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete?</source>
+        <translation>Wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>Bitte ein Suchfeld wählen</translation>
+    </message>
+    <message>
+        <source>Search input should be required</source>
+        <translation>Bitte einen Suchbegriff eingeben</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>Kein Eintrag gefunden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Search by</source>
+        <translation>Suchen nach</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>posClass</name>
+    <message>
+        <source>Please add some items to print</source>
+        <translation>Bitte zuerst Artikel zum Drucken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>Nichts zu speichern</translation>
+    </message>
+    <message>
+        <source>Please print the bill first before you save this bill?</source>
+        <translation>Bitte drucken Sie den Beleg vor dem Speichern. Beleg jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Bill saved Successfully</source>
+        <translation>Beleg erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>No cash drawer is set</source>
+        <translation>Keine Kassenschublade eingerichtet</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear without saving the bill?</source>
+        <translation>Wirklich leeren, ohne den Beleg zu speichern?</translation>
+    </message>
+    <message>
+        <source>No product with code %1</source>
+        <translation>Kein Artikel mit dem Code %1</translation>
+    </message>
+    <message>
+        <source>Loose Item Price must be required</source>
+        <translation>Bitte einen Preis für den freien Artikel eingeben</translation>
+    </message>
+    <message>
+        <source>Price must be a number</source>
+        <translation>Der Preis muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Tax must be a number</source>
+        <translation>Der Steuersatz muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>Nothing to delete</source>
+        <translation>Nichts zu entfernen</translation>
+    </message>
+    <message>
+        <source>Please select an item to delete</source>
+        <translation>Bitte einen Artikel zum Entfernen auswählen</translation>
+    </message>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>Kestrova Kassensystem</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>Willkommen beim Kestrova Kassensystem		 Datum: %1		 Uhrzeit: %2</translation>
+    </message>
+    <message>
+        <source>Loose Item</source>
+        <translation>Freier Artikel</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>MwSt%</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>MwSt. %</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>MwSt.</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Beleg</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Rückgeld</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bezahlen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>%1 | Kestrova Point of Sale System
+For any Technical Issue contact: %2</source>
+        <translation>%1 | Kestrova Kassensystem
+Bei technischen Problemen wenden Sie sich an: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout without saving the bill?</source>
+        <translation>Wirklich abmelden, ohne den Beleg zu speichern?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit without saving the bill?</source>
+        <translation>Wirklich beenden, ohne den Beleg zu speichern?</translation>
+    </message>
+    <message>
+        <source>Please add some items to pay</source>
+        <translation>Bitte zuerst Artikel zum Bezahlen hinzufügen</translation>
     </message>
 </context>
 </TS>

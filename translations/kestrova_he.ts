@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;כן</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;לא</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Error due to : </source>
+        <translation>שגיאה בגלל: </translation>
+    </message>
+</context>
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		גרסה 10		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>תפריט</translation>
+    </message>
+    <message>
+        <source>Store Info</source>
+        <translation>פרטי החנות</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>קטגוריה</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>מוצרים</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>מכירות</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>משתמש</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>סגירת קופה</translation>
+    </message>
+</context>
+<context>
     <name>Login_System</name>
     <message>
         <source>Kestrova Point of Sale System
@@ -42,6 +115,244 @@ and keep your password to yourself.</source>
     <message>
         <source>Invalid USERNAME / PASSWORD</source>
         <translation>שם משתמש / סיסמה שגויים</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Logout</source>
+        <translation>התנתקות</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Cash</source>
+        <translation>מזומן</translation>
+    </message>
+    <message>
+        <source>Visa Card</source>
+        <translation>כרטיס ויזה</translation>
+    </message>
+    <message>
+        <source>Master Card</source>
+        <translation>מאסטרקארד</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete?</source>
+        <translation>האם באמת למחוק?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>יש לבחור אפשרות חיפוש</translation>
+    </message>
+    <message>
+        <source>Search input should be required</source>
+        <translation>יש להזין טקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>לא נמצאה רשומה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>בחירה</translation>
+    </message>
+    <message>
+        <source>Search by</source>
+        <translation>חיפוש לפי</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>טקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+</context>
+<context>
+    <name>posClass</name>
+    <message>
+        <source>Please add some items to print</source>
+        <translation>יש להוסיף פריטים לפני ההדפסה</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>אין מה לשמור</translation>
+    </message>
+    <message>
+        <source>Please print the bill first before you save this bill?</source>
+        <translation>יש להדפיס את החשבון לפני השמירה. לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Bill saved Successfully</source>
+        <translation>החשבון נשמר בהצלחה</translation>
+    </message>
+    <message>
+        <source>No cash drawer is set</source>
+        <translation>לא הוגדרה מגירת מזומנים</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear without saving the bill?</source>
+        <translation>לנקות בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>No product with code %1</source>
+        <translation>אין מוצר עם הקוד %1</translation>
+    </message>
+    <message>
+        <source>Loose Item Price must be required</source>
+        <translation>יש להזין מחיר לפריט החופשי</translation>
+    </message>
+    <message>
+        <source>Price must be a number</source>
+        <translation>המחיר חייב להיות מספר</translation>
+    </message>
+    <message>
+        <source>Tax must be a number</source>
+        <translation>המס חייב להיות מספר</translation>
+    </message>
+    <message>
+        <source>Nothing to delete</source>
+        <translation>אין מה למחוק</translation>
+    </message>
+    <message>
+        <source>Please select an item to delete</source>
+        <translation>יש לבחור פריט למחיקה</translation>
+    </message>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Loose Item</source>
+        <translation>פריט חופשי</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>מחיר</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>מע&quot;מ%</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>מע&quot;מ %</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>מע&quot;מ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>קבלה</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>סכום ביניים</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>סה&quot;כ</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>אמצעי תשלום</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>התקבל</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>עודף</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>תשלום</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>הסרת פריט</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>%1 | Kestrova Point of Sale System
+For any Technical Issue contact: %2</source>
+        <translation>%1 | מערכת הקופה Kestrova
+לכל תקלה טכנית יש לפנות אל: %2</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout without saving the bill?</source>
+        <translation>להתנתק בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit without saving the bill?</source>
+        <translation>לצאת בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Please add some items to pay</source>
+        <translation>יש להוסיף פריטים לפני התשלום</translation>
     </message>
 </context>
 </TS>

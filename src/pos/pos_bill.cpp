@@ -36,7 +36,7 @@ void posClass::rewriteReceipt() {
 void posClass::iPrint() {
     if (is_treeview_empty(POS_record)) {
         trace("The TreeView is empty.");
-        m_context.dialogs.error(window, QStringLiteral("Please add some items to print"));
+        m_context.dialogs.error(window, tr("Please add some items to print"));
         return;
     }
     trace("The TreeView is not empty.");
@@ -60,13 +60,12 @@ void posClass::save() {
     // a cashier who saw nothing happen could clear a bill that was never stored.
     ui::guardAndReport(window, m_context.dialogs, "Save", [&] {
         if (is_treeview_empty(POS_record)) {
-            m_context.dialogs.error(window, QStringLiteral("Nothing to save"));
+            m_context.dialogs.error(window, tr("Nothing to save"));
             return;
         }
         trace("The TreeView is not empty");
-        if (!m_context.dialogs.question(
-                window, QStringLiteral("Please print the bill first before you save this bill?"),
-                ui::Answer::Yes))
+        if (!m_context.dialogs.question(window, tr("Please print the bill first before you save this bill?"),
+                                        ui::Answer::Yes))
             return;
         const platform::LocalTime now = m_context.clock.now();
         trace("billno = " + std::to_string(pos::billNumber(now)));
@@ -86,14 +85,14 @@ void posClass::save() {
             print::printNumbered(window, m_context, print::numberedReceipt(*stored.record, items, false));
         }
 
-        m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
+        m_context.dialogs.info(window, tr("Success"), tr("Bill saved Successfully"));
         btnClearDisplay(true);
     });
 }
 
 void posClass::noSale() {
     if (!m_context.printing.readable() || m_context.printing.destination().drawerPin == 0) {
-        m_context.dialogs.error(window, QStringLiteral("No cash drawer is set"));
+        m_context.dialogs.error(window, tr("No cash drawer is set"));
         return;
     }
     // Kept before the drawer opens: an opening is never left out of the till's count.
@@ -104,8 +103,7 @@ void posClass::noSale() {
 
 void posClass::btnClearDisplay(bool datasaved) {
     if (!is_treeview_empty(POS_record) && !datasaved &&
-        !m_context.dialogs.question(window,
-                                    QStringLiteral("Are you sure you want to clear without saving the bill?"),
+        !m_context.dialogs.question(window, tr("Are you sure you want to clear without saving the bill?"),
                                     ui::Answer::No))
         return;
     // A bill cleared without saving is kept in the journal first; when it cannot be, the cart stays.
