@@ -44,4 +44,357 @@ and keep your password to yourself.</source>
         <translation>اسم المستخدم / كلمة المرور غير صحيحة</translation>
     </message>
 </context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>اسم المنتج</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>الاتصال</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>غير نشط</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>موظف</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>المسؤول</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>نظام نقاط البيع كيستروفا</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>إدارة فئات المنتجات</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>رمز الفئة</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>اسم الفئة</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>يرجى اختيار فئة من القائمة</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>حدث خطأ، يرجى المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>تم حذف الفئة بنجاح</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>تمت إضافة الفئة بنجاح</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>الفئة موجودة مسبقًا، جرّب رمزًا آخر</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>جميع الحقول مطلوبة</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>تم تحديث الفئة بنجاح</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>جميع الحقول مطلوبة</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختر</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>نقطة بيع كيستروفا</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>السعر</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>الضريبة</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>اختر منتجًا من القائمة</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>منتج غير صالح</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>تم حذف المنتج بنجاح</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>إدارة بيانات المنتجات</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>رمز المنتج</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>البحث عن منتج</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>تمت إضافة المنتج بنجاح</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>المنتج موجود مسبقًا، جرّب رمزًا آخر</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>حقول الفئة والرمز والاسم والسعر مطلوبة</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>تم تحديث المنتج بنجاح</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>يرجى اختيار منتج من القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>نظام نقاط البيع كيستروفا</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>رقم المتجر</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>رقم المتجر المطلوب البحث عنه</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>بيانات المتجر</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>رقم متجر الصف المختار، للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>رقم الترخيص</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>رقم المتجر</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>اسم المتجر</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>الترخيص</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>تم تحديث بيانات المتجر بنجاح</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>رقم المتجر غير صالح</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>رقم المتجر مطلوب</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>لم يُعثر على أي سجل</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>رقم المتجر مطلوب</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>نظام شؤون الموظفين كيستروفا</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>البحث عن مستخدم</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>بيانات المستخدم</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>الاتصال</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>رقم المستخدم مطلوب</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>رقم المستخدم غير صالح</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>تم حذف المستخدم بنجاح</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>تمت إضافة المستخدم بنجاح</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>رقم المستخدم هذا مستخدم مسبقًا، جرّب رقمًا آخر</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>رقم المستخدم وكلمة المرور والاسم مطلوبة</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>تم تحديث المستخدم بنجاح</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>رقم الموظف غير صالح</translation>
+    </message>
+</context>
 </TS>

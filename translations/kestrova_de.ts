@@ -45,4 +45,357 @@ behalten Sie für sich.</translation>
         <translation>BENUTZERNAME / PASSWORT ungültig</translation>
     </message>
 </context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrator</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>Kestrova Kassensystem</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>Produktkategorien verwalten</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>Kategoriecode</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>Bitte eine Kategorie aus der Liste wählen</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>Fehler, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>Kategorie gelöscht</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>Kategorie hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>Diese Kategorie gibt es schon, bitte einen anderen Code wählen</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>Bitte alle Felder ausfüllen</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>Kategorie geändert</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>Bitte alle Felder ausfüllen</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>Kestrova Kasse</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kat.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>Bitte ein Produkt aus der Liste wählen</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>Unbekanntes Produkt</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>Produkt gelöscht</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>Produktdaten verwalten</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Produktcode</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>Produkt suchen</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>Produkt hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>Dieses Produkt gibt es schon, bitte einen anderen Code wählen</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>Kategorie, Code, Bezeichnung und Preis sind Pflichtfelder</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>Produkt geändert</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>Bitte ein Produkt aus der Liste wählen</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>Kestrova Kassensystem</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>Filial-Nr.</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>Die gesuchte Filialnummer</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>Filialdaten</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>Filialnummer der gewählten Zeile, nur lesbar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>Lizenz-Nr.</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>Filial-Nr.</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>Filialname</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>Filialdaten geändert</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>Unbekannte Filialnummer</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>Bitte die Filialnummer angeben</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>Kein Eintrag gefunden</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>Bitte die Filialnummer angeben</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>Kestrova Personalverwaltung</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>Benutzer suchen</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>Bitte die Benutzerkennung angeben</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>Unbekannte Benutzerkennung</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>Benutzer gelöscht</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>Benutzer hinzugefügt</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>Diese Benutzerkennung ist schon vergeben, bitte eine andere wählen</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>Benutzerkennung, Passwort und Name sind Pflichtfelder</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>Benutzer geändert</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>Unbekannte Mitarbeiterkennung</translation>
+    </message>
+</context>
 </TS>

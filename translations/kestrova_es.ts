@@ -45,4 +45,357 @@ comparta su contraseña.</translation>
         <translation>USUARIO / CONTRASEÑA incorrectos</translation>
     </message>
 </context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>Sistema de punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>Gestionar categorías de productos</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>Código de categoría</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Nombre de categoría</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>Seleccione una categoría de la lista</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>Error, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>Categoría eliminada correctamente</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>Categoría añadida correctamente</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>La categoría ya existe, pruebe con otra</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>Categoría actualizada correctamente</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>Punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imp.</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>Seleccione un producto de la lista</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>Producto no válido</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>Producto eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>Gestionar productos</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>Buscar producto</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>Producto añadido correctamente</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>El producto ya existe, pruebe con otro</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>Categoría, código, nombre y precio son obligatorios</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>Producto actualizado correctamente</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>Seleccione un producto de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>Sistema de punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>N.º tienda</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>El número de tienda que se busca</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>Datos de la tienda</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>Número de tienda de la fila elegida, solo lectura</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>N.º licencia</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>N.º tienda</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>Datos de la tienda actualizados</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>Número de tienda no válido</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>El número de tienda es obligatorio</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>No se encontró ningún registro</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>El número de tienda es obligatorio</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>Gestión de personal Kestrova</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>Buscar usuario</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>Datos del usuario</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID usuario</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>El ID de usuario es obligatorio</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>ID de usuario no válido</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>Usuario eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>Usuario añadido correctamente</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>Este ID de usuario ya está asignado, pruebe con otro</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>ID de usuario, contraseña y nombre son obligatorios</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>Usuario actualizado correctamente</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>ID de empleado no válido</translation>
+    </message>
+</context>
 </TS>

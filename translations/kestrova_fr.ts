@@ -45,4 +45,357 @@ votre mot de passe pour vous.</translation>
         <translation>NOM D&apos;UTILISATEUR / MOT DE PASSE incorrect</translation>
     </message>
 </context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Coordonnées</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>Employé</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrateur</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>Système de caisse Kestrova</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>Gérer les catégories de produits</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>Code catégorie</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Nom de catégorie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>Veuillez choisir une catégorie dans la liste</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>Erreur, veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>Catégorie supprimée</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>Catégorie ajoutée</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>Cette catégorie existe déjà, choisissez-en une autre</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>Tous les champs sont obligatoires</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>Catégorie modifiée</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>Tous les champs sont obligatoires</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>Caisse Kestrova</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>Choisissez un produit dans la liste</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>Produit inconnu</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>Produit supprimé</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>Gérer les produits</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Code produit</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>Rechercher un produit</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>Produit ajouté</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>Ce produit existe déjà, choisissez-en un autre</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>Catégorie, code, nom et prix sont obligatoires</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>Produit modifié</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>Veuillez choisir un produit dans la liste</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>Système de caisse Kestrova</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>N° magasin</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>Le numéro de magasin recherché</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>Informations du magasin</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>Numéro de magasin de la ligne choisie, en lecture seule</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>N° licence</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>N° magasin</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>Magasin</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>Informations du magasin modifiées</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>Numéro de magasin inconnu</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>Le numéro de magasin est obligatoire</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>Aucun enregistrement trouvé</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>Le numéro de magasin est obligatoire</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>Gestion du personnel Kestrova</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>Rechercher un utilisateur</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>Informations de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>L&apos;identifiant est obligatoire</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>Identifiant inconnu</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>Utilisateur supprimé</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>Utilisateur ajouté</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>Cet identifiant est déjà attribué, choisissez-en un autre</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>Identifiant, mot de passe et nom sont obligatoires</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>Utilisateur modifié</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>Identifiant employé inconnu</translation>
+    </message>
+</context>
 </TS>
