@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include "db/backend.h"
 
@@ -281,6 +282,9 @@ class PostgresBackend final : public Backend {
     void rollback() override {
         m_inTransaction = false;
         exec("ROLLBACK", {});
+    }
+    void defineAggregate(const std::string& name, AggregateMaker /*make*/) override {
+        throw std::logic_error("no aggregate of the program's own on the server: " + name);
     }
 
     // One statement with parameters; its single result, checked.
