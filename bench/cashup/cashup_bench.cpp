@@ -34,6 +34,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+using bench::fail;
 
 constexpr int kRows = 1'000'000;
 constexpr int kTills = 4;
@@ -179,13 +180,6 @@ bench::BareCashUp readBare(const db::Settings& settings, long long& bills) {
         shown.counts.push_back(cells);
     }
     return shown;
-}
-
-// Ends the run as failed with `message`; the library keeps a copy of it in some versions only.
-void fail(benchmark::State& state, const std::string& message) {
-    static std::string kept;
-    kept = message;
-    state.SkipWithError(kept.c_str());
 }
 
 // Shows the window and waits until it is drawn; false when it never was.
