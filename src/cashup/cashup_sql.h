@@ -22,11 +22,13 @@ inline constexpr const char* kSumsAfterSqlite =
     "select method,count(*),min(id),stored_cents_sum(total) from bill_payment where till = ? and id > ? "
     "and id <= ? group by method";
 // On the server: the totals of the stored form, the whole part without leading zeros, summed as
-// cents in numeric, which has no bound; null for a method with any total of another form.
+// cents in numeric, which has no bound; null for a method with any total of another form. Each
+// total is matched once (`offset 0` keeps the inner select from being merged into the sums).
 inline constexpr const char* kSumsAfterServer =
-    "select method,count(*),min(id),case when bool_and(coalesce(total ~ '^-?(0|[1-9][0-9]*)[.][0-9]{2}$', "
-    "false)) then sum(case when total ~ '^-?(0|[1-9][0-9]*)[.][0-9]{2}$' then replace(total,'.','')::numeric "
-    "end) end from bill_payment where till = ? and id > ? and id <= ? group by method";
+    "select method,count(*),min(id),case when bool_and(stored) then sum(case when stored then "
+    "replace(total,'.','')::numeric end) end from (select id,method,total,coalesce(total ~ "
+    "'^-?(0|[1-9][0-9]*)[.][0-9]{2}$',false) as stored from bill_payment where till = ? and id > ? and "
+    "id <= ? offset 0) as period group by method";
 // The first and the last of those payments.
 inline constexpr const char* kFirstAfter =
     "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";

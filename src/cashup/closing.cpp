@@ -121,19 +121,41 @@ Closing::Closing(db::Settings database, const platform::Clock& clock, db::WaitHo
 
 db::Connection Closing::connect() const { return db::Connection(m_database, m_whileWaiting); }
 
-bool Closing::keepsPayments() const {
-    db::Connection connection = connect();
+namespace {
+
+bool keepsPaymentsOn(db::Connection& connection) {
     return db::hasTable(connection, "bill_payment") && db::hasTable(connection, "cash_count");
 }
 
-std::vector<std::string> Closing::tills(const std::string& first) const {
-    db::Connection connection = connect();
+std::vector<std::string> tillsOn(db::Connection& connection, const std::string& first) {
     std::vector<std::string> tills{first};
     for (const db::Row& row : connection.fetchAll(cashup_sql::kTills)) {
         std::string till = row[0].display();
         if (till != first) tills.push_back(std::move(till));
     }
     return tills;
+}
+
+}  // namespace
+
+bool Closing::keepsPayments() const {
+    db::Connection connection = connect();
+    return keepsPaymentsOn(connection);
+}
+
+std::vector<std::string> Closing::tills(const std::string& first) const {
+    db::Connection connection = connect();
+    return tillsOn(connection, first);
+}
+
+Opening Closing::opening(const std::string& first) const {
+    db::Connection connection = connect();
+    Opening opening;
+    opening.keepsPayments = keepsPaymentsOn(connection);
+    if (!opening.keepsPayments) return opening;
+    opening.tills = tillsOn(connection, first);
+    opening.period = readPeriod(connection, first);
+    return opening;
 }
 
 Period Closing::period(const std::string& till) const {
