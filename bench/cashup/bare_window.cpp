@@ -62,7 +62,8 @@ void buildBareCashUp(QWidget* window, const BareCashUp& shown) {
     till->addItems(shown.tills);
     till->setGeometry(130, 65, 220, 30);
     label(window, shown.period, {370, 65, 620, 30});
-    grid(window, {50, 105, 430, 175}, {"Since the last close", "Count", "Total"}, shown.summary, {200, 90, 110});
+    grid(window, {50, 105, 430, 175}, {"Since the last close", "Count", "Total"}, shown.summary,
+         {200, 90, 110});
     const char* captions[] = {"Opening Float", "Counted Cash", "Expected Cash", "Difference"};
     for (int i = 0; i < 4; ++i) {
         label(window, QString::fromLatin1(captions[i]), {510, 105 + 40 * i, 150, 30});

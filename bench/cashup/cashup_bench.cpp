@@ -48,22 +48,28 @@ constexpr long long kLastCounted = kRows - static_cast<long long>(kPeriod) * kTi
 const std::string kFill =
     "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
     "select 25265031,'20261225','2026-12-25 14:30:05','Till ' || (i % 4 + 1),'emp',"
-    "case when i < " + std::to_string(kRows / 2) + " and i % 50 = 0 then 'No Sale' else "
+    "case when i < " +
+    std::to_string(kRows / 2) +
+    " and i % 50 = 0 then 'No Sale' else "
     "case (i / 4) % 4 when 1 then 'Visa Card' when 2 then 'Master Card' else 'Cash' end end,"
-    "case when i < " + std::to_string(kRows / 2) + " and i % 50 = 0 then '0.00' else "
+    "case when i < " +
+    std::to_string(kRows / 2) +
+    " and i % 50 = 0 then '0.00' else "
     "(i % 97 + 1) || '.' || (10 + i % 90) end,'','' from series;"
     "insert into cash_count (till,closed_at,uid,number,opening_float,expected,counted,difference,from_id,"
     "to_id) select 'Till 1','2026-12-24 18:00:00','admin',c,'50.00','1000.00','1000.00','0.00',1,"
-    "case when c = " + std::to_string(kCounts) + " then " + std::to_string(kLastCounted) +
-    " else c end from counts";
+    "case when c = " +
+    std::to_string(kCounts) + " then " + std::to_string(kLastCounted) + " else c end from counts";
 
 void fillSqlite(const std::string& file) {
     sqlite3* db = bench::openBare(file);
-    const std::string sql = "BEGIN; create temp table series as with recursive s(i) as (select 0 union all "
-                            "select i + 1 from s where i < " + std::to_string(kRows - 1) +
-                            ") select i from s; create temp table counts as with recursive s(c) as (select 1 "
-                            "union all select c + 1 from s where c < " + std::to_string(kCounts) +
-                            ") select c from s;" + kFill + "; COMMIT";
+    const std::string sql =
+        "BEGIN; create temp table series as with recursive s(i) as (select 0 union all "
+        "select i + 1 from s where i < " +
+        std::to_string(kRows - 1) +
+        ") select i from s; create temp table counts as with recursive s(c) as (select 1 "
+        "union all select c + 1 from s where c < " +
+        std::to_string(kCounts) + ") select c from s;" + kFill + "; COMMIT";
     bench::check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
 }
@@ -80,8 +86,9 @@ const Read kTillsRead{
     "bill_payment where till > t.till) from t where t.till is not null) select till from t where till is not "
     "null",
     nullptr};
-const Read kLastCountRead{"select to_id,opening_float from cash_count where till = ? order by id desc limit 1",
-                          "select to_id,opening_float from cash_count where till = $1 order by id desc limit 1"};
+const Read kLastCountRead{
+    "select to_id,opening_float from cash_count where till = ? order by id desc limit 1",
+    "select to_id,opening_float from cash_count where till = $1 order by id desc limit 1"};
 const Read kSumsRead{
     "select method,count(*),sum(cast(replace(total,'.','') as integer)) from bill_payment where till = ? and "
     "id > ? group by method",
@@ -89,11 +96,13 @@ const Read kSumsRead{
     "group by method"};
 const Read kFirstRead{"select saved_at from bill_payment where till = ? and id > ? order by id limit 1",
                       "select saved_at from bill_payment where till = $1 and id > $2 order by id limit 1"};
-const Read kLastRead{"select saved_at from bill_payment where till = ? and id > ? order by id desc limit 1",
-                     "select saved_at from bill_payment where till = $1 and id > $2 order by id desc limit 1"};
+const Read kLastRead{
+    "select saved_at from bill_payment where till = ? and id > ? order by id desc limit 1",
+    "select saved_at from bill_payment where till = $1 and id > $2 order by id desc limit 1"};
 const Read kCountsRead{
     "select number,closed_at,uid,expected,counted,difference from cash_count where till = ? order by id desc",
-    "select number,closed_at,uid,expected,counted,difference from cash_count where till = $1 order by id desc"};
+    "select number,closed_at,uid,expected,counted,difference from cash_count where till = $1 order by id "
+    "desc"};
 
 // One bare connection of either engine.
 class Bare {
@@ -134,9 +143,9 @@ class Bare {
         }
         std::vector<const char*> values;
         for (const std::string& param : params) values.push_back(param.c_str());
-        PGresult* result = PQexecParams(m_server, read.postgres ? read.postgres : read.sqlite,
-                                        static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                                        nullptr, 0);
+        PGresult* result =
+            PQexecParams(m_server, read.postgres ? read.postgres : read.sqlite,
+                         static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
         if (PQresultStatus(result) != PGRES_TUPLES_OK) {
             const std::string message = PQresultErrorMessage(result);
             PQclear(result);
@@ -165,8 +174,8 @@ bench::BareCashUp readBare(const db::Settings& settings, long long& bills) {
     shown.openingFloat = last.empty() ? QStringLiteral("0.00") : QString::fromStdString(last[0][1]);
     bills = 0;
     for (const auto& row : bare.rows(kSumsRead, {"Till 1", after})) {
-        shown.summary.push_back({QString::fromStdString(row[0]), QString::fromStdString(row[1]),
-                                 QString::fromStdString(row[2])});
+        shown.summary.push_back(
+            {QString::fromStdString(row[0]), QString::fromStdString(row[1]), QString::fromStdString(row[2])});
         if (row[0] != "No Sale") bills += std::stoll(row[1]);
     }
     const Rows first = bare.rows(kFirstRead, {"Till 1", after});
@@ -207,7 +216,7 @@ void measure(benchmark::State& state, const db::Settings& settings) {
         const QString bills = summary->cell(summary->rowCount() - 1, 1);
         if (bills != QString::number(kPeriod) || counts->rowCount() != kCounts)
             return fail(state, "the screen shows " + bills.toStdString() + " bills and " +
-                                       std::to_string(counts->rowCount()) + " counts");
+                                   std::to_string(counts->rowCount()) + " counts");
         delete window;
 
         start = Clock::now();
@@ -255,15 +264,16 @@ void BM_ServerCashUpOpening(benchmark::State& state) {
     if (!server || !*server) return state.SkipWithError("POS_BENCH_SERVER names no server");
     const std::string schema = "bench_cashup_" + std::to_string(getpid());
     db::Connection(db::Settings::postgres(server)).run("CREATE SCHEMA " + schema);
-    const db::Settings settings = db::Settings::postgres(std::string(server) + " options='-c search_path=" +
-                                                         schema + "'");
+    const db::Settings settings =
+        db::Settings::postgres(std::string(server) + " options='-c search_path=" + schema + "'");
     try {
         db::Connection connection(settings);
         db::createTables(connection);
-        connection.run("create temp table series as select i from generate_series(0, " +
-                       std::to_string(kRows - 1) + ") i; create temp table counts as select c from "
-                       "generate_series(1, " + std::to_string(kCounts) + ") c;" + kFill +
-                       "; analyze bill_payment; analyze cash_count");
+        connection.run(
+            "create temp table series as select i from generate_series(0, " + std::to_string(kRows - 1) +
+            ") i; create temp table counts as select c from "
+            "generate_series(1, " +
+            std::to_string(kCounts) + ") c;" + kFill + "; analyze bill_payment; analyze cash_count");
         measure(state, settings);
     } catch (const std::exception& failure) {
         fail(state, failure.what());

@@ -118,7 +118,8 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     barePanel->setGeometry(panel->geometry());
     bareWindow.resize(screen.window->size());
     bareWindow.show();
-    if (!QTest::qWaitForWindowExposed(&bareWindow)) return bench::fail(state, "the bare window was never drawn");
+    if (!QTest::qWaitForWindowExposed(&bareWindow))
+        return bench::fail(state, "the bare window was never drawn");
     double program = 0, bare = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {

@@ -18,8 +18,8 @@
 #include <QTest>
 #include <QWidget>
 #include <chrono>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "pos/pos.h"
 #include "print/escpos.h"

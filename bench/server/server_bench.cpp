@@ -250,7 +250,8 @@ void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
         pos->save();
         const auto t1 = Clock::now();
         std::cout.rdbuf(previous);
-        if (cart->rowCount() != 0) return bench::fail(state, "bill not saved: " + seams.dialogs.lastText().toStdString());
+        if (cart->rowCount() != 0)
+            return bench::fail(state, "bill not saved: " + seams.dialogs.lastText().toStdString());
         if (bench::rowsOf(shop().settings(), "bill_items") != lines + kBillLines ||
             bench::rowsOf(shop().settings(), "bill_payment") != payments + 1)
             return bench::fail(state, "the save stored fewer rows than the bill's 50 lines and its payment");

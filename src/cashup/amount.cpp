@@ -35,7 +35,8 @@ std::optional<StoredParts> storedParts(std::string_view text) {
     parts.decimals = text.substr(point + 1);
     if (!allDigits(parts.whole) || !allDigits(parts.decimals) || parts.decimals.size() != 2)
         return std::nullopt;
-    if (parts.whole.size() > 1 && parts.whole.front() == '0') return std::nullopt;  // "%.2f" writes no leading zero
+    if (parts.whole.size() > 1 && parts.whole.front() == '0')
+        return std::nullopt;  // "%.2f" writes no leading zero
     return parts;
 }
 

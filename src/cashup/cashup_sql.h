@@ -15,8 +15,8 @@ inline constexpr const char* kLastCount =
 // The till's payments after a given id (the to_id of its last count), for the summary.
 inline constexpr const char* kPaymentsAfter =
     "select id,saved_at,method,total from bill_payment where till = ? and id > ? order by id";
-// The same payments' sums by method up to a given id (the last one's), the first id of each, on SQLite with the program's exact sum of
-// stored amounts (null for a method with any total that is not one).
+// The same payments' sums by method up to a given id (the last one's), the first id of each, on SQLite with
+// the program's exact sum of stored amounts (null for a method with any total that is not one).
 inline constexpr const char* kCentsSum = "stored_cents_sum";
 inline constexpr const char* kSumsAfterSqlite =
     "select method,count(*),min(id),stored_cents_sum(total) from bill_payment where till = ? and id > ? "

@@ -45,7 +45,8 @@ struct MethodSum {
 std::optional<std::vector<MethodSum>> sumsByMethod(db::Connection& connection, const std::string& till,
                                                    std::int64_t after, std::int64_t last) {
     const bool server = connection.engine() == db::Engine::PostgreSQL;
-    if (!server) connection.defineAggregate(cashup_sql::kCentsSum, [] { return std::make_unique<CentsSum>(); });
+    if (!server)
+        connection.defineAggregate(cashup_sql::kCentsSum, [] { return std::make_unique<CentsSum>(); });
     db::Query sums(connection, server ? cashup_sql::kSumsAfterServer : cashup_sql::kSumsAfterSqlite,
                    {till, after, last});
     std::vector<MethodSum> methods;
@@ -70,8 +71,8 @@ void readPayments(db::Connection& connection, const std::string& till, std::int6
     if (!last) return;
     const std::int64_t lastId = idOf((*last)[0].display());
     const std::optional<std::vector<MethodSum>> methods = sumsByMethod(connection, till, after, lastId);
-    const std::optional<db::Row> first = methods ? connection.fetchFirst(cashup_sql::kFirstAfter, {till, after})
-                                                 : std::nullopt;
+    const std::optional<db::Row> first =
+        methods ? connection.fetchFirst(cashup_sql::kFirstAfter, {till, after}) : std::nullopt;
     if (!first) {
         db::Query payments(connection, cashup_sql::kPaymentsAfter, {till, after});
         addAll(summary, payments);

@@ -122,7 +122,8 @@ const AggregateMaker& makerOf(sqlite3_context* context) {
 // The group's slot, zeroed by SQLite when it is made; none before the group's first row unless
 // `create`.
 TextAggregate** aggregateSlot(sqlite3_context* context, bool create) {
-    return static_cast<TextAggregate**>(sqlite3_aggregate_context(context, create ? sizeof(TextAggregate*) : 0));
+    return static_cast<TextAggregate**>(
+        sqlite3_aggregate_context(context, create ? sizeof(TextAggregate*) : 0));
 }
 
 void aggregateStep(sqlite3_context* context, int /*argc*/, sqlite3_value** argv) {
@@ -197,9 +198,9 @@ class SqliteBackend final : public Backend {
     void rollback() override { run("ROLLBACK"); }
     void defineAggregate(const std::string& name, AggregateMaker make) override {
         auto* maker = new AggregateMaker(std::move(make));
-        const int rc = sqlite3_create_function_v2(handle(), name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                                  maker, nullptr, &aggregateStep, &aggregateFinal,
-                                                  &aggregateDrop);
+        const int rc =
+            sqlite3_create_function_v2(handle(), name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, maker,
+                                       nullptr, &aggregateStep, &aggregateFinal, &aggregateDrop);
         // SQLite has called aggregateDrop on the maker when it failed.
         if (rc != SQLITE_OK) throw SQLite::Exception(handle(), rc);
     }
