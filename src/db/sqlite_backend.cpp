@@ -121,19 +121,22 @@ const AggregateMaker& makerOf(sqlite3_context* context) {
 
 // The group's slot, zeroed by SQLite when it is made; none before the group's first row unless
 // `create`.
-TextAggregate** aggregateSlot(sqlite3_context* context, bool create) {
-    return static_cast<TextAggregate**>(
-        sqlite3_aggregate_context(context, create ? sizeof(TextAggregate*) : 0));
+struct AggregateSlot {
+    TextAggregate* group;
+};
+AggregateSlot* aggregateSlot(sqlite3_context* context, bool create) {
+    return static_cast<AggregateSlot*>(
+        sqlite3_aggregate_context(context, create ? sizeof(AggregateSlot) : 0));
 }
 
 void aggregateStep(sqlite3_context* context, int /*argc*/, sqlite3_value** argv) {
     try {
-        TextAggregate** slot = aggregateSlot(context, true);
+        AggregateSlot* slot = aggregateSlot(context, true);
         if (!slot) return sqlite3_result_error_nomem(context);
-        if (!*slot) *slot = makerOf(context)().release();
-        if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return (*slot)->add(std::nullopt);
+        if (!slot->group) slot->group = makerOf(context)().release();
+        if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return slot->group->add(std::nullopt);
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        (*slot)->add(std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+        slot->group->add(std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
     } catch (const std::exception& error) {
         sqlite3_result_error(context, error.what(), -1);
     }
@@ -141,8 +144,8 @@ void aggregateStep(sqlite3_context* context, int /*argc*/, sqlite3_value** argv)
 
 // Also called for a statement reset in the middle of its groups: the object is freed either way.
 void aggregateFinal(sqlite3_context* context) {
-    TextAggregate** slot = aggregateSlot(context, false);
-    const std::unique_ptr<TextAggregate> group(slot ? *slot : nullptr);
+    AggregateSlot* slot = aggregateSlot(context, false);
+    const std::unique_ptr<TextAggregate> group(slot ? slot->group : nullptr);
     try {
         // A group of no rows: an aggregate over an empty table still answers once.
         const std::unique_ptr<TextAggregate> empty = group ? nullptr : makerOf(context)();
