@@ -26,23 +26,21 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
       m_closing(context.database, context.clock, ui::keepPainting()) {
     look::recordWindow(window, QStringLiteral("Kestrova Cash Up"));
 
-    bool keepsPayments = false;
-    QStringList tills;
-    const bool read = ui::guard(window, context.dialogs, [&] {
-        keepsPayments = m_closing.keepsPayments();
-        if (!keepsPayments) return;
-        for (const std::string& till : m_closing.tills(context.till)) tills << qtext(till);
-    });
-    if (!read) return;
-    if (!keepsPayments) {
+    std::optional<cashup::Opening> opening;
+    if (!ui::guard(window, context.dialogs, [&] { opening = m_closing.opening(context.till); })) return;
+    if (!opening->keepsPayments) {
         look::label(window, "lbl_notice",
                     QStringLiteral("This database keeps no payments yet: run pos_setup --upgrade"),
                     look::kRecordLabel, {50, 80});
         return;
     }
+    QStringList tills;
+    for (const std::string& till : opening->tills) tills << qtext(till);
     var_till.set(tills.front());
     build(tills);
-    show();
+    showPeriod(std::move(opening->period));
+    var_float.set(qtext(m_period.openingFloat));
+    recount();
 }
 
 void cashupClass::build(const QStringList& tills) {

@@ -15,6 +15,25 @@ inline constexpr const char* kLastCount =
 // The till's payments after a given id (the to_id of its last count), for the summary.
 inline constexpr const char* kPaymentsAfter =
     "select id,saved_at,method,total from bill_payment where till = ? and id > ? order by id";
+// The same payments' sums by method up to a given id (the last one's), the first id of each, on SQLite with
+// the program's exact sum of stored amounts (null for a method with any total that is not one).
+inline constexpr const char* kCentsSum = "stored_cents_sum";
+inline constexpr const char* kSumsAfterSqlite =
+    "select method,count(*),min(id),stored_cents_sum(total) from bill_payment where till = ? and id > ? "
+    "and id <= ? group by method";
+// On the server: the totals of the stored form, the whole part without leading zeros, summed as
+// cents in numeric, which has no bound; null for a method with any total of another form. Each
+// total is matched once (`offset 0` keeps the inner select from being merged into the sums).
+inline constexpr const char* kSumsAfterServer =
+    "select method,count(*),min(id),case when bool_and(stored) then sum(case when stored then "
+    "replace(total,'.','')::numeric end) end from (select id,method,total,coalesce(total ~ "
+    "'^-?(0|[1-9][0-9]*)[.][0-9]{2}$',false) as stored from bill_payment where till = ? and id > ? and "
+    "id <= ? offset 0) as period group by method";
+// The first and the last of those payments.
+inline constexpr const char* kFirstAfter =
+    "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";
+inline constexpr const char* kLastAfter =
+    "select id,saved_at from bill_payment where till = ? and id > ? order by id desc limit 1";
 // The till's payments of a stored count.
 inline constexpr const char* kPaymentsBetween =
     "select id,saved_at,method,total from bill_payment where till = ? and id >= ? and id <= ? order by id";

@@ -1,6 +1,8 @@
 #include "cashup/closing.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +18,75 @@ void addAll(Summary& summary, db::Query& query) {
     while (query.step()) summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3));
 }
 
+// The exact sum of a group's stored amounts, or null once one of its totals is not a stored amount.
+class CentsSum final : public db::TextAggregate {
+  public:
+    void add(std::optional<std::string_view> text) override {
+        m_readable = m_readable && text && m_sum.add(*text);
+    }
+    std::optional<std::string> result() const override {
+        if (!m_readable) return std::nullopt;
+        return m_sum.value().get_str();
+    }
+
+  private:
+    StoredSum m_sum;
+    bool m_readable = true;
+};
+
+struct MethodSum {
+    std::string method;
+    long long count = 0;
+    std::int64_t firstId = 0;
+    Cents sum = 0;
+};
+
+// The period's payments summed by method in the database, in the order each method was first seen;
+// nothing when a total other than a No Sale's is not a stored amount, whose place in that order
+// only the payments one by one can tell.
+std::optional<std::vector<MethodSum>> sumsByMethod(db::Connection& connection, const std::string& till,
+                                                   std::int64_t after, std::int64_t last) {
+    const bool server = connection.engine() == db::Engine::PostgreSQL;
+    if (!server)
+        connection.defineAggregate(cashup_sql::kCentsSum, [] { return std::make_unique<CentsSum>(); });
+    db::Query sums(connection, server ? cashup_sql::kSumsAfterServer : cashup_sql::kSumsAfterSqlite,
+                   {till, after, last});
+    std::vector<MethodSum> methods;
+    while (sums.step()) {
+        MethodSum& line = methods.emplace_back();
+        line.method = sums.text(0);
+        line.count = idOf(sums.text(1));
+        line.firstId = idOf(sums.text(2));
+        if (line.method == kNoSale) continue;
+        if (sums.isNull(3)) return std::nullopt;
+        line.sum = Cents(std::string(sums.text(3)), 10);
+    }
+    std::sort(methods.begin(), methods.end(),
+              [](const MethodSum& a, const MethodSum& b) { return a.firstId < b.firstId; });
+    return methods;
+}
+
+// The period's payments into `summary`: summed by the database, or one by one where it cannot. The
+// sums stop at the last payment read first, so a payment saved meanwhile is in none of the figures.
+void readPayments(db::Connection& connection, const std::string& till, std::int64_t after, Summary& summary) {
+    const std::optional<db::Row> last = connection.fetchFirst(cashup_sql::kLastAfter, {till, after});
+    if (!last) return;
+    const std::int64_t lastId = idOf((*last)[0].display());
+    const std::optional<std::vector<MethodSum>> methods = sumsByMethod(connection, till, after, lastId);
+    const std::optional<db::Row> first =
+        methods ? connection.fetchFirst(cashup_sql::kFirstAfter, {till, after}) : std::nullopt;
+    if (!first) {
+        db::Query payments(connection, cashup_sql::kPaymentsAfter, {till, after});
+        addAll(summary, payments);
+        return;
+    }
+    for (const MethodSum& line : *methods) summary.addMethod(line.method, line.count, line.sum);
+    summary.firstId = idOf((*first)[0].display());
+    summary.firstTime = (*first)[1].display();
+    summary.lastId = lastId;
+    summary.lastTime = (*last)[1].display();
+}
+
 // The till's period as the connection sees it now.
 Period readPeriod(db::Connection& connection, const std::string& till) {
     Period period;
@@ -26,8 +97,7 @@ Period readPeriod(db::Connection& connection, const std::string& till) {
         period.lastNumber = idOf((*row)[2].display());
         period.lastCountId = idOf((*row)[3].display());
     }
-    db::Query payments(connection, cashup_sql::kPaymentsAfter, {till, period.lastToId});
-    addAll(period.summary, payments);
+    readPayments(connection, till, period.lastToId, period.summary);
 
     db::Query counts(connection, cashup_sql::kCounts, {till});
     const int shown = counts.columns() - 1;
@@ -58,19 +128,41 @@ Closing::Closing(db::Settings database, const platform::Clock& clock, db::WaitHo
 
 db::Connection Closing::connect() const { return db::Connection(m_database, m_whileWaiting); }
 
-bool Closing::keepsPayments() const {
-    db::Connection connection = connect();
+namespace {
+
+bool keepsPaymentsOn(db::Connection& connection) {
     return db::hasTable(connection, "bill_payment") && db::hasTable(connection, "cash_count");
 }
 
-std::vector<std::string> Closing::tills(const std::string& first) const {
-    db::Connection connection = connect();
+std::vector<std::string> tillsOn(db::Connection& connection, const std::string& first) {
     std::vector<std::string> tills{first};
     for (const db::Row& row : connection.fetchAll(cashup_sql::kTills)) {
         std::string till = row[0].display();
         if (till != first) tills.push_back(std::move(till));
     }
     return tills;
+}
+
+}  // namespace
+
+bool Closing::keepsPayments() const {
+    db::Connection connection = connect();
+    return keepsPaymentsOn(connection);
+}
+
+std::vector<std::string> Closing::tills(const std::string& first) const {
+    db::Connection connection = connect();
+    return tillsOn(connection, first);
+}
+
+Opening Closing::opening(const std::string& first) const {
+    db::Connection connection = connect();
+    Opening opening;
+    opening.keepsPayments = keepsPaymentsOn(connection);
+    if (!opening.keepsPayments) return opening;
+    opening.tills = tillsOn(connection, first);
+    opening.period = readPeriod(connection, first);
+    return opening;
 }
 
 Period Closing::period(const std::string& till) const {

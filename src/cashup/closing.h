@@ -47,6 +47,13 @@ struct Reported {
     std::vector<std::string> lines;
 };
 
+// What the screen shows when it opens, read over one connection.
+struct Opening {
+    bool keepsPayments = false;  // false: nothing else was read
+    std::vector<std::string> tills;
+    Period period;  // of the first till
+};
+
 class Closing {
   public:
     Closing(db::Settings database, const platform::Clock& clock, db::WaitHook whileWaiting = {});
@@ -56,6 +63,8 @@ class Closing {
     // `first`, then every other till that has payments.
     std::vector<std::string> tills(const std::string& first) const;
     Period period(const std::string& till) const;
+    // keepsPayments, tills(first) and period(first) at once.
+    Opening opening(const std::string& first) const;
     // Stores the count of the period `shown` was read as, by `user`, when it is still the till's open
     // period; the payments saved since are part of it, and none saved meanwhile can fall outside it.
     Closed close(const Period& shown, const Count& count, const std::string& user) const;

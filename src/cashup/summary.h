@@ -41,6 +41,10 @@ struct Summary {
     // Adds one payment row. One whose total is not a stored amount (see storedCents) is counted apart,
     // in `unreadable`, and leaves every sum as it was.
     void add(std::int64_t id, std::string_view savedAt, std::string_view method, std::string_view total);
+    // Adds `count` payments of one method at once, every one of them a stored amount, summing to
+    // `sum` (the No Sale openings: only counted). Called in the order each method was first seen, it
+    // leaves the sums as adding the payments one by one does; the period's ids and times are apart.
+    void addMethod(std::string_view method, long long count, const Cents& sum);
 };
 
 // What a count at closing holds beside its period.

@@ -1,6 +1,7 @@
 #include "db/connection.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "db/backend.h"
 #include "num/number.h"
@@ -146,6 +147,10 @@ int Connection::execute(const Sql& sql, const Params& params) {
 }
 
 void Connection::run(std::string_view statements) { m_backend->run(statements); }
+
+void Connection::defineAggregate(const std::string& name, AggregateMaker make) {
+    m_backend->defineAggregate(name, std::move(make));
+}
 
 Query::Query(Connection& connection, const Sql& sql, const Params& params)
     : m_cursor(connection.m_backend->query(sql.text(connection.engine()), params)) {}

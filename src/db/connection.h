@@ -94,6 +94,23 @@ class Interrupt {
     std::function<void()> m_cancel;
 };
 
+// A sum over the texts of one column that a statement calls by name, computed in the program rather
+// than by the engine: one object for each group of rows. Only SQLite takes one (see
+// Connection::defineAggregate).
+class TextAggregate {
+  public:
+    TextAggregate() = default;
+    virtual ~TextAggregate() = default;
+    TextAggregate(const TextAggregate&) = delete;
+    TextAggregate& operator=(const TextAggregate&) = delete;
+
+    // One row's value: its text, or nothing for a null or a value that is not a text.
+    virtual void add(std::optional<std::string_view> text) = 0;
+    // The group's result as a text, or nothing for null.
+    virtual std::optional<std::string> result() const = 0;
+};
+using AggregateMaker = std::function<std::unique_ptr<TextAggregate>()>;
+
 namespace detail {
 class Backend;
 class Cursor;
@@ -124,6 +141,10 @@ class Connection {
     void run(std::string_view statements);
 
     Engine engine() const;
+
+    // Lets this connection's statements call `name(column)` as an aggregate of one argument, each
+    // group summed by an object `make` returns. SQLite only: std::logic_error on PostgreSQL.
+    void defineAggregate(const std::string& name, AggregateMaker make);
 
   private:
     friend class Query;

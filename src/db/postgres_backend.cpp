@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "db/backend.h"
@@ -188,6 +189,9 @@ class PostgresBackend final : public Backend {
     void rollback() override {
         m_inTransaction = false;
         exec("ROLLBACK", {});
+    }
+    void defineAggregate(const std::string& name, AggregateMaker /*make*/) override {
+        throw std::logic_error("no aggregate of the program's own on the server: " + name);
     }
 
     // One statement with parameters; its single result, checked.

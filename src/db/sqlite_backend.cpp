@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "db/backend.h"
@@ -127,6 +128,55 @@ class SqlitePrepared final : public Prepared {
     StatementHandle m_statement;
 };
 
+// The aggregates of the program's own: SQLite keeps a maker for each name, and for each group a slot
+// holding the group's object from its first row to its result. No exception leaves a callback.
+const AggregateMaker& makerOf(sqlite3_context* context) {
+    return *static_cast<const AggregateMaker*>(sqlite3_user_data(context));
+}
+
+// The group's slot, zeroed by SQLite when it is made; none before the group's first row unless
+// `create`.
+struct AggregateSlot {
+    TextAggregate* group;
+};
+AggregateSlot* aggregateSlot(sqlite3_context* context, bool create) {
+    return static_cast<AggregateSlot*>(
+        sqlite3_aggregate_context(context, create ? sizeof(AggregateSlot) : 0));
+}
+
+void aggregateStep(sqlite3_context* context, int /*argc*/, sqlite3_value** argv) {
+    try {
+        AggregateSlot* slot = aggregateSlot(context, true);
+        if (!slot) return sqlite3_result_error_nomem(context);
+        if (!slot->group) slot->group = makerOf(context)().release();
+        if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return slot->group->add(std::nullopt);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        slot->group->add(std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+// Also called for a statement reset in the middle of its groups: the object is freed either way.
+void aggregateFinal(sqlite3_context* context) {
+    AggregateSlot* slot = aggregateSlot(context, false);
+    const std::unique_ptr<TextAggregate> group(slot ? slot->group : nullptr);
+    try {
+        // A group of no rows: an aggregate over an empty table still answers once.
+        const std::unique_ptr<TextAggregate> empty = group ? nullptr : makerOf(context)();
+        const std::optional<std::string> result = (group ? group : empty)->result();
+        if (result) {
+            sqlite3_result_text(context, result->data(), static_cast<int>(result->size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_result_null(context);
+        }
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+void aggregateDrop(void* maker) { delete static_cast<AggregateMaker*>(maker); }
+
 class SqliteBackend final : public Backend {
   public:
     SqliteBackend(const std::string& file, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
@@ -173,6 +223,14 @@ class SqliteBackend final : public Backend {
     void beginSnapshot() override { run("BEGIN DEFERRED"); }
     void commit() override { run("COMMIT"); }
     void rollback() override { run("ROLLBACK"); }
+    void defineAggregate(const std::string& name, AggregateMaker make) override {
+        auto* maker = new AggregateMaker(std::move(make));
+        const int rc =
+            sqlite3_create_function_v2(handle(), name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, maker,
+                                       nullptr, &aggregateStep, &aggregateFinal, &aggregateDrop);
+        // SQLite has called aggregateDrop on the maker when it failed.
+        if (rc != SQLITE_OK) throw SQLite::Exception(handle(), rc);
+    }
 
   private:
     // The connection's settings are made with its first statement rather than at opening: the
