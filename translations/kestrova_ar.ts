@@ -216,6 +216,10 @@ and keep your password to yourself.</source>
             <source>Contact</source>
             <translation>الاتصال</translation>
         </message>
+        <message>
+            <source>bill_date</source>
+            <translation>التاريخ</translation>
+        </message>
     </context>
     <context>
         <name>Status</name>
@@ -237,6 +241,125 @@ and keep your password to yourself.</source>
         <message>
             <source>Admin</source>
             <translation>المسؤول</translation>
+        </message>
+    </context>
+    <context>
+        <name>cashupClass</name>
+        <message>
+            <source>1 payment could not be read</source>
+            <translation>تعذّرت قراءة دفعة واحدة</translation>
+        </message>
+        <message>
+            <source>%1 payments could not be read</source>
+            <translation>تعذّرت قراءة %1 من الدفعات</translation>
+        </message>
+        <message>
+            <source>Kestrova Cash Up</source>
+            <translation>Kestrova إقفال الصندوق</translation>
+        </message>
+        <message>
+            <source>This database keeps no payments yet: run pos_setup --upgrade</source>
+            <translation>قاعدة البيانات هذه لا تحفظ المدفوعات بعد: شغّل pos_setup --upgrade</translation>
+        </message>
+        <message>
+            <source>Cash Up</source>
+            <translation>إقفال الصندوق</translation>
+        </message>
+        <message>
+            <source>Till</source>
+            <translation>الصندوق</translation>
+        </message>
+        <message>
+            <source>Since the last close</source>
+            <translation>منذ آخر إقفال</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>العدد</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>الإجمالي</translation>
+        </message>
+        <message>
+            <source>Opening Float</source>
+            <translation>رصيد الافتتاح</translation>
+        </message>
+        <message>
+            <source>Counted Cash</source>
+            <translation>النقد المعدود</translation>
+        </message>
+        <message>
+            <source>Expected Cash</source>
+            <translation>النقد المتوقع</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>الفرق</translation>
+        </message>
+        <message>
+            <source>Print X Report</source>
+            <translation>طباعة تقرير X</translation>
+        </message>
+        <message>
+            <source>Close Till</source>
+            <translation>إقفال الصندوق</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>الرقم</translation>
+        </message>
+        <message>
+            <source>Closed At</source>
+            <translation>وقت الإقفال</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>المستخدم</translation>
+        </message>
+        <message>
+            <source>Expected</source>
+            <translation>المتوقع</translation>
+        </message>
+        <message>
+            <source>Counted</source>
+            <translation>المعدود</translation>
+        </message>
+        <message>
+            <source>No Sale</source>
+            <translation>بدون بيع</translation>
+        </message>
+        <message>
+            <source>Bills</source>
+            <translation>الفواتير</translation>
+        </message>
+        <message>
+            <source>No payments since the last close</source>
+            <translation>لا مدفوعات منذ آخر إقفال</translation>
+        </message>
+        <message>
+            <source>From %1 to %2</source>
+            <translation>من %1 إلى %2</translation>
+        </message>
+        <message>
+            <source>Please enter an amount</source>
+            <translation>يُرجى إدخال مبلغ</translation>
+        </message>
+        <message>
+            <source>Close the till and print the Z report?</source>
+            <translation>إقفال الصندوق وطباعة تقرير Z؟</translation>
+        </message>
+        <message>
+            <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
+            <translation>أُقفل هذا الصندوق في نافذة أخرى بعد عرض أرقامه. تُعرض الآن الفترة الجديدة: عُدّها ثم اضغط «إقفال الصندوق» مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>تم بنجاح</translation>
+        </message>
+        <message>
+            <source>Till closed</source>
+            <translation>تم إقفال الصندوق</translation>
         </message>
     </context>
     <context>
@@ -552,6 +675,109 @@ For any Technical Issue contact: %2</source>
         <message>
             <source>Please select product from list</source>
             <translation>يرجى اختيار منتج من القائمة</translation>
+        </message>
+    </context>
+    <context>
+        <name>salesClass</name>
+        <message>
+            <source>Total Qty</source>
+            <translation>إجمالي الكمية</translation>
+        </message>
+        <message>
+            <source>Total Amount</source>
+            <translation>إجمالي المبلغ</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>المعرّف</translation>
+        </message>
+        <message>
+            <source>bill_no</source>
+            <translation>رقم الفاتورة</translation>
+        </message>
+        <message>
+            <source>bill_date</source>
+            <translation>التاريخ</translation>
+        </message>
+        <message>
+            <source>item_name</source>
+            <translation>الصنف</translation>
+        </message>
+        <message>
+            <source>bill_qty</source>
+            <translation>الكمية</translation>
+        </message>
+        <message>
+            <source>bill_amount</source>
+            <translation>المبلغ</translation>
+        </message>
+        <message>
+            <source>bill_tax %</source>
+            <translation>الضريبة %</translation>
+        </message>
+        <message>
+            <source>Kestrova Pont of Sale System</source>
+            <translation>نظام Kestrova لنقاط البيع</translation>
+        </message>
+        <message>
+            <source>Search Sales</source>
+            <translation>البحث في المبيعات</translation>
+        </message>
+        <message>
+            <source>Item Name</source>
+            <translation>اسم الصنف</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>بحث</translation>
+        </message>
+        <message>
+            <source>Save to Excel</source>
+            <translation>حفظ في Excel</translation>
+        </message>
+        <message>
+            <source>Sales Details</source>
+            <translation>تفاصيل المبيعات</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>Select Search by option</source>
+            <translation>اختر معيار البحث</translation>
+        </message>
+        <message>
+            <source>No record found</source>
+            <translation>لم يُعثر على أي سجل</translation>
+        </message>
+        <message>
+            <source>Searching ... %1 lines found</source>
+            <translation>جارٍ البحث … تم العثور على %1 سطر</translation>
+        </message>
+        <message>
+            <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
+            <translation>يحتوي الجدول على %1 سطر، لكن ورقة العمل تتسع لـ %2 سطر على الأكثر تحت صف العناوين. ضيّق البحث واحفظ مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>Save Treeview Data</source>
+            <translation>حفظ بيانات الجدول</translation>
+        </message>
+        <message>
+            <source>Excel (*.xlsx)</source>
+            <translation>Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Please choose a location to save the file.</source>
+            <translation>يُرجى اختيار مكان لحفظ الملف.</translation>
+        </message>
+        <message>
+            <source>Saving to Excel ...</source>
+            <translation>جارٍ الحفظ في Excel …</translation>
+        </message>
+        <message>
+            <source>Could not save "%1": %2</source>
+            <translation>تعذّر حفظ "%1": %2</translation>
         </message>
     </context>
     <context>

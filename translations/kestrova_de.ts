@@ -217,6 +217,10 @@ behalten Sie für sich.</translation>
             <source>Contact</source>
             <translation>Kontakt</translation>
         </message>
+        <message>
+            <source>bill_date</source>
+            <translation>Belegdatum</translation>
+        </message>
     </context>
     <context>
         <name>Status</name>
@@ -238,6 +242,125 @@ behalten Sie für sich.</translation>
         <message>
             <source>Admin</source>
             <translation>Administrator</translation>
+        </message>
+    </context>
+    <context>
+        <name>cashupClass</name>
+        <message>
+            <source>1 payment could not be read</source>
+            <translation>1 Zahlung war nicht lesbar</translation>
+        </message>
+        <message>
+            <source>%1 payments could not be read</source>
+            <translation>%1 Zahlungen waren nicht lesbar</translation>
+        </message>
+        <message>
+            <source>Kestrova Cash Up</source>
+            <translation>Kestrova Kassenabschluss</translation>
+        </message>
+        <message>
+            <source>This database keeps no payments yet: run pos_setup --upgrade</source>
+            <translation>Diese Datenbank speichert noch keine Zahlungen: pos_setup --upgrade ausführen</translation>
+        </message>
+        <message>
+            <source>Cash Up</source>
+            <translation>Kassenabschluss</translation>
+        </message>
+        <message>
+            <source>Till</source>
+            <translation>Kasse</translation>
+        </message>
+        <message>
+            <source>Since the last close</source>
+            <translation>Seit dem letzten Abschluss</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Anzahl</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Opening Float</source>
+            <translation>Anfangsbestand</translation>
+        </message>
+        <message>
+            <source>Counted Cash</source>
+            <translation>Gezählt (bar)</translation>
+        </message>
+        <message>
+            <source>Expected Cash</source>
+            <translation>Soll (bar)</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>Differenz</translation>
+        </message>
+        <message>
+            <source>Print X Report</source>
+            <translation>X-Bericht drucken</translation>
+        </message>
+        <message>
+            <source>Close Till</source>
+            <translation>Kasse schließen</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>Nr.</translation>
+        </message>
+        <message>
+            <source>Closed At</source>
+            <translation>Geschlossen am</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Benutzer</translation>
+        </message>
+        <message>
+            <source>Expected</source>
+            <translation>Soll</translation>
+        </message>
+        <message>
+            <source>Counted</source>
+            <translation>Gezählt</translation>
+        </message>
+        <message>
+            <source>No Sale</source>
+            <translation>Ohne Verkauf</translation>
+        </message>
+        <message>
+            <source>Bills</source>
+            <translation>Belege</translation>
+        </message>
+        <message>
+            <source>No payments since the last close</source>
+            <translation>Keine Zahlungen seit dem letzten Abschluss</translation>
+        </message>
+        <message>
+            <source>From %1 to %2</source>
+            <translation>Von %1 bis %2</translation>
+        </message>
+        <message>
+            <source>Please enter an amount</source>
+            <translation>Bitte einen Betrag eingeben</translation>
+        </message>
+        <message>
+            <source>Close the till and print the Z report?</source>
+            <translation>Kasse schließen und den Z-Bericht drucken?</translation>
+        </message>
+        <message>
+            <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
+            <translation>Diese Kasse wurde in einem anderen Fenster geschlossen, seit ihre Zahlen angezeigt wurden. Jetzt wird der neue Zeitraum angezeigt: zählen Sie ihn und drücken Sie erneut „Kasse schließen“.</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Erfolg</translation>
+        </message>
+        <message>
+            <source>Till closed</source>
+            <translation>Kasse geschlossen</translation>
         </message>
     </context>
     <context>
@@ -553,6 +676,109 @@ Bei technischen Problemen wenden Sie sich an: %2</translation>
         <message>
             <source>Please select product from list</source>
             <translation>Bitte ein Produkt aus der Liste wählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>salesClass</name>
+        <message>
+            <source>Total Qty</source>
+            <translation>Menge gesamt</translation>
+        </message>
+        <message>
+            <source>Total Amount</source>
+            <translation>Betrag gesamt</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>bill_no</source>
+            <translation>Beleg-Nr.</translation>
+        </message>
+        <message>
+            <source>bill_date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>item_name</source>
+            <translation>Artikel</translation>
+        </message>
+        <message>
+            <source>bill_qty</source>
+            <translation>Menge</translation>
+        </message>
+        <message>
+            <source>bill_amount</source>
+            <translation>Betrag</translation>
+        </message>
+        <message>
+            <source>bill_tax %</source>
+            <translation>MwSt. %</translation>
+        </message>
+        <message>
+            <source>Kestrova Pont of Sale System</source>
+            <translation>Kestrova Kassensystem</translation>
+        </message>
+        <message>
+            <source>Search Sales</source>
+            <translation>Verkäufe suchen</translation>
+        </message>
+        <message>
+            <source>Item Name</source>
+            <translation>Artikel</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Save to Excel</source>
+            <translation>Excel-Export</translation>
+        </message>
+        <message>
+            <source>Sales Details</source>
+            <translation>Verkaufsdetails</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Select Search by option</source>
+            <translation>Bitte ein Suchfeld auswählen</translation>
+        </message>
+        <message>
+            <source>No record found</source>
+            <translation>Kein Eintrag gefunden</translation>
+        </message>
+        <message>
+            <source>Searching ... %1 lines found</source>
+            <translation>Suche läuft … %1 Zeilen gefunden</translation>
+        </message>
+        <message>
+            <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
+            <translation>Die Tabelle enthält %1 Zeilen, ein Arbeitsblatt fasst unter der Kopfzeile aber höchstens %2. Grenzen Sie die Suche ein und speichern Sie erneut.</translation>
+        </message>
+        <message>
+            <source>Save Treeview Data</source>
+            <translation>Tabellendaten speichern</translation>
+        </message>
+        <message>
+            <source>Excel (*.xlsx)</source>
+            <translation>Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Please choose a location to save the file.</source>
+            <translation>Bitte einen Speicherort für die Datei wählen.</translation>
+        </message>
+        <message>
+            <source>Saving to Excel ...</source>
+            <translation>Excel-Datei wird gespeichert …</translation>
+        </message>
+        <message>
+            <source>Could not save "%1": %2</source>
+            <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
         </message>
     </context>
     <context>

@@ -217,6 +217,10 @@ comparta su contraseña.</translation>
             <source>Contact</source>
             <translation>Contacto</translation>
         </message>
+        <message>
+            <source>bill_date</source>
+            <translation>Fecha</translation>
+        </message>
     </context>
     <context>
         <name>Status</name>
@@ -238,6 +242,125 @@ comparta su contraseña.</translation>
         <message>
             <source>Admin</source>
             <translation>Administrador</translation>
+        </message>
+    </context>
+    <context>
+        <name>cashupClass</name>
+        <message>
+            <source>1 payment could not be read</source>
+            <translation>1 pago ilegible</translation>
+        </message>
+        <message>
+            <source>%1 payments could not be read</source>
+            <translation>%1 pagos ilegibles</translation>
+        </message>
+        <message>
+            <source>Kestrova Cash Up</source>
+            <translation>Kestrova Cierre de caja</translation>
+        </message>
+        <message>
+            <source>This database keeps no payments yet: run pos_setup --upgrade</source>
+            <translation>Esta base de datos aún no guarda pagos: ejecute pos_setup --upgrade</translation>
+        </message>
+        <message>
+            <source>Cash Up</source>
+            <translation>Cierre de caja</translation>
+        </message>
+        <message>
+            <source>Till</source>
+            <translation>Caja</translation>
+        </message>
+        <message>
+            <source>Since the last close</source>
+            <translation>Desde el último cierre</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Cantidad</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Opening Float</source>
+            <translation>Fondo inicial</translation>
+        </message>
+        <message>
+            <source>Counted Cash</source>
+            <translation>Efectivo contado</translation>
+        </message>
+        <message>
+            <source>Expected Cash</source>
+            <translation>Efectivo previsto</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>Diferencia</translation>
+        </message>
+        <message>
+            <source>Print X Report</source>
+            <translation>Imprimir informe X</translation>
+        </message>
+        <message>
+            <source>Close Till</source>
+            <translation>Cerrar caja</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N.º</translation>
+        </message>
+        <message>
+            <source>Closed At</source>
+            <translation>Cerrada el</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Usuario</translation>
+        </message>
+        <message>
+            <source>Expected</source>
+            <translation>Previsto</translation>
+        </message>
+        <message>
+            <source>Counted</source>
+            <translation>Contado</translation>
+        </message>
+        <message>
+            <source>No Sale</source>
+            <translation>Sin venta</translation>
+        </message>
+        <message>
+            <source>Bills</source>
+            <translation>Tickets</translation>
+        </message>
+        <message>
+            <source>No payments since the last close</source>
+            <translation>Ningún pago desde el último cierre</translation>
+        </message>
+        <message>
+            <source>From %1 to %2</source>
+            <translation>Del %1 al %2</translation>
+        </message>
+        <message>
+            <source>Please enter an amount</source>
+            <translation>Introduzca un importe</translation>
+        </message>
+        <message>
+            <source>Close the till and print the Z report?</source>
+            <translation>¿Cerrar la caja e imprimir el informe Z?</translation>
+        </message>
+        <message>
+            <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
+            <translation>Esta caja se cerró en otra ventana después de mostrarse sus cifras. Ahora se muestra el nuevo periodo: cuéntelo y pulse de nuevo «Cerrar caja».</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Éxito</translation>
+        </message>
+        <message>
+            <source>Till closed</source>
+            <translation>Caja cerrada</translation>
         </message>
     </context>
     <context>
@@ -553,6 +676,109 @@ Para cualquier problema técnico, contacte con: %2</translation>
         <message>
             <source>Please select product from list</source>
             <translation>Seleccione un producto de la lista</translation>
+        </message>
+    </context>
+    <context>
+        <name>salesClass</name>
+        <message>
+            <source>Total Qty</source>
+            <translation>Cant. total</translation>
+        </message>
+        <message>
+            <source>Total Amount</source>
+            <translation>Importe total</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>bill_no</source>
+            <translation>N.º ticket</translation>
+        </message>
+        <message>
+            <source>bill_date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>item_name</source>
+            <translation>Artículo</translation>
+        </message>
+        <message>
+            <source>bill_qty</source>
+            <translation>Cant.</translation>
+        </message>
+        <message>
+            <source>bill_amount</source>
+            <translation>Importe</translation>
+        </message>
+        <message>
+            <source>bill_tax %</source>
+            <translation>IVA %</translation>
+        </message>
+        <message>
+            <source>Kestrova Pont of Sale System</source>
+            <translation>Sistema de punto de venta Kestrova</translation>
+        </message>
+        <message>
+            <source>Search Sales</source>
+            <translation>Buscar ventas</translation>
+        </message>
+        <message>
+            <source>Item Name</source>
+            <translation>Artículo</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Save to Excel</source>
+            <translation>Guardar Excel</translation>
+        </message>
+        <message>
+            <source>Sales Details</source>
+            <translation>Detalle de ventas</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Select Search by option</source>
+            <translation>Elija un criterio de búsqueda</translation>
+        </message>
+        <message>
+            <source>No record found</source>
+            <translation>No se encontró ningún registro</translation>
+        </message>
+        <message>
+            <source>Searching ... %1 lines found</source>
+            <translation>Buscando … %1 líneas encontradas</translation>
+        </message>
+        <message>
+            <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
+            <translation>La tabla tiene %1 líneas, pero una hoja de cálculo admite como máximo %2 bajo su fila de encabezado. Acote la búsqueda y vuelva a guardar.</translation>
+        </message>
+        <message>
+            <source>Save Treeview Data</source>
+            <translation>Guardar los datos de la tabla</translation>
+        </message>
+        <message>
+            <source>Excel (*.xlsx)</source>
+            <translation>Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Please choose a location to save the file.</source>
+            <translation>Elija dónde guardar el archivo.</translation>
+        </message>
+        <message>
+            <source>Saving to Excel ...</source>
+            <translation>Guardando en Excel …</translation>
+        </message>
+        <message>
+            <source>Could not save "%1": %2</source>
+            <translation>No se pudo guardar «%1»: %2</translation>
         </message>
     </context>
     <context>

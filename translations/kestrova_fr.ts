@@ -217,6 +217,10 @@ votre mot de passe pour vous.</translation>
             <source>Contact</source>
             <translation>Coordonnées</translation>
         </message>
+        <message>
+            <source>bill_date</source>
+            <translation>Date</translation>
+        </message>
     </context>
     <context>
         <name>Status</name>
@@ -238,6 +242,125 @@ votre mot de passe pour vous.</translation>
         <message>
             <source>Admin</source>
             <translation>Administrateur</translation>
+        </message>
+    </context>
+    <context>
+        <name>cashupClass</name>
+        <message>
+            <source>1 payment could not be read</source>
+            <translation>1 paiement illisible</translation>
+        </message>
+        <message>
+            <source>%1 payments could not be read</source>
+            <translation>%1 paiements illisibles</translation>
+        </message>
+        <message>
+            <source>Kestrova Cash Up</source>
+            <translation>Kestrova Clôture de caisse</translation>
+        </message>
+        <message>
+            <source>This database keeps no payments yet: run pos_setup --upgrade</source>
+            <translation>Cette base de données ne garde pas encore les paiements : lancez pos_setup --upgrade</translation>
+        </message>
+        <message>
+            <source>Cash Up</source>
+            <translation>Clôture de caisse</translation>
+        </message>
+        <message>
+            <source>Till</source>
+            <translation>Caisse</translation>
+        </message>
+        <message>
+            <source>Since the last close</source>
+            <translation>Depuis la clôture</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Opening Float</source>
+            <translation>Fond de caisse</translation>
+        </message>
+        <message>
+            <source>Counted Cash</source>
+            <translation>Espèces comptées</translation>
+        </message>
+        <message>
+            <source>Expected Cash</source>
+            <translation>Espèces prévues</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>Écart</translation>
+        </message>
+        <message>
+            <source>Print X Report</source>
+            <translation>Imprimer rapport X</translation>
+        </message>
+        <message>
+            <source>Close Till</source>
+            <translation>Clôturer la caisse</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Closed At</source>
+            <translation>Clôturée le</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>Utilisateur</translation>
+        </message>
+        <message>
+            <source>Expected</source>
+            <translation>Prévu</translation>
+        </message>
+        <message>
+            <source>Counted</source>
+            <translation>Compté</translation>
+        </message>
+        <message>
+            <source>No Sale</source>
+            <translation>Sans vente</translation>
+        </message>
+        <message>
+            <source>Bills</source>
+            <translation>Tickets</translation>
+        </message>
+        <message>
+            <source>No payments since the last close</source>
+            <translation>Aucun paiement depuis la dernière clôture</translation>
+        </message>
+        <message>
+            <source>From %1 to %2</source>
+            <translation>Du %1 au %2</translation>
+        </message>
+        <message>
+            <source>Please enter an amount</source>
+            <translation>Veuillez saisir un montant</translation>
+        </message>
+        <message>
+            <source>Close the till and print the Z report?</source>
+            <translation>Clôturer la caisse et imprimer le rapport Z ?</translation>
+        </message>
+        <message>
+            <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
+            <translation>Cette caisse a été clôturée dans une autre fenêtre depuis l'affichage de ses chiffres. La nouvelle période est affichée : comptez-la et appuyez de nouveau sur « Clôturer la caisse ».</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Succès</translation>
+        </message>
+        <message>
+            <source>Till closed</source>
+            <translation>Caisse clôturée</translation>
         </message>
     </context>
     <context>
@@ -553,6 +676,109 @@ Pour tout problème technique, contactez : %2</translation>
         <message>
             <source>Please select product from list</source>
             <translation>Veuillez choisir un produit dans la liste</translation>
+        </message>
+    </context>
+    <context>
+        <name>salesClass</name>
+        <message>
+            <source>Total Qty</source>
+            <translation>Qté totale</translation>
+        </message>
+        <message>
+            <source>Total Amount</source>
+            <translation>Montant total</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>bill_no</source>
+            <translation>N° ticket</translation>
+        </message>
+        <message>
+            <source>bill_date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>item_name</source>
+            <translation>Article</translation>
+        </message>
+        <message>
+            <source>bill_qty</source>
+            <translation>Qté</translation>
+        </message>
+        <message>
+            <source>bill_amount</source>
+            <translation>Montant</translation>
+        </message>
+        <message>
+            <source>bill_tax %</source>
+            <translation>TVA %</translation>
+        </message>
+        <message>
+            <source>Kestrova Pont of Sale System</source>
+            <translation>Système de caisse Kestrova</translation>
+        </message>
+        <message>
+            <source>Search Sales</source>
+            <translation>Rechercher des ventes</translation>
+        </message>
+        <message>
+            <source>Item Name</source>
+            <translation>Article</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message>
+            <source>Save to Excel</source>
+            <translation>Export Excel</translation>
+        </message>
+        <message>
+            <source>Sales Details</source>
+            <translation>Détail des ventes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Select Search by option</source>
+            <translation>Choisissez un critère de recherche</translation>
+        </message>
+        <message>
+            <source>No record found</source>
+            <translation>Aucun enregistrement trouvé</translation>
+        </message>
+        <message>
+            <source>Searching ... %1 lines found</source>
+            <translation>Recherche … %1 lignes trouvées</translation>
+        </message>
+        <message>
+            <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
+            <translation>La grille contient %1 lignes, mais une feuille de calcul en accepte au plus %2 sous sa ligne d'en-tête. Affinez la recherche et enregistrez de nouveau.</translation>
+        </message>
+        <message>
+            <source>Save Treeview Data</source>
+            <translation>Enregistrer les données du tableau</translation>
+        </message>
+        <message>
+            <source>Excel (*.xlsx)</source>
+            <translation>Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Please choose a location to save the file.</source>
+            <translation>Veuillez choisir où enregistrer le fichier.</translation>
+        </message>
+        <message>
+            <source>Saving to Excel ...</source>
+            <translation>Enregistrement Excel …</translation>
+        </message>
+        <message>
+            <source>Could not save "%1": %2</source>
+            <translation>Impossible d'enregistrer « %1 » : %2</translation>
         </message>
     </context>
     <context>

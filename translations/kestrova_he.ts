@@ -216,6 +216,10 @@ and keep your password to yourself.</source>
             <source>Contact</source>
             <translation>פרטי קשר</translation>
         </message>
+        <message>
+            <source>bill_date</source>
+            <translation>תאריך</translation>
+        </message>
     </context>
     <context>
         <name>Status</name>
@@ -237,6 +241,125 @@ and keep your password to yourself.</source>
         <message>
             <source>Admin</source>
             <translation>מנהל</translation>
+        </message>
+    </context>
+    <context>
+        <name>cashupClass</name>
+        <message>
+            <source>1 payment could not be read</source>
+            <translation>לא ניתן היה לקרוא תשלום אחד</translation>
+        </message>
+        <message>
+            <source>%1 payments could not be read</source>
+            <translation>לא ניתן היה לקרוא %1 תשלומים</translation>
+        </message>
+        <message>
+            <source>Kestrova Cash Up</source>
+            <translation>Kestrova סגירת קופה</translation>
+        </message>
+        <message>
+            <source>This database keeps no payments yet: run pos_setup --upgrade</source>
+            <translation>מסד הנתונים הזה עדיין אינו שומר תשלומים: הריצו pos_setup --upgrade</translation>
+        </message>
+        <message>
+            <source>Cash Up</source>
+            <translation>סגירת קופה</translation>
+        </message>
+        <message>
+            <source>Till</source>
+            <translation>קופה</translation>
+        </message>
+        <message>
+            <source>Since the last close</source>
+            <translation>מאז הסגירה האחרונה</translation>
+        </message>
+        <message>
+            <source>Count</source>
+            <translation>כמות</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>סה"כ</translation>
+        </message>
+        <message>
+            <source>Opening Float</source>
+            <translation>עודף פתיחה</translation>
+        </message>
+        <message>
+            <source>Counted Cash</source>
+            <translation>מזומן שנספר</translation>
+        </message>
+        <message>
+            <source>Expected Cash</source>
+            <translation>מזומן צפוי</translation>
+        </message>
+        <message>
+            <source>Difference</source>
+            <translation>הפרש</translation>
+        </message>
+        <message>
+            <source>Print X Report</source>
+            <translation>הדפסת דוח X</translation>
+        </message>
+        <message>
+            <source>Close Till</source>
+            <translation>סגירת קופה</translation>
+        </message>
+        <message>
+            <source>No.</source>
+            <translation>מס'</translation>
+        </message>
+        <message>
+            <source>Closed At</source>
+            <translation>נסגרה ב־</translation>
+        </message>
+        <message>
+            <source>User</source>
+            <translation>משתמש</translation>
+        </message>
+        <message>
+            <source>Expected</source>
+            <translation>צפוי</translation>
+        </message>
+        <message>
+            <source>Counted</source>
+            <translation>נספר</translation>
+        </message>
+        <message>
+            <source>No Sale</source>
+            <translation>ללא מכירה</translation>
+        </message>
+        <message>
+            <source>Bills</source>
+            <translation>חשבונות</translation>
+        </message>
+        <message>
+            <source>No payments since the last close</source>
+            <translation>אין תשלומים מאז הסגירה האחרונה</translation>
+        </message>
+        <message>
+            <source>From %1 to %2</source>
+            <translation>מ־%1 עד %2</translation>
+        </message>
+        <message>
+            <source>Please enter an amount</source>
+            <translation>נא להזין סכום</translation>
+        </message>
+        <message>
+            <source>Close the till and print the Z report?</source>
+            <translation>לסגור את הקופה ולהדפיס את דוח Z?</translation>
+        </message>
+        <message>
+            <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
+            <translation>הקופה הזו נסגרה בחלון אחר מאז שהוצגו נתוניה. כעת מוצגת התקופה החדשה: ספרו אותה ולחצו שוב על "סגירת קופה".</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>הצלחה</translation>
+        </message>
+        <message>
+            <source>Till closed</source>
+            <translation>הקופה נסגרה</translation>
         </message>
     </context>
     <context>
@@ -552,6 +675,109 @@ For any Technical Issue contact: %2</source>
         <message>
             <source>Please select product from list</source>
             <translation>נא לבחור מוצר מהרשימה</translation>
+        </message>
+    </context>
+    <context>
+        <name>salesClass</name>
+        <message>
+            <source>Total Qty</source>
+            <translation>סה"כ כמות</translation>
+        </message>
+        <message>
+            <source>Total Amount</source>
+            <translation>סה"כ סכום</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>מזהה</translation>
+        </message>
+        <message>
+            <source>bill_no</source>
+            <translation>מס' חשבון</translation>
+        </message>
+        <message>
+            <source>bill_date</source>
+            <translation>תאריך</translation>
+        </message>
+        <message>
+            <source>item_name</source>
+            <translation>פריט</translation>
+        </message>
+        <message>
+            <source>bill_qty</source>
+            <translation>כמות</translation>
+        </message>
+        <message>
+            <source>bill_amount</source>
+            <translation>סכום</translation>
+        </message>
+        <message>
+            <source>bill_tax %</source>
+            <translation>מע"מ %</translation>
+        </message>
+        <message>
+            <source>Kestrova Pont of Sale System</source>
+            <translation>מערכת הקופה Kestrova</translation>
+        </message>
+        <message>
+            <source>Search Sales</source>
+            <translation>חיפוש מכירות</translation>
+        </message>
+        <message>
+            <source>Item Name</source>
+            <translation>שם הפריט</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>חיפוש</translation>
+        </message>
+        <message>
+            <source>Save to Excel</source>
+            <translation>שמירה ל־Excel</translation>
+        </message>
+        <message>
+            <source>Sales Details</source>
+            <translation>פרטי מכירות</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>ביטול</translation>
+        </message>
+        <message>
+            <source>Select Search by option</source>
+            <translation>בחרו לפי מה לחפש</translation>
+        </message>
+        <message>
+            <source>No record found</source>
+            <translation>לא נמצאה רשומה</translation>
+        </message>
+        <message>
+            <source>Searching ... %1 lines found</source>
+            <translation>מחפש … נמצאו %1 שורות</translation>
+        </message>
+        <message>
+            <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
+            <translation>בטבלה %1 שורות, אך גיליון עבודה מכיל לכל היותר %2 שורות מתחת לשורת הכותרת. צמצמו את החיפוש ושמרו שוב.</translation>
+        </message>
+        <message>
+            <source>Save Treeview Data</source>
+            <translation>שמירת נתוני הטבלה</translation>
+        </message>
+        <message>
+            <source>Excel (*.xlsx)</source>
+            <translation>Excel (*.xlsx)</translation>
+        </message>
+        <message>
+            <source>Please choose a location to save the file.</source>
+            <translation>נא לבחור היכן לשמור את הקובץ.</translation>
+        </message>
+        <message>
+            <source>Saving to Excel ...</source>
+            <translation>שומר ל־Excel …</translation>
+        </message>
+        <message>
+            <source>Could not save "%1": %2</source>
+            <translation>לא ניתן היה לשמור את "%1": %2</translation>
         </message>
     </context>
     <context>

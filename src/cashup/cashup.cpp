@@ -1,5 +1,6 @@
 #include "cashup/cashup.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "platform/catch_all.h"
@@ -14,6 +15,17 @@ namespace look = ui::look;
 using cashup::amountText;
 using ui::qtext;
 
+namespace {
+
+// The summary's line for payments whose amount could not be read, as the printed report words it.
+QString unreadableLine(long long unreadable) {
+    return unreadable == 1
+               ? QCoreApplication::translate("cashupClass", "1 payment could not be read")
+               : QCoreApplication::translate("cashupClass", "%1 payments could not be read").arg(unreadable);
+}
+
+}  // namespace
+
 cashupClass::cashupClass(QWidget* window, const ui::Context& context)
     : QObject(window),
       m_window(window),
@@ -24,13 +36,12 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
       var_expected("var_expected", this),
       var_difference("var_difference", this),
       m_closing(context.database, context.clock, ui::keepPainting()) {
-    look::recordWindow(window, QStringLiteral("Kestrova Cash Up"));
+    look::recordWindow(window, tr("Kestrova Cash Up"));
 
     std::optional<cashup::Opening> opening;
     if (!ui::guard(window, context.dialogs, [&] { opening = m_closing.opening(context.till); })) return;
     if (!opening->keepsPayments) {
-        look::label(window, "lbl_notice",
-                    QStringLiteral("This database keeps no payments yet: run pos_setup --upgrade"),
+        look::label(window, "lbl_notice", tr("This database keeps no payments yet: run pos_setup --upgrade"),
                     look::kRecordLabel, {50, 80});
         return;
     }
@@ -44,46 +55,44 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
 }
 
 void cashupClass::build(const QStringList& tills) {
-    look::label(m_window, "title", QStringLiteral("Cash Up"), look::kLargeTitleBar, {50, 10, 940, 40});
+    look::label(m_window, "title", tr("Cash Up"), look::kLargeTitleBar, {50, 10, 940, 40});
 
-    look::label(m_window, "lbl_till", QStringLiteral("Till"), look::kRecordLabel, {50, 65});
-    look::choice(m_window, "cmb_till", QStringLiteral("Till"), tills, var_till, look::kRecordChoice,
-                 {130, 65, 220});
+    look::label(m_window, "lbl_till", tr("Till"), look::kRecordLabel, {50, 65});
+    look::choice(m_window, "cmb_till", tr("Till"), tills, var_till, look::kRecordChoice, {130, 65, 220});
     lbl_period = look::label(m_window, "lbl_period", QString(), look::kRecordLabel, {370, 65, 620, 30});
 
     summaryTable = ui::framedGrid(m_window, "summary_frame", {50, 105, 430, 175}, "summaryTable",
-                                  {{QStringLiteral("method"), QStringLiteral("Since the last close"), 200},
-                                   {QStringLiteral("count"), QStringLiteral("Count"), 90},
-                                   {QStringLiteral("total"), QStringLiteral("Total"), 110}});
+                                  {{QStringLiteral("method"), tr("Since the last close"), 200},
+                                   {QStringLiteral("count"), tr("Count"), 90},
+                                   {QStringLiteral("total"), tr("Total"), 110}});
 
     // Each field is named by its caption; the worked-out amounts are read-only fields, as the cashier
     // screen shows its totals, so a screen reader reads the amount with its name.
     const auto field = [&](const char* caption, const char* label, const char* name, int y,
                            ui::StringVar& var, bool readOnly) {
-        look::label(m_window, label, QString::fromLatin1(caption), look::kRecordLabel, {510, y});
-        QLineEdit* entry =
-            look::entry(m_window, name, QString::fromLatin1(caption), var, look::kRecordEntry, {670, y, 150});
+        look::label(m_window, label, tr(caption), look::kRecordLabel, {510, y});
+        QLineEdit* entry = look::entry(m_window, name, tr(caption), var, look::kRecordEntry, {670, y, 150});
         entry->setReadOnly(readOnly);
         // Read-only fields can be selected and copied after a click; Tab passes them by.
         if (readOnly) entry->setFocusPolicy(Qt::ClickFocus);
     };
-    field("Opening Float", "lbl_float", "txt_float", 105, var_float, false);
-    field("Counted Cash", "lbl_counted", "txt_counted", 145, var_counted, false);
-    field("Expected Cash", "lbl_expected", "txt_expected", 185, var_expected, true);
-    field("Difference", "lbl_difference", "txt_difference", 225, var_difference, true);
+    field(QT_TR_NOOP("Opening Float"), "lbl_float", "txt_float", 105, var_float, false);
+    field(QT_TR_NOOP("Counted Cash"), "lbl_counted", "txt_counted", 145, var_counted, false);
+    field(QT_TR_NOOP("Expected Cash"), "lbl_expected", "txt_expected", 185, var_expected, true);
+    field(QT_TR_NOOP("Difference"), "lbl_difference", "txt_difference", 225, var_difference, true);
 
-    QPushButton* xReport = look::button(m_window, "btn_x_report", QStringLiteral("Print X Report"),
-                                        look::kSaveButton, {840, 105, 160, 35});
-    QPushButton* close = look::button(m_window, "btn_close_till", QStringLiteral("Close Till"),
-                                      look::kDeleteButton, {840, 150, 160, 35});
+    QPushButton* xReport =
+        look::button(m_window, "btn_x_report", tr("Print X Report"), look::kSaveButton, {840, 105, 160, 35});
+    QPushButton* close =
+        look::button(m_window, "btn_close_till", tr("Close Till"), look::kDeleteButton, {840, 150, 160, 35});
 
     countsTable = ui::framedGrid(m_window, "counts_frame", {50, 290, 950, 200}, "countsTable",
-                                 {{QStringLiteral("number"), QStringLiteral("No."), 70},
-                                  {QStringLiteral("closed_at"), QStringLiteral("Closed At"), 190},
-                                  {QStringLiteral("uid"), QStringLiteral("User"), 150},
-                                  {QStringLiteral("expected"), QStringLiteral("Expected"), 150},
-                                  {QStringLiteral("counted"), QStringLiteral("Counted"), 150},
-                                  {QStringLiteral("difference"), QStringLiteral("Difference"), 150}});
+                                 {{QStringLiteral("number"), tr("No."), 70},
+                                  {QStringLiteral("closed_at"), tr("Closed At"), 190},
+                                  {QStringLiteral("uid"), tr("User"), 150},
+                                  {QStringLiteral("expected"), tr("Expected"), 150},
+                                  {QStringLiteral("counted"), tr("Counted"), 150},
+                                  {QStringLiteral("difference"), tr("Difference"), 150}});
 
     connect(&var_till, &ui::StringVar::changed, this, &cashupClass::show);
     connect(&var_float, &ui::StringVar::changed, this, &cashupClass::recount);
@@ -124,15 +133,17 @@ void cashupClass::showPeriod(cashup::Period period) {
     countsTable->setRows(std::move(counts));
 
     table::TextTable lines(summaryTable->records().columnCount());
+    // A method is shown as the cashier's box shows it; one the program does not know, as it is stored.
     for (const cashup::MethodLine& line : summary.methods)
-        lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
-    if (summary.unreadable > 0) lines.addRow({cashup::unreadableLine(summary.unreadable), {}, {}});
-    lines.addRow({cashup::kNoSale, std::to_string(summary.noSales), std::string()});
-    lines.addRow({"Bills", std::to_string(summary.bills), amountText(summary.total)});
+        lines.addRow({QCoreApplication::translate("Payment", line.method.c_str()).toStdString(),
+                      std::to_string(line.count), amountText(line.total)});
+    if (summary.unreadable > 0) lines.addRow({unreadableLine(summary.unreadable).toStdString(), {}, {}});
+    lines.addRow({tr("No Sale").toStdString(), std::to_string(summary.noSales), std::string()});
+    lines.addRow({tr("Bills").toStdString(), std::to_string(summary.bills), amountText(summary.total)});
     summaryTable->setRows(std::move(lines));
-    lbl_period->setText(summary.empty() ? QStringLiteral("No payments since the last close")
-                                        : QStringLiteral("From ") + qtext(summary.firstTime) +
-                                              QStringLiteral(" to ") + qtext(summary.lastTime));
+    lbl_period->setText(summary.empty()
+                            ? tr("No payments since the last close")
+                            : tr("From %1 to %2").arg(qtext(summary.firstTime), qtext(summary.lastTime)));
 }
 
 void cashupClass::recount() {
@@ -148,7 +159,7 @@ std::optional<cashup::Count> cashupClass::typedCount() const {
     const std::optional<cashup::Cents> openingFloat = cashup::typedCents(var_float.str());
     const std::optional<cashup::Cents> counted = cashup::typedCents(var_counted.str());
     if (!openingFloat || !counted) {
-        m_context.dialogs.error(m_window, QStringLiteral("Please enter an amount"));
+        m_context.dialogs.error(m_window, tr("Please enter an amount"));
         return std::nullopt;
     }
     return cashup::Count{*openingFloat, *counted};
@@ -173,8 +184,7 @@ void cashupClass::print_x_report() {
 void cashupClass::close_till() {
     const std::optional<cashup::Count> count = typedCount();
     if (!count) return;
-    if (!m_context.dialogs.question(m_window, QStringLiteral("Close the till and print the Z report?"),
-                                    ui::Answer::No))
+    if (!m_context.dialogs.question(m_window, tr("Close the till and print the Z report?"), ui::Answer::No))
         return;
     std::optional<cashup::Closed> closed;
     if (!ui::guard(m_window, m_context.dialogs,
@@ -187,13 +197,13 @@ void cashupClass::close_till() {
         var_float.set(qtext(m_period.openingFloat));
         var_counted.set(QString());
         recount();
-        m_context.dialogs.error(m_window, QStringLiteral("This till was closed in another window since its "
-                                                         "figures were shown. The new period is shown now: "
-                                                         "count it and press Close Till again."));
+        m_context.dialogs.error(m_window, tr("This till was closed in another window since its figures were "
+                                             "shown. The new period is shown now: count it and "
+                                             "press Close Till again."));
         return;
     }
     printReport(closed->report);
-    m_context.dialogs.info(m_window, QStringLiteral("Success"), QStringLiteral("Till closed"));
+    m_context.dialogs.info(m_window, tr("Success"), tr("Till closed"));
     show();
 }
 

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <iostream>
 #include <memory>
@@ -26,22 +27,29 @@ constexpr int kProgressDelayMs = 300;
 // each time.
 constexpr int kShowEveryMs = 100;
 
-const QString kQtyStart = QStringLiteral("Total Qty\n[00000]");
-const QString kAmountStart = QStringLiteral("Total Amount\n[00000]");
+constexpr const char* kQty = QT_TRANSLATE_NOOP("salesClass", "Total Qty");
+constexpr const char* kAmount = QT_TRANSLATE_NOOP("salesClass", "Total Amount");
 
+QString translated(const char* text) { return QCoreApplication::translate("salesClass", text); }
+
+// The headings show the columns' names in the program's language; the saved workbook heads its
+// columns with their identifiers.
 std::vector<ui::Column> gridColumns() {
-    return {{"id", "ID", 50},
-            {"bill_no", "bill_no", 90},
-            {"bill_date", "bill_date", 100},
-            {"item_name", "item_name", 100},
-            {"bill_qty", "bill_qty", 100},
-            {"bill_amount", "bill_amount", 100},
-            {"bill_tax", "bill_tax %", 100}};
+    return {{QStringLiteral("id"), translated(QT_TRANSLATE_NOOP("salesClass", "ID")), 50},
+            {QStringLiteral("bill_no"), translated(QT_TRANSLATE_NOOP("salesClass", "bill_no")), 90},
+            {QStringLiteral("bill_date"), translated(QT_TRANSLATE_NOOP("salesClass", "bill_date")), 100},
+            {QStringLiteral("item_name"), translated(QT_TRANSLATE_NOOP("salesClass", "item_name")), 100},
+            {QStringLiteral("bill_qty"), translated(QT_TRANSLATE_NOOP("salesClass", "bill_qty")), 100},
+            {QStringLiteral("bill_amount"), translated(QT_TRANSLATE_NOOP("salesClass", "bill_amount")), 100},
+            {QStringLiteral("bill_tax"), translated(QT_TRANSLATE_NOOP("salesClass", "bill_tax %")), 100}};
 }
 
+// A total's caption over its figure, "[00000]" before the first search.
+QString total(const char* caption, const QString& figure) { return translated(caption) + u'\n' + figure; }
+
 QString total(const char* caption, double sum) {
-    return QString::fromLatin1(caption) + QStringLiteral("\n[ ") +
-           QString::fromStdString(num::shortest(num::roundTo2(sum))) + QStringLiteral(" ]");
+    return total(caption, QStringLiteral("[ ") + QString::fromStdString(num::shortest(num::roundTo2(sum))) +
+                              QStringLiteral(" ]"));
 }
 
 void setNaturalText(QLabel* label, const QString& text) {
@@ -60,36 +68,35 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
       m_context(context),
       m_report(context.database) {
     // The title as the screen has always shown it, "Pont" included.
-    look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
+    look::recordWindow(window, tr("Kestrova Pont of Sale System"));
 
-    QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Sales"), {50, 20, 980, 70});
+    QGroupBox* group = ui::searchGroup(window, tr("Search Sales"), {50, 20, 980, 70});
     const int top = ui::searchRowTop(group);
-    look::choice(group, "cmb_search", QStringLiteral("Search Sales"),
-                 ui::searchChoices(sales::sql::kSearchBy), *var_searchby, look::kRecordChoice,
-                 {10, top, 120});
-    look::entry(group, "txt_search", QStringLiteral("bill_date"), *var_searchtxt, look::kRecordEntry,
-                {150, top, 120});
-    look::label(group, "lbl_search_itemname", QStringLiteral("Item Name"), look::kRecordLabel, {300, top});
-    look::entry(group, "txt_search_itemname", QStringLiteral("Item Name"), *var_searchtxt_itemname,
-                look::kRecordEntry, {420, top, look::charsWide(look::kRecordEntry.font, 20)});
+    look::choice(group, "cmb_search", tr("Search Sales"), ui::searchEntries(sales::sql::kSearchBy),
+                 *var_searchby, look::kRecordChoice, {10, top, 120});
+    look::entry(group, "txt_search", tr("bill_date"), *var_searchtxt, look::kRecordEntry, {150, top, 120});
+    look::label(group, "lbl_search_itemname", tr("Item Name"), look::kRecordLabel, {300, top});
+    look::entry(group, "txt_search_itemname", tr("Item Name"), *var_searchtxt_itemname, look::kRecordEntry,
+                {420, top, look::charsWide(look::kRecordEntry.font, 20)});
     QPushButton* search =
-        look::button(group, "btn_search", QStringLiteral("Search"), look::kSearchButton, {650, top, 150, 30});
-    QPushButton* exportButton = look::button(group, "btn_export", QStringLiteral("Save to Excel"),
-                                             look::kSaveButton, {830, top, 130, 30});
+        look::button(group, "btn_search", tr("Search"), look::kSearchButton, {650, top, 150, 30});
+    QPushButton* exportButton =
+        look::button(group, "btn_export", tr("Save to Excel"), look::kSaveButton, {830, top, 130, 30});
 
-    look::label(window, "title", QStringLiteral("Sales Details"), look::kTitleBar, {50, 100, 980});
+    look::label(window, "title", tr("Sales Details"), look::kTitleBar, {50, 100, 980});
 
     salesTable = ui::framedPackedGrid(window, "emp_frame", {0, 130, window->width(), 280}, "salesTable",
                                       gridColumns());
 
-    lbl_tol_qty = look::label(window, "lbl_tol_qty", kQtyStart, look::kRecordSmallLabel, {10, 420});
-    lbl_tol_billamount =
-        look::label(window, "lbl_tol_billamount", kAmountStart, look::kRecordSmallLabel, {130, 420});
+    lbl_tol_qty = look::label(window, "lbl_tol_qty", total(kQty, QStringLiteral("[00000]")),
+                              look::kRecordSmallLabel, {10, 420});
+    lbl_tol_billamount = look::label(window, "lbl_tol_billamount", total(kAmount, QStringLiteral("[00000]")),
+                                     look::kRecordSmallLabel, {130, 420});
     lbl_search_progress =
         look::label(window, "lbl_search_progress", QString(), look::kRecordSmallLabel, {300, 430});
     lbl_search_progress->hide();
-    btn_search_cancel = look::button(window, "btn_search_cancel", QStringLiteral("Cancel"),
-                                     look::kClearButton, {650, 425, 130, 30});
+    btn_search_cancel =
+        look::button(window, "btn_search_cancel", tr("Cancel"), look::kClearButton, {650, 425, 130, 30});
     btn_search_cancel->hide();
     m_progressDelay.setSingleShot(true);
     m_progressDelay.setInterval(kProgressDelayMs);
@@ -123,7 +130,7 @@ void salesClass::search() {
     const std::optional<std::string_view> column =
         ui::searchColumn(sales::sql::kSearchBy, var_searchby->str());
     if (!column) {
-        m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
+        m_context.dialogs.error(m_window, tr("Select Search by option"));
         return;
     }
     if (m_search) {
@@ -165,10 +172,10 @@ void salesClass::takeLines(table::TextTable rows) {
 void salesClass::endSearch(const sales::Totals& totals) {
     stopSearch();
     if (totals.lines == 0) {
-        m_context.dialogs.error(m_window, QStringLiteral("No record found"));
+        m_context.dialogs.error(m_window, tr("No record found"));
     } else {
-        setNaturalText(lbl_tol_qty, total("Total Qty", totals.qty));
-        setNaturalText(lbl_tol_billamount, total("Total Amount", totals.amount));
+        setNaturalText(lbl_tol_qty, total(kQty, totals.qty));
+        setNaturalText(lbl_tol_billamount, total(kAmount, totals.amount));
     }
     emit searchEnded();
 }
@@ -199,8 +206,7 @@ void salesClass::stopSearch() {
 
 void salesClass::showProgress() {
     if (!m_search) return;
-    setNaturalText(lbl_search_progress,
-                   QStringLiteral("Searching ... %1 lines found").arg(salesTable->rowCount()));
+    setNaturalText(lbl_search_progress, tr("Searching ... %1 lines found").arg(salesTable->rowCount()));
     lbl_search_progress->show();
     btn_search_cancel->show();
 }
@@ -217,17 +223,16 @@ void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetR
     const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(
-            m_window, QStringLiteral("The grid holds %1 lines, but a worksheet takes at most %2 below its "
-                                     "header row. Narrow the search and save again.")
+            m_window, tr("The grid holds %1 lines, but a worksheet takes at most %2 below its header row. "
+                         "Narrow the search and save again.")
                           .arg(count)
                           .arg(sheetRows - 1));
         return;
     }
-    const std::optional<QString> path =
-        m_context.dialogs.saveFile(mainWindow(), QStringLiteral("Save Treeview Data"), QStringLiteral("xlsx"),
-                                   QStringLiteral("Excel (*.xlsx)"));
+    const std::optional<QString> path = m_context.dialogs.saveFile(
+        mainWindow(), tr("Save Treeview Data"), QStringLiteral("xlsx"), tr("Excel (*.xlsx)"));
     if (!path || path->isEmpty()) {
-        m_context.dialogs.error(m_window, QStringLiteral("Please choose a location to save the file."));
+        m_context.dialogs.error(m_window, tr("Please choose a location to save the file."));
         return;
     }
 
@@ -238,7 +243,7 @@ void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetR
     // the workbook is written and compressed on the worker.
     m_exporting = true;
     const QString target = *path;
-    m_exportProgress = new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
+    m_exportProgress = new QProgressDialog(tr("Saving to Excel ..."), tr("Cancel"), 0,
                                            static_cast<int>(count) + 1, m_window);
     m_exportProgress->setWindowModality(Qt::WindowModal);
     m_exportProgress->setMinimumDuration(300);
@@ -274,10 +279,12 @@ void salesClass::endExport(const QString& target, const std::optional<std::strin
         m_exportProgress->deleteLater();
     }
     if (failure) {
-        const QString text =
-            QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*failure));
-        std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
-        m_context.dialogs.error(m_window, text);
+        // The trace line in English, the box in the program's language.
+        const QString reason = QString::fromStdString(*failure);
+        std::cerr << "save_treeview_to_excel: "
+                  << QStringLiteral("Could not save \"%1\": %2").arg(target, reason).toStdString()
+                  << std::endl;
+        m_context.dialogs.error(m_window, tr("Could not save \"%1\": %2").arg(target, reason));
     }
     emit exportEnded();
 }
@@ -289,5 +296,5 @@ void salesClass::double_tap(int row) {
     const auto& columns = salesTable->records().columns();
     for (int c = 0; c < values.size(); ++c)
         lines << columns[static_cast<std::size_t>(c)].heading + QStringLiteral(" : ") + values[c];
-    m_context.dialogs.info(m_window, QStringLiteral("Sales Details"), lines.join('\n'));
+    m_context.dialogs.info(m_window, tr("Sales Details"), lines.join('\n'));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string_view>
 
 #include "db/sql.h"
@@ -12,8 +13,10 @@ inline constexpr const char* kNewestLines =
     "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax  from bill_items order by id desc "
     "LIMIT 500";
 
-// The search choice: its one entry shows the column it names.
-inline constexpr ui::SearchColumn kSearchBy[] = {{"bill_date", "bill_date"}};
+// The search choice: its one entry is the column it names, shown translated in the context
+// SearchColumn.
+inline constexpr ui::SearchColumn kSearchBy[] = {
+    {QT_TRANSLATE_NOOP("SearchColumn", "bill_date"), "bill_date"}};
 
 // Lines whose `column` (one of kSearchBy) is LIKE the first parameter and, when `byItem`, whose
 // item_name is LIKE the second; in the order they were saved.

@@ -65,12 +65,6 @@ QGroupBox* searchGroup(QWidget* parent, const QString& caption, look::Geometry p
 
 int searchRowTop(const QGroupBox* group) { return QFontMetrics(group->font()).height() + 10; }
 
-QStringList searchChoices(std::span<const SearchColumn> list) {
-    QStringList values{QStringLiteral("Select")};
-    for (const SearchColumn& entry : list) values << qtext(entry.choice);
-    return values;
-}
-
 QList<Choice> searchEntries(std::span<const SearchColumn> list) {
     QList<Choice> entries{{QStringLiteral("Select"), QCoreApplication::translate("RecordForm", "Select")}};
     for (const SearchColumn& entry : list) {

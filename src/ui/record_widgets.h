@@ -44,11 +44,9 @@ QGroupBox* searchGroup(QWidget* parent, const QString& caption, look::Geometry p
 // Where the row of widgets in a search group stands: places inside count from below the caption.
 int searchRowTop(const QGroupBox* group);
 
-// The values of a search choice box: "Select", then the text of each entry of the list.
-QStringList searchChoices(std::span<const SearchColumn> list);
-
-// The same entries for a box that shows them translated (look::choice with entries): the variable
-// holds "Select" or the entry's `choice`, and the box shows the word. "Select" is translated in the
+// The entries of a search choice box, "Select" and then each entry of the list, shown translated
+// (look::choice with entries): the variable holds "Select" or the entry's `choice`, and the box shows
+// the word. "Select" is translated in the
 // context "RecordForm", each entry's `choice` in the context "SearchColumn", where a screen marks its
 // list with QT_TRANSLATE_NOOP("SearchColumn", ...).
 QList<Choice> searchEntries(std::span<const SearchColumn> list);

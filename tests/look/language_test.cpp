@@ -29,8 +29,9 @@ constexpr Screen kScreens[] = {Screen::Login,    Screen::Cashier, Screen::Dashbo
                                Screen::Category, Screen::Product, Screen::User,
                                Screen::Store,    Screen::Sales,   Screen::CashUp};
 // The screens whose texts are marked for translation; each of the others joins as it is marked.
-constexpr Screen kTranslated[] = {Screen::Login,   Screen::Cashier, Screen::Dashboard, Screen::Category,
-                                  Screen::Product, Screen::User,    Screen::Store};
+constexpr Screen kTranslated[] = {Screen::Login,    Screen::Cashier, Screen::Dashboard,
+                                  Screen::Category, Screen::Product, Screen::User,
+                                  Screen::Store,    Screen::Sales,   Screen::CashUp};
 constexpr Language kTranslations[] = {Language::German, Language::French, Language::Spanish, Language::Arabic,
                                       Language::Hebrew};
 
@@ -71,12 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow,
                                           testing::ValuesIn(platform::kLanguages)),
                          caseName);
 
-// What a translated window may show as English shows it: the shop's categories of the screens'
-// database, the keypad's "c", the "id" headings of the columns too narrow to show any text, and words
-// the language spells as English does.
+// What a translated window may show as English shows it: the shop's categories and tills of the
+// screens' database, the keypad's "c", the "id" headings of the columns too narrow to show any text, and
+// words the language spells as English does.
 QStringList sameAsEnglish(Language language) {
     QStringList words{QStringLiteral("Drinks"), QStringLiteral("Snacks"), QStringLiteral("c"),
-                      QStringLiteral("id"), QStringLiteral("ID")};
+                      QStringLiteral("id"),     QStringLiteral("ID"),     QStringLiteral("Till 1"),
+                      QStringLiteral("Till 2")};
     if (language == Language::French) words << QStringLiteral("Total") << QStringLiteral("Menu");
     if (language == Language::Spanish) words << QStringLiteral("Total");
     if (language == Language::German) words << QStringLiteral("Name");
