@@ -145,6 +145,7 @@ void Login_System::signIn(Way way) {
             return;
         }
         m_signedIn = uid;
+        m_signedInAdministrator = *utype == "Admin";
         if (way == Way::Admin && *utype == "Admin") {
             dashboard();
         } else {
@@ -174,6 +175,7 @@ struct ShowWhenDone {
 ui::Context Login_System::signedInContext() const {
     ui::Context context = m_context;
     context.user = m_signedIn;
+    context.administrator = m_signedInAdministrator;
     return context;
 }
 

@@ -66,6 +66,9 @@ class posClass : public QObject {
     // F12: opens the cash drawer without a sale and keeps the opening as a "No Sale" payment; the
     // error box "No cash drawer is set" when the receipt printer names no drawer.
     void noSale();
+    // F10: the window "Kestrova Refund" (refund/refund.h); on a database without the refunds' tables the
+    // box "This database keeps no refunds yet: run pos_setup --upgrade" instead.
+    void openRefund();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +101,9 @@ class posClass : public QObject {
     void appendReceipt(const std::string& line);
     void rewriteReceipt();
     // A row of bill_payment for a bill saved, or a drawer opened, at `now` by this till and user.
+    // An administrator's approval of what an employee may not do alone (refund/approval.h); asks
+    // nothing when an administrator is logged in.
+    bool approved();
     void storePayment(db::Connection& connection, const platform::LocalTime& now, const std::string& method,
                       const std::string& total, const std::string& tendered, const std::string& change);
 

@@ -279,6 +279,7 @@ void posClass::buildTotals() {
     action("btnRemoveItem", "Remove Item", 940, 5, &posClass::delete_);
     action("btnPrint", "Print", 940, 50, &posClass::iPrint);
     action("btnSaveItem", "Save", 1080, 5, &posClass::save);
+    action("btnRefund", "Refund", 1080, 50, &posClass::openRefund);
 }
 
 void posClass::buildFooter() {

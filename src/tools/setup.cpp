@@ -34,6 +34,7 @@
 #include "db/copy.h"
 #include "db/file_backup.h"
 #include "db/journal_schema.h"
+#include "db/refund_schema.h"
 #include "db/schema.h"
 #include "tools/schema.h"
 #include "tools/verify.h"
@@ -114,6 +115,7 @@ bool refuseExistingTables(db::Connection& connection) {
     std::vector<std::string> tables = db::kTables;
     tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
     tables.emplace_back("journal");
+    tables.insert(tables.end(), db::kRefundTables.begin(), db::kRefundTables.end());
     const std::vector<std::string> present = db::presentTables(connection, tables);
     if (present.empty()) return false;
     std::cerr << "pos_setup: the database already has the table";
@@ -216,7 +218,7 @@ int importMode(const Options& options) {
     return 0;
 }
 
-// Adds the payment tables and the journal that a database made before them lacks, in one transaction; one
+// Adds the payment tables, the journal and the refunds' tables that a database made before them lacks, in one
 // that has both is left as it is. A file must exist already and a database must have the five tables.
 int upgradeMode(const Options& options) {
     std::error_code ec;
@@ -236,6 +238,7 @@ int upgradeMode(const Options& options) {
         db::Transaction transaction(connection);
         std::vector<std::string> added = db::addPaymentTables(connection);
         if (db::addJournalTable(connection)) added.emplace_back("journal");
+        for (std::string& table : db::addRefundTables(connection)) added.push_back(std::move(table));
         transaction.commit();
         if (added.empty()) {
             std::cout << (onServer(options) ? std::string("The server database") : name)

@@ -22,11 +22,13 @@ struct Context {
     std::string till;  // the POS_TILL setting, or the host name
     std::string user;  // the user ID of the login that opened the screen; empty before one
     print::Setting printing = {};
+    // Whether that login was an active administrator's (who approves what needs an approval).
+    bool administrator = false;
 };
 
 // A context that a test or a benchmark owns: boxes answered from a script, a clock it can set (the
 // system's until then), the build's print command unless it names another, the till "Till 1" with
-// the user "admin" unless it names others, and CUPS' default destination unless it names another
+// the user "admin" (an administrator) unless it names others, and CUPS' default destination unless it names another
 // printer. A screen keeps references to the clock and the print command, so a test may set them
 // after the screen is built.
 struct ScriptedContext {
@@ -37,8 +39,10 @@ struct ScriptedContext {
     std::string till = "Till 1";
     std::string user = "admin";
     print::Setting printing;
+    // The user "admin" is an administrator; a test of an employee's screen sets both.
+    bool administrator = true;
 
-    Context context() { return {dialogs, clock, printer, database, till, user, printing}; }
+    Context context() { return {dialogs, clock, printer, database, till, user, printing, administrator}; }
 };
 
 }  // namespace ui
