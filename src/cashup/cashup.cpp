@@ -126,10 +126,16 @@ void cashupClass::showPeriod(cashup::Period period) {
     countsTable->setRows(std::move(counts));
 
     ui::TextTable lines(summaryTable->records().columnCount());
-    for (const cashup::MethodLine& line : summary.methods)
+    for (const cashup::MethodLine& line : summary.methods) {
         lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
+        // Refunds and the net on lines of their own, in a period that has any.
+        if (summary.refunds == 0) continue;
+        lines.addRow({line.method + " refunds", std::to_string(line.refundCount), amountText(line.refunds)});
+        lines.addRow({line.method + " net", std::string(), amountText(line.net())});
+    }
     if (summary.unreadable > 0) lines.addRow({cashup::unreadableLine(summary.unreadable), {}, {}});
     lines.addRow({cashup::kNoSale, std::to_string(summary.noSales), std::string()});
+    if (summary.refunds > 0) lines.addRow({"Refunds", std::to_string(summary.refunds), std::string()});
     lines.addRow({"Bills", std::to_string(summary.bills), amountText(summary.total)});
     summaryTable->setRows(std::move(lines));
     lbl_period->setText(summary.empty() ? QStringLiteral("No payments since the last close")

@@ -6,7 +6,7 @@ namespace cashup {
 
 Summary::Summary() : methods{{"Cash"}, {"Visa Card"}, {"Master Card"}} {}
 
-const Cents& Summary::cash() const { return methods.front().total; }
+Cents Summary::cash() const { return methods.front().net(); }
 
 void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view method,
                   std::string_view totalText) {
@@ -28,9 +28,15 @@ void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view me
     auto line =
         std::find_if(methods.begin(), methods.end(), [&](const MethodLine& m) { return m.method == method; });
     if (line == methods.end()) line = methods.insert(methods.end(), MethodLine{std::string(method)});
-    ++line->count;
-    line->total += *cents;
-    ++bills;
+    if (*cents < 0) {
+        ++line->refundCount;
+        line->refunds += *cents;
+        ++refunds;
+    } else {
+        ++line->count;
+        line->total += *cents;
+        ++bills;
+    }
     total += *cents;
 }
 
@@ -63,8 +69,14 @@ std::vector<std::string> reportLines(const ReportHeading& heading, const std::st
         lines.push_back("To: " + summary.lastTime);
     }
     lines.push_back("Bills: " + std::to_string(summary.bills));
-    for (const MethodLine& line : summary.methods)
+    if (summary.refunds > 0) lines.push_back("Refunds: " + std::to_string(summary.refunds));
+    for (const MethodLine& line : summary.methods) {
         lines.push_back(line.method + ": " + std::to_string(line.count) + " " + amountText(line.total));
+        if (summary.refunds == 0) continue;
+        lines.push_back(line.method + " refunds: " + std::to_string(line.refundCount) + " " +
+                        amountText(line.refunds));
+        lines.push_back(line.method + " net: " + amountText(line.net()));
+    }
     if (summary.unreadable > 0) lines.push_back(unreadableLine(summary.unreadable));
     lines.push_back("No Sale: " + std::to_string(summary.noSales));
     lines.push_back("Total: " + amountText(summary.total));

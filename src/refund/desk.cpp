@@ -194,7 +194,9 @@ Stored Desk::refund(const journal::ReceiptNumber& bill, const Request& request, 
         Stored stored = write(connection, bill, request, at, m_till, m_user);
         transaction.commit();
         return stored;
-    } catch (const db::Error&) {
+    } catch (const Refused&) {
+        throw;
+    } catch (const std::exception&) {
         // Another till's refund of one of these lines, committed while this one waited on the unique
         // index, fails the insert: that is a line already given back, not a fault of the database.
         const Bill now = readBill(connection, bill.text());

@@ -87,7 +87,8 @@ struct Stored {
 std::string negated(const std::string& amount);
 
 // One desk of one till, working on `database` for `user`. Every call opens its own connection and lets it
-// go before it returns. Failures of the engine throw db::Error; refusals throw Refused and store nothing.
+// go before it returns. Failures of the engine throw its exception with its message; refusals throw Refused;
+// neither stores anything.
 class Desk {
   public:
     Desk(db::Settings database, std::string till, std::string user, db::WaitHook whileWaiting = {});
