@@ -38,7 +38,9 @@ using bench::openBare;
 constexpr int kLines = 50;
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-std::string numbered(const char* prefix, long long i) { return std::string(prefix).append(std::to_string(i)); }
+std::string numbered(const char* prefix, long long i) {
+    return std::string(prefix).append(std::to_string(i));
+}
 
 template <class Action>
 double timed(Action&& action) {
@@ -53,11 +55,11 @@ journal::ReceiptNumber sell(db::Connection& connection, const std::string& till)
     db::Transaction transaction(connection, db::Transaction::Writing{});
     std::vector<std::int64_t> ids;
     for (int i = 0; i < kLines; ++i)
-        ids.push_back((*connection.fetchFirst("insert into bill_items (bill_no,bill_date,item_name,bill_qty,"
-                                              "bill_amount,bill_tax) values (?,?,?,?,?,?) returning id",
-                                              {std::int64_t{25265031}, std::string("20261225"),
-                                               numbered("Product number ", i), std::string("1"),
-                                               std::string("12.25"), std::string("5.0")}))[0]
+        ids.push_back((*connection.fetchFirst(
+            "insert into bill_items (bill_no,bill_date,item_name,bill_qty,"
+            "bill_amount,bill_tax) values (?,?,?,?,?,?) returning id",
+            {std::int64_t{25265031}, std::string("20261225"), numbered("Product number ", i),
+             std::string("1"), std::string("12.25"), std::string("5.0")}))[0]
                           .integer);
     const std::int64_t payment =
         (*connection.fetchFirst("insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,"
@@ -107,7 +109,8 @@ void BM_RefundOfFiftyLinesAgainstAFiftyLineSave(benchmark::State& state) {
         {
             db::Connection connection(dir.database());
             sold = sell(connection, "Till 1");
-            for (const refund::BillLine& line : desk.find(sold.text()).lines) request.lineIds.push_back(line.id);
+            for (const refund::BillLine& line : desk.find(sold.text()).lines)
+                request.lineIds.push_back(line.id);
         }
         const double refund = timed([&] { desk.refund(sold, request, {2026, 12, 25, 15, 0, 0}); });
         refunds += refund;
@@ -117,7 +120,10 @@ void BM_RefundOfFiftyLinesAgainstAFiftyLineSave(benchmark::State& state) {
     state.counters["save_ms"] = 1e3 * saves / static_cast<double>(state.iterations());
     state.counters["ratio"] = refunds / saves;
 }
-BENCHMARK(BM_RefundOfFiftyLinesAgainstAFiftyLineSave)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefundOfFiftyLinesAgainstAFiftyLineSave)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 // A million payments of four tills, each with one bill line and a journal record, written bare.
 void fillMillion(const std::string& file) {
@@ -126,21 +132,24 @@ void fillMillion(const std::string& file) {
     sqlite3_stmt* line = nullptr;
     sqlite3_stmt* payment = nullptr;
     sqlite3_stmt* record = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
-                             "values (25265031,'20261225','Tea','1','2.50','5.0')",
-                             -1, &line, nullptr),
+    check(sqlite3_prepare_v2(
+              db,
+              "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+              "values (25265031,'20261225','Tea','1','2.50','5.0')",
+              -1, &line, nullptr),
           db);
-    check(sqlite3_prepare_v2(db,
-                             "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
-                             "change) values (25265031,'20261225','2026-12-25 14:30:05',?,'emp','Cash','2.63','','')",
-                             -1, &payment, nullptr),
+    check(sqlite3_prepare_v2(
+              db,
+              "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
+              "change) values (25265031,'20261225','2026-12-25 14:30:05',?,'emp','Cash','2.63','','')",
+              -1, &payment, nullptr),
           db);
-    check(sqlite3_prepare_v2(db,
-                             "insert into journal (till,seq,kind,at,uid,payment_id,total,tax_by_rate,lines,prev_hash,"
-                             "hash,version) values (?,?,'sale','2026-12-25 14:30:05','emp',?,'2.63',"
-                             "'5.0:2.50:0.13',?,'p','h',1)",
-                             -1, &record, nullptr),
+    check(sqlite3_prepare_v2(
+              db,
+              "insert into journal (till,seq,kind,at,uid,payment_id,total,tax_by_rate,lines,prev_hash,"
+              "hash,version) values (?,?,'sale','2026-12-25 14:30:05','emp',?,'2.63',"
+              "'5.0:2.50:0.13',?,'p','h',1)",
+              -1, &record, nullptr),
           db);
     constexpr long long kPayments = 1'000'000;
     for (long long i = 1; i <= kPayments; ++i) {
@@ -171,7 +180,9 @@ void fillMillion(const std::string& file) {
 void bareFind(const std::string& file, const journal::ReceiptNumber& number) {
     sqlite3* db = openBare(file);
     sqlite3_stmt* s = nullptr;
-    check(sqlite3_prepare_v2(db, "select lines, payment_id from journal where till = ? and seq = ?", -1, &s, nullptr), db);
+    check(sqlite3_prepare_v2(db, "select lines, payment_id from journal where till = ? and seq = ?", -1, &s,
+                             nullptr),
+          db);
     sqlite3_bind_text(s, 1, number.till.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int64(s, 2, number.seq);
     if (sqlite3_step(s) != SQLITE_ROW) throw std::runtime_error("no record");
@@ -186,7 +197,8 @@ void bareFind(const std::string& file, const journal::ReceiptNumber& number) {
     ids.append(lines, 0, lines.find(';'));
     ids += ')';
     const std::string reads[] = {
-        std::string("select id, item_name, bill_qty, bill_amount, bill_tax from bill_items where id in ").append(ids),
+        std::string("select id, item_name, bill_qty, bill_amount, bill_tax from bill_items where id in ")
+            .append(ids),
         std::string("select of_line_id, of_line_id from refund_line where of_line_id in ").append(ids)};
     for (const std::string& sql : reads) {
         check(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), db);
@@ -226,7 +238,10 @@ void BM_RefundWindowFindsABillAmongAMillionPayments(benchmark::State& state) {
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
 }
-BENCHMARK(BM_RefundWindowFindsABillAmongAMillionPayments)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefundWindowFindsABillAmongAMillionPayments)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -72,8 +72,8 @@ struct ReportHeading {
 
 // The lines of an X or Z report: its heading, the till, the period's first and last times, the bills,
 // each method with its count and total (in a period with refunds, each method's refunds and its net
-// follow its line, and the refunds' count the bills'), the payments that could not be read (when there are any), the
-// No Sale openings, the grand total, and the count.
+// follow its line, and the refunds' count the bills'), the payments that could not be read (when there are
+// any), the No Sale openings, the grand total, and the count.
 std::vector<std::string> reportLines(const ReportHeading& heading, const std::string& till,
                                      const Summary& summary, const Count& count);
 

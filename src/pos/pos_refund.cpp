@@ -10,7 +10,8 @@
 
 void posClass::openRefund() {
     bool keeps = false;
-    if (!ui::connectedAction(window, m_context, [&](db::Connection& connection) { keeps = db::keepsRefunds(connection); }))
+    if (!ui::connectedAction(window, m_context,
+                             [&](db::Connection& connection) { keeps = db::keepsRefunds(connection); }))
         return;
     if (!keeps) {
         m_context.dialogs.error(window, ui::qtext(refund::message(refund::Problem::NoRefundTables)));

@@ -56,18 +56,25 @@ Bill readBill(db::Connection& connection, const std::string& receipt) {
     const auto ids = journal::parseSaleLines(record->lines);
     if (!ids) throw db::Error("the journal record " + number->text() + " lists no bill lines");
 
-    Bill bill{*number, record->at, record->till, (*payment)[0].display(), (*payment)[1].display(),
-              *record->paymentId, {}};
+    Bill bill{*number,
+              record->at,
+              record->till,
+              (*payment)[0].display(),
+              (*payment)[1].display(),
+              *record->paymentId,
+              {}};
     std::vector<BillLine> found;
     forIds(connection, desk_sql::kLines, ids->ids, [&](const db::Row& row) {
-        found.push_back({row[0].integer, row[1].display(), row[2].display(), row[3].display(), row[4].display()});
+        found.push_back(
+            {row[0].integer, row[1].display(), row[2].display(), row[3].display(), row[4].display()});
     });
     std::set<std::int64_t> refunded;
     forIds(connection, desk_sql::kRefunded, ids->ids,
            [&](const db::Row& row) { refunded.insert(row[0].integer); });
     // In the order the record lists them.
     for (const std::int64_t id : ids->ids) {
-        const auto line = std::find_if(found.begin(), found.end(), [&](const BillLine& l) { return l.id == id; });
+        const auto line =
+            std::find_if(found.begin(), found.end(), [&](const BillLine& l) { return l.id == id; });
         if (line == found.end()) throw db::Error("the bill line " + std::to_string(id) + " is not stored");
         line->refunded = refunded.count(id) > 0;
         bill.lines.push_back(*line);
@@ -105,7 +112,8 @@ Stored write(db::Connection& connection, const journal::ReceiptNumber& of, const
         tax += lineTax;
         taxes.push_back(num::shortest(lineTax));
         const auto id = connection.fetchFirst(
-            desk_sql::kInsertLine, {billNo, billDate, negative.item, negative.qty, negative.amount, negative.rate});
+            desk_sql::kInsertLine,
+            {billNo, billDate, negative.item, negative.qty, negative.amount, negative.rate});
         if (!id) throw db::Error("the refund's line was not stored");
         negative.id = (*id)[0].integer;
         stored.lines.push_back(std::move(negative));
@@ -121,7 +129,8 @@ Stored write(db::Connection& connection, const journal::ReceiptNumber& of, const
     if (!payment) throw db::Error("the refund's payment was not stored");
     stored.paymentId = (*payment)[0].integer;
     const auto refundRow = connection.fetchFirst(
-        desk_sql::kInsertRefund, {stored.paymentId, bill.paymentId, user, request.approver, request.reason, savedAt});
+        desk_sql::kInsertRefund,
+        {stored.paymentId, bill.paymentId, user, request.approver, request.reason, savedAt});
     if (!refundRow) throw db::Error("the refund was not stored");
     stored.refundId = (*refundRow)[0].integer;
     std::vector<std::int64_t> ids;
@@ -187,7 +196,8 @@ Bill Desk::find(const std::string& receipt) const {
     return readBill(connection, receipt);
 }
 
-Stored Desk::refund(const journal::ReceiptNumber& bill, const Request& request, const platform::LocalTime& at) {
+Stored Desk::refund(const journal::ReceiptNumber& bill, const Request& request,
+                    const platform::LocalTime& at) {
     db::Connection connection(m_database, m_whileWaiting);
     try {
         db::Transaction transaction(connection, db::Transaction::Writing{});

@@ -18,13 +18,13 @@ namespace refund {
 
 // Why a refund cannot be made; each has the box text `message` gives.
 enum class Problem {
-    NoSuchReceipt,       // "No such receipt"
-    NothingLeft,         // "Nothing left to refund"
-    NothingMarked,       // "Please select an item to refund"
-    RefundOfRefund,      // "A refund cannot be refunded"
-    BeforePayments,      // "This bill was saved before payments were kept"
-    AlreadyRefunded,     // "This item was already refunded"
-    NoRefundTables,      // "This database keeps no refunds yet: run pos_setup --upgrade"
+    NoSuchReceipt,    // "No such receipt"
+    NothingLeft,      // "Nothing left to refund"
+    NothingMarked,    // "Please select an item to refund"
+    RefundOfRefund,   // "A refund cannot be refunded"
+    BeforePayments,   // "This bill was saved before payments were kept"
+    AlreadyRefunded,  // "This item was already refunded"
+    NoRefundTables,   // "This database keeps no refunds yet: run pos_setup --upgrade"
 };
 std::string message(Problem problem);
 

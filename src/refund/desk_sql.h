@@ -16,7 +16,8 @@ inline constexpr const char* kInsertPayment =
     "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
     "values (?,?,?,?,?,?,?,'','') returning id";
 inline constexpr const char* kInsertRefund =
-    "insert into bill_refund (payment_id,of_payment_id,uid,approver,reason,at) values (?,?,?,?,?,?) returning id";
+    "insert into bill_refund (payment_id,of_payment_id,uid,approver,reason,at) values (?,?,?,?,?,?) "
+    "returning id";
 inline constexpr const char* kInsertRefundLine =
     "insert into refund_line (refund_id,of_line_id,line_id) values (?,?,?)";
 

@@ -18,7 +18,8 @@ using ui::qtext;
 
 namespace {
 
-const QStringList kMethods = {QStringLiteral("Cash"), QStringLiteral("Visa Card"), QStringLiteral("Master Card")};
+const QStringList kMethods = {QStringLiteral("Cash"), QStringLiteral("Visa Card"),
+                              QStringLiteral("Master Card")};
 
 }  // namespace
 
@@ -91,7 +92,8 @@ void refundClass::find() {
             refund::Bill bill = m_desk.find(var_receipt.str());
             const bool anyLeft = bill.anyLeft();
             showBill(std::move(bill));
-            if (!anyLeft) m_context.dialogs.error(m_window, qtext(refund::message(refund::Problem::NothingLeft)));
+            if (!anyLeft)
+                m_context.dialogs.error(m_window, qtext(refund::message(refund::Problem::NothingLeft)));
         } catch (const refund::Refused& refused) {
             m_context.dialogs.error(m_window, qtext(refused.what()));
         }

@@ -28,9 +28,9 @@ struct Context {
 
 // A context that a test or a benchmark owns: boxes answered from a script, a clock it can set (the
 // system's until then), the build's print command unless it names another, the till "Till 1" with
-// the user "admin" (an administrator) unless it names others, and CUPS' default destination unless it names another
-// printer. A screen keeps references to the clock and the print command, so a test may set them
-// after the screen is built.
+// the user "admin" (an administrator) unless it names others, and CUPS' default destination unless it names
+// another printer. A screen keeps references to the clock and the print command, so a test may set them after
+// the screen is built.
 struct ScriptedContext {
     ScriptedDialogs dialogs;
     platform::SetClock clock;

@@ -1,7 +1,5 @@
 #include "ui/dialogs.h"
 
-#include <algorithm>
-
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -10,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/busy.h"
 
@@ -126,8 +125,8 @@ std::optional<Credentials> ScriptedDialogs::approval(QWidget* owner) {
 }
 
 int ScriptedDialogs::approvalsAsked() const {
-    return static_cast<int>(
-        std::count_if(m_boxes.begin(), m_boxes.end(), [](const Box& box) { return box.kind == Kind::Approval; }));
+    return static_cast<int>(std::count_if(m_boxes.begin(), m_boxes.end(),
+                                          [](const Box& box) { return box.kind == Kind::Approval; }));
 }
 
 }  // namespace ui

@@ -49,7 +49,8 @@ class Desk : public testing::Test {
     std::vector<std::int64_t> counts() {
         auto c = dir.connect();
         return {support::rowsOf(c, "bill_items"), support::rowsOf(c, "bill_payment"),
-                support::rowsOf(c, "bill_refund"), support::rowsOf(c, "refund_line"), support::rowsOf(c, "journal")};
+                support::rowsOf(c, "bill_refund"), support::rowsOf(c, "refund_line"),
+                support::rowsOf(c, "journal")};
     }
 
     WorkDir dir;
@@ -97,18 +98,19 @@ TEST_P(Refunds, StoreTheNegativeLinesTheirPaymentLinksAndRecordOrRefuseStoringNo
         ASSERT_EQ(stored->lines.size(), n);
         for (std::size_t i = 0; i < n; ++i) {
             const refund::BillLine& original = sold.lines[static_cast<std::size_t>(step.lines[i])];
-            const auto line = c.fetchFirst(
-                "select item_name, bill_qty, bill_amount, bill_tax from bill_items where id = ?",
-                {stored->lines[i].id});
+            const auto line =
+                c.fetchFirst("select item_name, bill_qty, bill_amount, bill_tax from bill_items where id = ?",
+                             {stored->lines[i].id});
             ASSERT_TRUE(line);
             EXPECT_EQ((*line)[0].display(), original.item);
             EXPECT_EQ((*line)[1].display(), "-1");
             EXPECT_EQ((*line)[2].display(), "-" + original.amount);
             EXPECT_EQ((*line)[3].display(), original.rate);
-            const auto link = c.fetchFirst("select r.payment_id, r.of_payment_id, r.approver, r.reason from "
-                                           "refund_line l join bill_refund r on r.id = l.refund_id where "
-                                           "l.of_line_id = ? and l.line_id = ?",
-                                           {original.id, stored->lines[i].id});
+            const auto link = c.fetchFirst(
+                "select r.payment_id, r.of_payment_id, r.approver, r.reason from "
+                "refund_line l join bill_refund r on r.id = l.refund_id where "
+                "l.of_line_id = ? and l.line_id = ?",
+                {original.id, stored->lines[i].id});
             ASSERT_TRUE(link) << original.item;
             EXPECT_EQ((*link)[0].integer, stored->paymentId);
             EXPECT_EQ((*link)[1].integer, sold.paymentId);
@@ -145,7 +147,10 @@ TEST_P(Refunds, StoreTheNegativeLinesTheirPaymentLinksAndRecordOrRefuseStoringNo
 INSTANTIATE_TEST_SUITE_P(
     Desk, Refunds,
     testing::Values(
-        RefundCase{"OneLineOfThree", kThree, {{{1}, std::nullopt, "-4.20", "5.0:-4.00:-0.20"}}, {false, true, false}},
+        RefundCase{"OneLineOfThree",
+                   kThree,
+                   {{{1}, std::nullopt, "-4.20", "5.0:-4.00:-0.20"}},
+                   {false, true, false}},
         RefundCase{"AllLinesThenNothingLeft",
                    kThree,
                    {{{0, 1, 2}, std::nullopt, "-7.95", "0.0:-1.00:0.00;5.0:-4.00:-0.20;10.0:-2.50:-0.25"},
@@ -193,7 +198,8 @@ TEST_F(Desk, RefusesWhatCannotBeRefunded) {
         support::sell(c, "Till 1", "2026-01-01 12:01:00", {{"Tea", "2.50", "10"}}, "Cash", false);
     {
         db::Transaction t(c, db::Transaction::Writing{});
-        journal::append(c, {"Till 1", std::string(journal::kNoSale), "2026-01-01 12:02:00", "emp", {}, "0.00", "", ""});
+        journal::append(
+            c, {"Till 1", std::string(journal::kNoSale), "2026-01-01 12:02:00", "emp", {}, "0.00", "", ""});
         t.commit();
     }
     std::optional<refund::Stored> stored;
@@ -218,7 +224,8 @@ TEST_F(Desk, RefusesWhatCannotBeRefunded) {
     // The ids of another bill's lines are not this bill's to give back.
     const auto before = counts();
     const refund::Bill other = desk().find(sale.text());
-    EXPECT_THROW(desk().refund(unpaid, {{other.lines[1].id}, "Other", "Cash", "admin"}, kLater), refund::Refused);
+    EXPECT_THROW(desk().refund(unpaid, {{other.lines[1].id}, "Other", "Cash", "admin"}, kLater),
+                 refund::Refused);
     try {
         desk().refund(sale, {{other.lines[1].id + 1000}, "Other", "Cash", "admin"}, kLater);
         ADD_FAILURE() << "a line of no bill refunded";
@@ -272,7 +279,8 @@ TEST_F(Desk, TwoTillsRefundingOneLineAtOnceStoreExactlyOne) {
         EXPECT_EQ(stored, 1) << "round " << round;
         EXPECT_EQ(already, kTills - 1) << "round " << round;
         auto c = dir.connect();
-        EXPECT_EQ((*c.fetchFirst("select count(*) from refund_line where of_line_id = ?", {line}))[0].integer, 1);
+        EXPECT_EQ((*c.fetchFirst("select count(*) from refund_line where of_line_id = ?", {line}))[0].integer,
+                  1);
     }
     auto c = dir.connect();
     EXPECT_EQ(support::rowsOf(c, "bill_refund"), 5);
@@ -289,8 +297,9 @@ TEST_F(Desk, AFailureInTheMiddleStoresNothingAndARetryStoresOneRefund) {
                     CREATE TRIGGER refuse_refund BEFORE INSERT ON journal FOR EACH ROW
                         WHEN (NEW.kind = 'refund') EXECUTE FUNCTION refuse_refund())sql");
     } else {
-        c.run("CREATE TRIGGER refuse_refund BEFORE INSERT ON journal WHEN NEW.kind = 'refund' "
-              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        c.run(
+            "CREATE TRIGGER refuse_refund BEFORE INSERT ON journal WHEN NEW.kind = 'refund' "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     const auto before = counts();
     const std::int64_t line = desk().find(sale.text()).lines[0].id;

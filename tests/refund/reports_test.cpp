@@ -26,11 +26,13 @@ class Reports : public testing::Test {
   protected:
     void SetUp() override {
         auto c = dir.connect();
-        const auto cash = support::sell(c, "Till 1", "2026-01-01 12:00:00", {{"Tea", "2.50", "10"}, {"Cake", "4.00", "5"}});
+        const auto cash =
+            support::sell(c, "Till 1", "2026-01-01 12:00:00", {{"Tea", "2.50", "10"}, {"Cake", "4.00", "5"}});
         const auto card =
             support::sell(c, "Till 1", "2026-01-01 12:05:00", {{"Soap", "10.00", "5"}}, "Visa Card");
         refund::Desk desk(dir.settings(), "Till 1", "emp");
-        desk.refund(cash, {{desk.find(cash.text()).lines[1].id}, "Returned", "Cash", "boss"}, {2026, 1, 2, 9, 0, 0});
+        desk.refund(cash, {{desk.find(cash.text()).lines[1].id}, "Returned", "Cash", "boss"},
+                    {2026, 1, 2, 9, 0, 0});
         desk.refund(card, {{desk.find(card.text()).lines[0].id}, "Damaged", "Visa Card", "boss"},
                     {2026, 1, 2, 9, 5, 0});
     }
@@ -48,9 +50,10 @@ TEST_F(Reports, TheCashUpShowsSalesRefundsAndTheNetPerMethod) {
     EXPECT_EQ(cashup::amountText(s.cash()), "2.75") << "6.95 taken, 4.20 refunded";
     const auto lines = cashup::reportLines({cashup::ReportHeading::Kind::X, 0, {}, "boss"}, "Till 1", s,
                                            {*cashup::typedCents("10"), *cashup::typedCents("12.75")});
-    for (const char* expected : {"Bills: 2", "Refunds: 2", "Cash: 1 6.95", "Cash refunds: 1 -4.20", "Cash net: 2.75",
-                                 "Visa Card: 1 10.50", "Visa Card refunds: 1 -10.50", "Visa Card net: 0.00",
-                                 "Total: 2.75", "Expected Cash: 12.75", "Difference: 0.00"})
+    for (const char* expected :
+         {"Bills: 2", "Refunds: 2", "Cash: 1 6.95", "Cash refunds: 1 -4.20", "Cash net: 2.75",
+          "Visa Card: 1 10.50", "Visa Card refunds: 1 -10.50", "Visa Card net: 0.00", "Total: 2.75",
+          "Expected Cash: 12.75", "Difference: 0.00"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 
     QWidget window;
@@ -58,9 +61,10 @@ TEST_F(Reports, TheCashUpShowsSalesRefundsAndTheNetPerMethod) {
     const auto* grid = support::child<ui::RecordGrid>(&window, "summaryTable");
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row) rows << grid->rowValues(row).join(QLatin1Char('|'));
-    for (const char* expected : {"Cash|1|6.95", "Cash refunds|1|-4.20", "Cash net||2.75", "Visa Card refunds|1|-10.50",
-                                 "Refunds|2|", "Bills|2|2.75"})
-        EXPECT_TRUE(rows.contains(QString::fromLatin1(expected))) << expected << " not in " << rows.join(", ").toStdString();
+    for (const char* expected : {"Cash|1|6.95", "Cash refunds|1|-4.20", "Cash net||2.75",
+                                 "Visa Card refunds|1|-10.50", "Refunds|2|", "Bills|2|2.75"})
+        EXPECT_TRUE(rows.contains(QString::fromLatin1(expected)))
+            << expected << " not in " << rows.join(", ").toStdString();
     support::retype(support::child<QLineEdit>(&window, "txt_float"), "10");
     EXPECT_EQ(support::child<QLineEdit>(&window, "txt_expected")->text(), "12.75");
 }
@@ -78,7 +82,8 @@ TEST_F(Reports, TheSalesReportListsRefundLinesNegativeAndTotalsNet) {
     const auto* grid = support::child<ui::PackedGrid>(window, "salesTable");
     QStringList rows;
     for (int row = 0; row < grid->rowCount(); ++row)
-        rows << grid->cell(row, 3) + QLatin1Char(' ') + grid->cell(row, 4) + QLatin1Char(' ') + grid->cell(row, 5);
+        rows << grid->cell(row, 3) + QLatin1Char(' ') + grid->cell(row, 4) + QLatin1Char(' ') +
+                    grid->cell(row, 5);
     EXPECT_TRUE(rows.contains("Cake -1 -4.00")) << rows.join(", ").toStdString();
     EXPECT_TRUE(rows.contains("Soap -1 -10.00")) << rows.join(", ").toStdString();
     EXPECT_EQ(support::child<QLabel>(window, "lbl_tol_qty")->text(), "Total Qty\n[ 1.0 ]");

@@ -24,19 +24,21 @@ journal::ReceiptNumber sell(db::Connection& connection, const std::string& till,
         sum += *num::read(line.amount) + tax;
     }
     std::vector<journal::TaxedLine> taxed;
-    for (std::size_t i = 0; i < lines.size(); ++i) taxed.push_back({lines[i].amount, lines[i].rate, taxes[i]});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        taxed.push_back({lines[i].amount, lines[i].rate, taxes[i]});
     const std::string total = num::twoDecimals(sum);
     std::optional<std::int64_t> payment;
     if (keepPayment)
         payment = (*connection.fetchFirst(
-            "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) values "
+            "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
+            "values "
             "(?,?,?,?,?,?,?,'','') returning id",
             {std::int64_t{20260101120000}, std::string("20260101"), at, till, std::string("emp"), method,
              total}))[0]
                       .integer;
-    const journal::Record record =
-        journal::append(connection, {till, std::string(journal::kSale), at, "emp", payment, total,
-                                     journal::TaxByRate::ofLines(taxed).text(), journal::saleLines(connection, ids)});
+    const journal::Record record = journal::append(
+        connection, {till, std::string(journal::kSale), at, "emp", payment, total,
+                     journal::TaxByRate::ofLines(taxed).text(), journal::saleLines(connection, ids)});
     transaction.commit();
     return {record.till, record.seq};
 }

@@ -42,7 +42,8 @@ class RefundWindow : public Cashier {
     ui::RecordGrid* lines() const { return support::child<ui::RecordGrid>(refundWindow(), "linesTable"); }
     // The receipt number typed (or scanned) and Return.
     void findBill(const std::string& receipt) {
-        support::retype(support::child<QLineEdit>(refundWindow(), "txt_receipt"), QString::fromStdString(receipt));
+        support::retype(support::child<QLineEdit>(refundWindow(), "txt_receipt"),
+                        QString::fromStdString(receipt));
         support::press(refundWindow(), Qt::Key_Return);
     }
     void pressRefund() { support::click(support::child<QPushButton>(refundWindow(), "btn_refund")); }
@@ -52,7 +53,8 @@ class RefundWindow : public Cashier {
     }
     QString refundedColumn() const {
         QString column;
-        for (int row = 0; row < lines()->rowCount(); ++row) column += lines()->cell(row, 4) + QLatin1Char('|');
+        for (int row = 0; row < lines()->rowCount(); ++row)
+            column += lines()->cell(row, 4) + QLatin1Char('|');
         return column;
     }
 
@@ -79,11 +81,13 @@ TEST_P(RefundWays, OneApprovalCoversOneRefund) {
     findBill(sale.text());
     ASSERT_EQ(lines()->rowCount(), 3);
     EXPECT_EQ(lines()->rowValues(1), (QStringList{"Cake", "1", "4.00", "5", ""}));
-    EXPECT_EQ(support::child<QLabel>(refundWindow(), "lbl_bill")->text(), "Sold 2026-01-01 12:00:00 at Till 1, Cash");
+    EXPECT_EQ(support::child<QLabel>(refundWindow(), "lbl_bill")->text(),
+              "Sold 2026-01-01 12:00:00 at Till 1, Cash");
     support::pick(lines(), 1);
 
     // Refused: a wrong password, an employee, an inactive administrator, a cancelled box.
-    const std::optional<ui::Credentials> refused[] = {ui::Credentials{"boss", "wrong"}, ui::Credentials{"emp", "pw"},
+    const std::optional<ui::Credentials> refused[] = {ui::Credentials{"boss", "wrong"},
+                                                      ui::Credentials{"emp", "pw"},
                                                       ui::Credentials{"gone", "old"}, std::nullopt};
     for (const auto& typed : refused) {
         seams.dialogs.clear();
@@ -151,7 +155,8 @@ TEST_P(RefundReceipts, PrintTheRefundAndOpenTheDrawerForCashOnly) {
     pressRefund();
     EXPECT_EQ(seams.dialogs.approvalsAsked(), 0);
     EXPECT_EQ(seams.dialogs.lastText(), "Refund saved");
-    const auto payment = dir.connect().fetchFirst("select method, total from bill_payment order by id desc limit 1");
+    const auto payment =
+        dir.connect().fetchFirst("select method, total from bill_payment order by id desc limit 1");
     ASSERT_TRUE(payment);
     EXPECT_EQ((*payment)[0].display(), GetParam().method);
     EXPECT_EQ((*payment)[1].display(), "-6.95");
@@ -161,10 +166,12 @@ TEST_P(RefundReceipts, PrintTheRefundAndOpenTheDrawerForCashOnly) {
     const printer::Paper paper = printer::read(jobs[0]);
     EXPECT_EQ(paper.error, "");
     const QString text = printer::ocr(paper.image, QStringLiteral("eng"));
-    for (const QString& expected : {QStringLiteral("Refund of Receipt ") + QString::fromStdString(sale.text()),
-                                    QStringLiteral("Tea"), QStringLiteral("-2.50"), QStringLiteral("Cake"),
-                                    QStringLiteral("-4.00"), QStringLiteral("Total: -6.95")})
-        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " is not in\n" << text.toStdString();
+    for (const QString& expected :
+         {QStringLiteral("Refund of Receipt ") + QString::fromStdString(sale.text()), QStringLiteral("Tea"),
+          QStringLiteral("-2.50"), QStringLiteral("Cake"), QStringLiteral("-4.00"),
+          QStringLiteral("Total: -6.95")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " is not in\n"
+                                             << text.toStdString();
     if (GetParam().pulse) {
         const printer::Paper pulse = printer::read(jobs[1]);
         EXPECT_EQ(pulse.pulses, (std::vector<std::pair<int, int>>{{0, 25}}));
@@ -172,7 +179,8 @@ TEST_P(RefundReceipts, PrintTheRefundAndOpenTheDrawerForCashOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refund, RefundReceipts,
-                         testing::Values(ReceiptCase{"Cash", "Cash", true}, ReceiptCase{"VisaCard", "Visa Card", false}),
+                         testing::Values(ReceiptCase{"Cash", "Cash", true},
+                                         ReceiptCase{"VisaCard", "Visa Card", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RefundWindow, ALineRefundedMeanwhileIsRefusedAndTheBillShownAsItNowStands) {
@@ -183,7 +191,8 @@ TEST_F(RefundWindow, ALineRefundedMeanwhileIsRefusedAndTheBillShownAsItNowStands
     support::pick(lines(), 2);
     // Another till gives the same line back first.
     refund::Desk other(dir.settings(), "Till 2", "emp");
-    other.refund(sale, {{other.find(sale.text()).lines[2].id}, "Other", "Cash", "boss"}, {2026, 1, 2, 9, 0, 0});
+    other.refund(sale, {{other.find(sale.text()).lines[2].id}, "Other", "Cash", "boss"},
+                 {2026, 1, 2, 9, 0, 0});
     seams.dialogs.clear();
     pressRefund();
     ASSERT_FALSE(seams.dialogs.boxes().empty());
@@ -193,8 +202,10 @@ TEST_F(RefundWindow, ALineRefundedMeanwhileIsRefusedAndTheBillShownAsItNowStands
     EXPECT_EQ(refundedColumn(), "||Yes|");
 
     // Every line given back: the bill says so when found.
-    other.refund(sale, {{other.find(sale.text()).lines[0].id, other.find(sale.text()).lines[1].id}, "Other", "Cash", "boss"},
-                 {2026, 1, 2, 9, 5, 0});
+    other.refund(
+        sale,
+        {{other.find(sale.text()).lines[0].id, other.find(sale.text()).lines[1].id}, "Other", "Cash", "boss"},
+        {2026, 1, 2, 9, 5, 0});
     seams.dialogs.clear();
     findBill(sale.text());
     EXPECT_EQ(seams.dialogs.lastText(), "Nothing left to refund");
@@ -209,12 +220,14 @@ TEST_F(RefundWindow, BadReceiptNumbersAndNoLineMarkedAreBoxesStoringNothing) {
                                                          {"garbage", "No such receipt"}};
     for (const auto& [receipt, box] : cases) {
         seams.dialogs.clear();
-        support::retype(support::child<QLineEdit>(refundWindow(), "txt_receipt"), QString::fromStdString(receipt));
+        support::retype(support::child<QLineEdit>(refundWindow(), "txt_receipt"),
+                        QString::fromStdString(receipt));
         support::press(refundWindow(), Qt::Key_Return);
         EXPECT_EQ(seams.dialogs.lastText(), box) << receipt;
         EXPECT_EQ(lines()->rowCount(), 0);
     }
-    support::retype(support::child<QLineEdit>(refundWindow(), "txt_receipt"), QString::fromStdString(sale.text()));
+    support::retype(support::child<QLineEdit>(refundWindow(), "txt_receipt"),
+                    QString::fromStdString(sale.text()));
     support::press(refundWindow(), Qt::Key_Return);
     seams.dialogs.clear();
     pressRefund();
