@@ -4,7 +4,7 @@
 
 #include "platform/catch_all.h"
 #include "receipt/window_print.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
 #include "ui/text.h"

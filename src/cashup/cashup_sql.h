@@ -12,12 +12,20 @@ inline constexpr const char* kTills =
 // The till's last count.
 inline constexpr const char* kLastCount =
     "select to_id,opening_float,number,id from cash_count where till = ? order by id desc limit 1";
-// The till's payments after a given id (the to_id of its last count), for the summary.
+// The till's payments after a given id (the to_id of its last count), for the summary; the last column
+// is the refund that a payment is of, null for a sale (and on a database that keeps no refunds).
 inline constexpr const char* kPaymentsAfter =
-    "select id,saved_at,method,total from bill_payment where till = ? and id > ? order by id";
+    "select id,saved_at,method,total,null from bill_payment where till = ? and id > ? order by id";
+inline constexpr const char* kPaymentsAndRefundsAfter =
+    "select p.id,p.saved_at,p.method,p.total,r.id from bill_payment p left join bill_refund r on "
+    "r.payment_id = p.id where p.till = ? and p.id > ? order by p.id";
 // The till's payments of a stored count.
 inline constexpr const char* kPaymentsBetween =
-    "select id,saved_at,method,total from bill_payment where till = ? and id >= ? and id <= ? order by id";
+    "select id,saved_at,method,total,null from bill_payment where till = ? and id >= ? and id <= ? order by "
+    "id";
+inline constexpr const char* kPaymentsAndRefundsBetween =
+    "select p.id,p.saved_at,p.method,p.total,r.id from bill_payment p left join bill_refund r on "
+    "r.payment_id = p.id where p.till = ? and p.id >= ? and p.id <= ? order by p.id";
 // The till's counts for the grid, newest first, the count's id last (not shown).
 inline constexpr const char* kCounts =
     "select number,closed_at,uid,expected,counted,difference,id from cash_count where till = ? order by id "

@@ -11,7 +11,8 @@ namespace cashup {
 namespace {
 
 void addAll(Summary& summary, db::Query& query) {
-    while (query.step()) summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3));
+    while (query.step())
+        summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3), !query.isNull(4));
 }
 
 // The till's period as the connection sees it now.
@@ -24,7 +25,10 @@ Period readPeriod(db::Connection& connection, const std::string& till) {
         period.lastNumber = idOf((*row)[2].display());
         period.lastCountId = idOf((*row)[3].display());
     }
-    db::Query payments(connection, cashup_sql::kPaymentsAfter, {till, period.lastToId});
+    const bool refunds = db::hasTable(connection, "bill_refund");
+    db::Query payments(connection,
+                       refunds ? cashup_sql::kPaymentsAndRefundsAfter : cashup_sql::kPaymentsAfter,
+                       {till, period.lastToId});
     addAll(period.summary, payments);
 
     db::Query counts(connection, cashup_sql::kCounts, {till});
@@ -105,7 +109,9 @@ std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId) co
     const db::Row& c = *stored;
     const std::string till = c[0].display();
     Summary summary;
-    db::Query payments(connection, cashup_sql::kPaymentsBetween,
+    const bool refunds = db::hasTable(connection, "bill_refund");
+    db::Query payments(connection,
+                       refunds ? cashup_sql::kPaymentsAndRefundsBetween : cashup_sql::kPaymentsBetween,
                        {till, idOf(c[6].display()), idOf(c[7].display())});
     addAll(summary, payments);
     const Count count{storedCents(c[4].display()).value_or(0), storedCents(c[5].display()).value_or(0)};

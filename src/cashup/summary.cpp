@@ -9,7 +9,7 @@ Summary::Summary() : methods{{"Cash"}, {"Visa Card"}, {"Master Card"}} {}
 Cents Summary::cash() const { return methods.front().net(); }
 
 void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view method,
-                  std::string_view totalText) {
+                  std::string_view totalText, bool refund) {
     if (firstId == 0) {
         firstId = id;
         firstTime = savedAt;
@@ -28,7 +28,7 @@ void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view me
     auto line =
         std::find_if(methods.begin(), methods.end(), [&](const MethodLine& m) { return m.method == method; });
     if (line == methods.end()) line = methods.insert(methods.end(), MethodLine{std::string(method)});
-    if (*cents < 0) {
+    if (refund) {
         ++line->refundCount;
         line->refunds += *cents;
         ++refunds;

@@ -14,8 +14,7 @@ namespace cashup {
 
 inline const std::string kNoSale = "No Sale";
 
-// A method's sales and refunds over the period. A payment of a negative total is a refund (the refund
-// desk stores its payment so); the others are sales.
+// A method's sales and refunds over the period: a refund is a payment that a bill_refund row names.
 struct MethodLine {
     std::string method;
     long long count = 0;  // sales
@@ -45,9 +44,10 @@ struct Summary {
     Cents cash() const;  // the Cash taken net of the Cash refunded
     bool empty() const { return firstId == 0; }
 
-    // Adds one payment row. One whose total is not a stored amount (see storedCents) is counted apart,
-    // in `unreadable`, and leaves every sum as it was.
-    void add(std::int64_t id, std::string_view savedAt, std::string_view method, std::string_view total);
+    // Adds one payment row, a refund's when `refund`. One whose total is not a stored amount (see
+    // storedCents) is counted apart, in `unreadable`, and leaves every sum as it was.
+    void add(std::int64_t id, std::string_view savedAt, std::string_view method, std::string_view total,
+             bool refund = false);
 };
 
 // What a count at closing holds beside its period.

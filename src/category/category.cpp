@@ -2,11 +2,11 @@
 
 #include <QLabel>
 
-#include "category/category_sql.h"
 #include "platform/catch_all.h"
 #include "ui/images.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 
@@ -31,7 +31,8 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
     : ui::RecordScreen(window, context, QStringLiteral("Kestrova Point of Sales Systen")),
       var_cat_id("var_cat_id", this),
       var_name("var_name", this),
-      var_status("var_status", this, QStringLiteral("Active")) {
+      var_status("var_status", this, QStringLiteral("Active")),
+      m_store(context.database, ui::keepPainting()) {
     look::label(window, "lbl_title", QStringLiteral("Manage Product Category"), kTitle,
                 {10, 20, window->width() - 20});
 
@@ -58,36 +59,43 @@ categoryClass::categoryClass(QWidget* window, const ui::Context& context)
     picture(window, "lbl_im2", QStringLiteral("images/kitten.jpg"), im2, 380, 250);
     picture(window, "lbl_im3", QStringLiteral("images/kitten2.jpg"), im3, 700, 250);
 
-    setGrid(grid, category_sql::kAll);
-    m_form.setDelete(var_cat_id, category_sql::kFindByCode, category_sql::kDelete,
-                     {.noKey = QStringLiteral("Please select category from the list"),
-                      .notFound = QStringLiteral("Error, please try again"),
-                      .deleted = QStringLiteral("Category Deleted Successfully")});
+    setGrid(grid, m_store);
+    m_form.setDelete(var_cat_id, {.noKey = QStringLiteral("Please select category from the list"),
+                                  .notFound = QStringLiteral("Error, please try again"),
+                                  .deleted = QStringLiteral("Category Deleted Successfully")});
     m_form.setCleared({{&var_cat_id}, {&var_name}});
     show();
 }
 
+category::Category categoryClass::fields() const {
+    return {.code = var_cat_id.str(), .name = var_name.str(), .status = var_status.str()};
+}
+
 void categoryClass::add() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_cat_id.empty() || var_name.empty())
-            return m_form.refuse(QStringLiteral("All fields should be required"));
-        if (connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()}))
-            return m_form.refuse(QStringLiteral("Category already present, try different"));
-        connection.execute(category_sql::kInsert, {var_cat_id.str(), var_name.str(), var_status.str()});
-        return m_form.succeed(QStringLiteral("Category Added Successfully"));
+    m_form.write([&] {
+        switch (m_store.add(fields())) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("Category Added Successfully"));
+            case records::Outcome::Duplicate:
+                return m_form.refuse(QStringLiteral("Category already present, try different"));
+            default:
+                return m_form.refuse(QStringLiteral("All fields should be required"));
+        }
     });
 }
 
 void categoryClass::update() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_cat_id.empty() || var_name.empty())
-            return m_form.refuse(QStringLiteral("All fields must be required"));
-        // A row deleted in another window since it was picked is refused rather than reported as
-        // updated.
-        if (!connection.fetchFirst(category_sql::kFindByCode, {var_cat_id.str()}))
-            return m_form.refuse(QStringLiteral("Error, please try again"));
-        connection.execute(category_sql::kUpdate, {var_name.str(), var_status.str(), var_cat_id.str()});
-        return m_form.succeed(QStringLiteral("Category Updated Successfully"));
+    m_form.write([&] {
+        switch (m_store.update(fields())) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("Category Updated Successfully"));
+            // A row deleted in another window since it was picked is refused rather than reported as
+            // updated.
+            case records::Outcome::NotFound:
+                return m_form.refuse(QStringLiteral("Error, please try again"));
+            default:
+                return m_form.refuse(QStringLiteral("All fields must be required"));
+        }
     });
 }
 

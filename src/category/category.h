@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "category/category_store.h"
 #include "ui/context.h"
 #include "ui/record_screen.h"
 #include "ui/string_var.h"
@@ -23,9 +24,12 @@ class categoryClass : public ui::RecordScreen {
     void get_data() override;
 
   private:
+    category::Category fields() const;
+
     ui::StringVar var_cat_id;
     ui::StringVar var_name;
     ui::StringVar var_status;
     // The three pictures, read and scaled once and held while the screen lives.
     QPixmap im1, im2, im3;
+    category::Store m_store;
 };

@@ -33,6 +33,8 @@ class Prepared {
     Prepared& operator=(const Prepared&) = delete;
 
     virtual int execute(const Params& params) = 0;
+    // The id that an insert's `returning id` gives.
+    virtual std::int64_t insert(const Params& params) = 0;
 };
 
 class Backend {

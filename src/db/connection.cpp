@@ -178,6 +178,8 @@ Statement::~Statement() = default;
 
 int Statement::execute(const Params& params) { return m_prepared->execute(params); }
 
+std::int64_t Statement::insert(const Params& params) { return m_prepared->insert(params); }
+
 Transaction::Transaction(Connection& connection) : m_connection(connection) {
     m_connection.m_backend->begin();
 }

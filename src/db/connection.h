@@ -140,6 +140,9 @@ class Statement {
 
     // Runs the statement with these parameters; returns the number of rows changed.
     int execute(const Params& params);
+    // Runs an insert of one row that ends in `returning id`; gives that id. Throws when the statement
+    // gives no row or an id that is not a whole number.
+    std::int64_t insert(const Params& params);
 
   private:
     std::unique_ptr<detail::Prepared> m_prepared;

@@ -182,6 +182,7 @@ class PostgresPrepared final : public Prepared {
     PostgresPrepared(PostgresBackend& backend, std::string sql, std::string name)
         : m_backend(backend), m_sql(std::move(sql)), m_name(std::move(name)) {}
     int execute(const Params& params) override;
+    std::int64_t insert(const Params& params) override;
 
   private:
     PostgresBackend& m_backend;
@@ -423,6 +424,19 @@ bool PostgresCursor::step() {
 
 int PostgresPrepared::execute(const Params& params) {
     return PostgresBackend::changed(m_backend.execPrepared(m_name, m_sql, params, m_prepared).get());
+}
+
+std::int64_t PostgresPrepared::insert(const Params& params) {
+    const ResultHandle result = m_backend.execPrepared(m_name, m_sql, params, m_prepared);
+    const char* text =
+        PQntuples(result.get()) > 0 && PQnfields(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
+            ? PQgetvalue(result.get(), 0, 0)
+            : nullptr;
+    std::int64_t id = 0;
+    const char* end = text ? text + std::strlen(text) : nullptr;
+    if (!text || std::from_chars(text, end, id).ptr != end || text == end)
+        throw Error("the database gave no id for the inserted row");
+    return id;
 }
 
 }  // namespace

@@ -107,6 +107,19 @@ class SqlitePrepared final : public Prepared {
         return sqlite3_changes(m_handle);
     }
 
+    std::int64_t insert(const Params& params) override {
+        sqlite3_reset(m_statement.get());
+        sqlite3_clear_bindings(m_statement.get());
+        bindAll(m_handle, m_statement.get(), params);
+        const int rc = sqlite3_step(m_statement.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw SQLite::Exception(m_handle, rc);
+        if (rc != SQLITE_ROW || sqlite3_column_type(m_statement.get(), 0) != SQLITE_INTEGER)
+            throw Error("the database gave no id for the inserted row");
+        const std::int64_t id = sqlite3_column_int64(m_statement.get(), 0);
+        runToEnd(m_handle, m_statement.get());
+        return id;
+    }
+
   private:
     sqlite3* m_handle;
     StatementHandle m_statement;

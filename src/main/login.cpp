@@ -3,17 +3,16 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <iostream>
 #include <memory>
 
 #include "dashboard/dashboard.h"
-#include "db/password.h"
-#include "main/login_sql.h"
+#include "main/accounts.h"
 #include "pos/pos.h"
 #include "pos_config.h"
 #include "ui/guard.h"
 #include "ui/images.h"
 #include "ui/look.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 
@@ -34,6 +33,12 @@ constexpr look::Style kOr{.font = {"times new roman", 15, true}, .background = "
 // A centred label centres each line of the notice on the longest.
 constexpr look::Style kNotice{
     .font = {"times new roman", 11}, .background = "white", .alignment = Qt::AlignCenter};
+// The notice is a setting of the build: its default text is translated, a shop's own notice is shown
+// as the shop wrote it.
+[[maybe_unused]] constexpr const char* kDefaultNotice =
+    QT_TRANSLATE_NOOP("Login_System",
+                      "Kestrova Point of Sale System\nAsk your administrator for a user ID\nand keep your "
+                      "password to yourself.");
 
 }  // namespace
 
@@ -42,7 +47,7 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     employee_id.setObjectName(QStringLiteral("employee_id"));
     password.setObjectName(QStringLiteral("password"));
     root->setObjectName(QStringLiteral("login_window"));
-    root->setWindowTitle(QStringLiteral("Login System"));
+    root->setWindowTitle(tr("Login System"));
     look::place(root, 0, 0, 1350, 700);
     look::fill(root, QStringLiteral("#fafafa"));
 
@@ -57,30 +62,28 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     // Frames with a ridge border on white.
     QFrame* login_frame =
         look::ridgeFrame(root, "login_frame", 2, QStringLiteral("white"), {650, 90, 350, 460});
-    look::label(login_frame, nullptr, QStringLiteral("Login System"), kTitle, {2, 30, 346});
+    look::label(login_frame, nullptr, tr("Login System"), kTitle, {2, 30, 346});
 
-    look::label(login_frame, nullptr, QStringLiteral("Employee ID"), kCaption, {50, 100});
-    look::entry(login_frame, "txt_employee_id", QStringLiteral("Employee ID"), employee_id, kField,
-                {50, 140, 250});
+    look::label(login_frame, nullptr, tr("Employee ID"), kCaption, {50, 100});
+    look::entry(login_frame, "txt_employee_id", tr("Employee ID"), employee_id, kField, {50, 140, 250});
 
-    look::label(login_frame, nullptr, QStringLiteral("Password"), kCaption, {50, 200});
-    look::starMask(
-        look::entry(login_frame, "txt_pass", QStringLiteral("Password"), password, kField, {50, 240, 250}));
+    look::label(login_frame, nullptr, tr("Password"), kCaption, {50, 200});
+    look::starMask(look::entry(login_frame, "txt_pass", tr("Password"), password, kField, {50, 240, 250}));
 
-    QPushButton* btn_login = look::button(login_frame, "btn_login", QStringLiteral("Log In as Employee"),
-                                          kButton, {50, 300, 250, 35});
+    QPushButton* btn_login =
+        look::button(login_frame, "btn_login", tr("Log In as Employee"), kButton, {50, 300, 250, 35});
     connect(btn_login, &QPushButton::clicked, this, &Login_System::login);
 
     look::label(login_frame, nullptr, QString(), kRule, {50, 370, 250, 2});
-    look::label(login_frame, nullptr, QStringLiteral("OR"), kOr, {150, 355});
+    look::label(login_frame, nullptr, tr("OR"), kOr, {150, 355});
 
     QPushButton* btn_login_admin =
-        look::button(login_frame, "btn_login_admin", QStringLiteral("Admin"), kButton, {50, 390, 250, 35});
+        look::button(login_frame, "btn_login_admin", tr("Admin"), kButton, {50, 390, 250, 35});
     connect(btn_login_admin, &QPushButton::clicked, this, &Login_System::login_admin);
 
     QFrame* register_frame =
         look::ridgeFrame(root, "register_frame", 2, QStringLiteral("white"), {650, 570, 350, 100});
-    look::label(register_frame, "lbl_reg", QString::fromUtf8(config::loginNotice), kNotice, {30, 10});
+    look::label(register_frame, "lbl_reg", tr(config::loginNotice), kNotice, {30, 10});
 
     // Return pressed on the login window or any of its widgets runs the employee login; a key
     // pressed in another window has that window as its own and does not reach it.
@@ -103,50 +106,26 @@ bool Login_System::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// Replaces an older plain entry by its hashed form. The user is in either way: when the write
-// fails (a lock held too long, a read-only file), the entry stays as it was until the next login.
-void rehash(db::Connection& connection, const std::string& uid, const std::string& typed,
-            const std::string& stored) {
-    try {
-        connection.execute(login_sql::kRehash, {db::hashPassword(typed), uid, stored});
-    } catch (const std::exception& failure) {
-        std::cerr << "Login: the password of user '" << uid
-                  << "' stays in its older form for now: " << failure.what() << std::endl;
-    }
-}
-
-}  // namespace
-
 void Login_System::login() { signIn(Way::Employee); }
 
 void Login_System::login_admin() { signIn(Way::Admin); }
 
 void Login_System::signIn(Way way) {
-    ui::connectedAction(root, m_context, [&](db::Connection& connection) {
-        if (employee_id.empty() || password.empty()) {
-            m_context.dialogs.error(root, QStringLiteral("All fields are required"));
+    ui::guard(root, m_context.dialogs, [&] {
+        const std::string uid = employee_id.str();
+        const login::Attempt attempt =
+            login::Accounts(m_context.database, ui::keepPainting()).check(uid, password.str());
+        if (attempt.result == login::Attempt::Result::Missing) {
+            m_context.dialogs.error(root, tr("All fields are required"));
             return;
         }
-        const std::string uid = employee_id.str();
-        const std::string typed = password.str();
-        std::optional<std::string> utype;
-        for (const db::Row& row : connection.fetchAll(login_sql::kFindUser, {uid})) {
-            const std::string stored = row[1].display();
-            // An inactive user answers as a wrong password does.
-            if (row[2].display() == "Inactive" || !db::checkPassword(typed, stored)) continue;
-            if (!db::isHashedForm(stored)) rehash(connection, uid, typed, stored);
-            utype = row[0].display();
-            break;
-        }
-        if (!utype) {
-            m_context.dialogs.error(root, QStringLiteral("Invalid USERNAME / PASSWORD"));
+        if (attempt.result == login::Attempt::Result::Refused) {
+            m_context.dialogs.error(root, tr("Invalid USERNAME / PASSWORD"));
             return;
         }
         m_signedIn = uid;
-        m_signedInAdministrator = *utype == "Admin";
-        if (way == Way::Admin && *utype == "Admin") {
+        m_signedInAdministrator = attempt.utype == "Admin";
+        if (way == Way::Admin && attempt.utype == "Admin") {
             dashboard();
         } else {
             posClass();

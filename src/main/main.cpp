@@ -7,13 +7,19 @@
 #include "platform/receipt_file.h"
 #include "platform/till.h"
 #include "receipt/job.h"
+#include "ui/activation.h"
 #include "ui/context.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Names the installed desktop entry, whose icon the desktop shows for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
+    // POS_LANGUAGE: the program's texts, the toolkit's, and for Arabic and Hebrew every window mirrored.
+    const ui::ProgramLanguage language(platform::languageFromEnvironment(std::cerr));
+    // Every window takes the keyboard when it opens, with or without a window manager.
+    ui::activateWindowsWhenShown(app);
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;
@@ -25,7 +31,8 @@ int main(int argc, char** argv) {
                               db::Settings::fromEnvironment(),
                               platform::tillName(),
                               {},
-                              print::Setting::fromEnvironment()};
+                              print::Setting::fromEnvironment(),
+                              language.language()};
     QWidget root;
     try {
         Login_System login(&root, context);

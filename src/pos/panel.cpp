@@ -9,22 +9,18 @@ constexpr int kColumns = 8;
 constexpr int kPad = 5;
 }  // namespace
 
-void fillPanel(QFrame* panel, QPushButton* measure, const std::vector<db::Row>& rows, const QFont& font,
-               const std::function<QString(const db::Row&)>& caption, QObject* receiver,
-               const std::function<void(const db::Row&)>& onClick) {
+void fillPanel(QFrame* panel, QPushButton* measure, const std::vector<QString>& captions, const QFont& font,
+               QObject* receiver, const std::function<void(std::size_t)>& onClick) {
     // The column widths depend on every caption, so all are measured.
     measure->setFont(font);
-    const int count = static_cast<int>(rows.size());
-    std::vector<QString> captions;
+    const int count = static_cast<int>(captions.size());
     std::vector<QSize> sizes;
-    captions.reserve(rows.size());
-    sizes.reserve(rows.size());
+    sizes.reserve(captions.size());
     const int rowCount = (count + kColumns - 1) / kColumns;
     std::vector<int> columnWidth(kColumns, 0);
     std::vector<int> rowHeight(static_cast<std::size_t>(rowCount), 0);
     for (int i = 0; i < count; ++i) {
-        captions.push_back(caption(rows[static_cast<std::size_t>(i)]));
-        measure->setText(captions.back());
+        measure->setText(captions[static_cast<std::size_t>(i)]);
         sizes.push_back(measure->sizeHint());
         int& w = columnWidth[static_cast<std::size_t>(i % kColumns)];
         int& h = rowHeight[static_cast<std::size_t>(i / kColumns)];
@@ -48,7 +44,7 @@ void fillPanel(QFrame* panel, QPushButton* measure, const std::vector<db::Row>& 
             button->setFont(font);
             button->setGeometry(x, y, size.width(), size.height());
             QObject::connect(button, &QPushButton::clicked, receiver,
-                             [onClick, row = rows[static_cast<std::size_t>(i)]] { onClick(row); });
+                             [onClick, index = static_cast<std::size_t>(i)] { onClick(index); });
             button->show();
         }
         top += rowHeight[static_cast<std::size_t>(r)];

@@ -11,9 +11,9 @@
 #include <QWidget>
 #include <string>
 
-#include "db/connection.h"
 #include "platform/clock.h"
 #include "pos/cart.h"
+#include "pos/till.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
@@ -22,7 +22,9 @@
 // items, the cart with its totals, the keypad and change, the printed receipt and the saved bill.
 // Its handlers run without a guard: a failure ends the handler with a line on standard error. Save
 // is the exception: its failure also shows the guard's box. A barcode scanner sells a product by its
-// code (pd_id) from anywhere in the window (pos/scanner.h); that read runs inside the guard.
+// code (pd_id) from anywhere in the window (pos/scanner.h); that read runs inside the guard. The
+// database work is the till's (pos/till.h): the screen reads its widgets, hands the till plain values
+// and shows what comes back.
 //
 // Its member functions live with their part of the screen: pos_layout.cpp builds the window and
 // holds its clock and closing, pos_cart.cpp the product buttons, loose items and the cart's totals,
@@ -100,18 +102,18 @@ class posClass : public QObject {
     // The receipt text (pos_bill.cpp).
     void appendReceipt(const std::string& line);
     void rewriteReceipt();
-    // A row of bill_payment for a bill saved, or a drawer opened, at `now` by this till and user.
     // An administrator's approval of what an employee may not do alone (refund/approval.h); asks
     // nothing when an administrator is logged in.
     bool approved();
-    void storePayment(db::Connection& connection, const platform::LocalTime& now, const std::string& method,
-                      const std::string& total, const std::string& tendered, const std::string& change);
+    // This till and user on the screen's database, for the reads of the panels, which wait for a lock
+    // without repainting.
+    pos::Till catalogue() const;
 
     QWidget* window;
     ui::Context m_context;
+    // The saves, the No Sale and the scans, which keep the windows painted while they wait.
+    pos::Till m_till;
     bool m_leaving = false;
-    // Whether the database has bill_payment, read when the screen opens.
-    bool m_keepsPayments = false;
     // The bill's rows, which the grid POS_record shows.
     pos::Cart m_cart;
     // The cash read at the last Pay of this bill, "%.2f"; empty until Pay reads one.

@@ -8,7 +8,6 @@
 #include "pos/bill.h"
 #include "pos/cart.h"
 #include "pos/pos.h"
-#include "pos/pos_sql.h"
 #include "pos/trace.h"
 #include "receipt/lines.h"
 #include "receipt/window_print.h"
@@ -69,22 +68,13 @@ void posClass::save() {
                 ui::Answer::Yes))
             return;
         const platform::LocalTime now = m_context.clock.now();
-        const std::int64_t billno = pos::billNumber(now);
-        const std::string billdate = pos::billDate(now);
-        trace("billno = " + std::to_string(billno));
-        trace("billdate = " + billdate);
-
+        trace("billno = " + std::to_string(pos::billNumber(now)));
+        trace("billdate = " + pos::billDate(now));
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
-        db::Connection connection(m_context.database, ui::keepPainting());
-        db::Transaction transaction(connection);
-        db::Statement insert(connection, pos_sql::kInsertBillItem);
-        for (const pos::CartLine& line : m_cart.lines())
-            insert.execute({billno, billdate, line.item, line.qty, line.amount, line.rate});
-        if (m_keepsPayments)
-            storePayment(connection, now, choice.str(), pos::totals(m_cart.sums()).total, m_tendered,
-                         Change_input.str());
-        transaction.commit();
+        m_till.saveBill(m_cart.lines(),
+                        {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()},
+                        now);
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
 
@@ -100,20 +90,9 @@ void posClass::noSale() {
     }
     if (!approved()) return;
     // Kept before the drawer opens: an opening is never left out of the till's count.
-    const bool kept = ui::guardAndReport(window, m_context.dialogs, "No Sale", [&] {
-        if (!m_keepsPayments) return;
-        db::Connection connection(m_context.database, ui::keepPainting());
-        storePayment(connection, m_context.clock.now(), "No Sale", "0.00", std::string(), std::string());
-    });
+    const bool kept = ui::guardAndReport(window, m_context.dialogs, "No Sale",
+                                         [&] { m_till.recordNoSale(m_context.clock.now()); });
     if (kept) print::openDrawer(window, m_context);
-}
-
-void posClass::storePayment(db::Connection& connection, const platform::LocalTime& now,
-                            const std::string& method, const std::string& total, const std::string& tendered,
-                            const std::string& change) {
-    connection.execute(pos_sql::kInsertPayment,
-                       {pos::billNumber(now), pos::billDate(now), platform::format(now, "%Y-%m-%d %H:%M:%S"),
-                        m_context.till, m_context.user, method, total, tendered, change});
 }
 
 void posClass::btnClearDisplay(bool datasaved) {

@@ -1,17 +1,18 @@
 // Product selection and the cart: category and product buttons, scanned codes, loose items, Remove Item and
 // the totals that follow the cart.
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "num/number.h"
 #include "platform/catch_all.h"
 #include "pos/cart.h"
 #include "pos/panel.h"
 #include "pos/pos.h"
-#include "pos/pos_sql.h"
 #include "pos/trace.h"
 #include "receipt/lines.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 #include "ui/look.h"
 #include "ui/text.h"
 
@@ -22,20 +23,17 @@ void posClass::on_button_click(const db::Row& category) {
     trace("Button clicked for item: " + db::literal(category));
     for (QWidget* child : billFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
     platform::unguarded("Category button", [&] {
-        // A category without a code matches no product.
-        if (category.size() < 2 || category[1].isNull()) return;
-        db::Connection connection(m_context.database);
-        const std::vector<db::Row> products =
-            connection.fetchAll(pos_sql::kProductsOfCategory, {category[1].display()});
-        pos::fillPanel(
-            billFrame2, m_measure, products, ui::look::font({"arial", 10, true}),
-            [](const db::Row& row) {
-                const auto value = [&](std::size_t i) {
-                    return i < row.size() ? qtext(row[i].display()) : QString();
-                };
-                return value(pos::kProductName) + QLatin1Char('\n') + value(pos::kProductPrice);
-            },
-            this, [this](const db::Row& row) { on_button_click2(row); });
+        auto products = std::make_shared<const std::vector<db::Row>>(catalogue().productsOf(category));
+        std::vector<QString> captions;
+        captions.reserve(products->size());
+        for (const db::Row& row : *products) {
+            const auto value = [&](std::size_t i) {
+                return i < row.size() ? qtext(row[i].display()) : QString();
+            };
+            captions.push_back(value(pos::kProductName) + QLatin1Char('\n') + value(pos::kProductPrice));
+        }
+        pos::fillPanel(billFrame2, m_measure, captions, ui::look::font({"arial", 10, true}), this,
+                       [this, products](std::size_t i) { on_button_click2((*products)[i]); });
     });
     chainTabs();
 }
@@ -48,15 +46,13 @@ void posClass::on_button_click2(const db::Row& product) {
 
 void posClass::scanned(const QString& code) {
     std::optional<db::Row> product;
-    if (!ui::connectedAction(window, m_context, [&](db::Connection& connection) {
-            product = connection.fetchFirst(pos_sql::kProductByCode, {code.toStdString()});
-        }))
+    if (!ui::guard(window, m_context.dialogs, [&] { product = m_till.productByCode(code.toStdString()); }))
         return;
     if (!product) {
         m_context.dialogs.error(window, QStringLiteral("No product with code ") + code);
         return;
     }
-    // Added once the connection is let go, exactly as by the product's button.
+    // Added once the till has let its connection go, exactly as by the product's button.
     on_button_click2(*product);
 }
 

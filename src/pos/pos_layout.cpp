@@ -6,17 +6,18 @@
 #include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
-#include "db/schema.h"
 #include "platform/clock.h"
 #include "pos/panel.h"
 #include "pos/pos.h"
-#include "pos/pos_sql.h"
 #include "pos/scanner.h"
 #include "pos_config.h"
 #include "ui/images.h"
 #include "ui/look.h"
 #include "ui/text.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 using ui::qtext;
@@ -78,6 +79,7 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
     : QObject(screenWindow),
       window(screenWindow),
       m_context(context),
+      m_till(context.database, context.till, context.user, ui::keepPainting()),
       SubTotal_input(this),
       Tax_input(this),
       Total_input(this),
@@ -218,15 +220,16 @@ void posClass::buildPanels() {
 }
 
 void posClass::buildCategoryButtons() {
-    db::Connection connection(m_context.database);
-    const std::vector<db::Row> categories = connection.fetchAll(pos_sql::kActiveCategories);
-    // Decided once: a database made before the payment tables saves its bills without them.
-    m_keepsPayments = db::hasTable(connection, "bill_payment");
-    pos::fillPanel(
-        billFrame, m_measure, categories, look::font(arial(12, true)),
-        [](const db::Row& row) { return row.size() > 2 ? qtext(row[2].display()) : QString(); }, this,
-        [this](const db::Row& row) { on_button_click(row); });
+    auto categories = std::make_shared<const std::vector<db::Row>>(catalogue().activeCategories());
+    std::vector<QString> captions;
+    captions.reserve(categories->size());
+    for (const db::Row& row : *categories)
+        captions.push_back(row.size() > 2 ? qtext(row[2].display()) : QString());
+    pos::fillPanel(billFrame, m_measure, captions, look::font(arial(12, true)), this,
+                   [this, categories](std::size_t i) { on_button_click((*categories)[i]); });
 }
+
+pos::Till posClass::catalogue() const { return {m_context.database, m_context.till, m_context.user}; }
 
 void posClass::buildTotals() {
     QFrame* panel = frame(window, "billMenuFrame", 2, {10, 520, 1235, 140});

@@ -1,17 +1,19 @@
 // Refunds from the cashier screen, and the approval that No Sale asks of an employee.
 
-#include "db/refund_schema.h"
 #include "pos/pos.h"
 #include "refund/approval.h"
 #include "refund/desk.h"
 #include "refund/refund.h"
 #include "ui/guard.h"
 #include "ui/text.h"
+#include "ui/waiting.h"
 
 void posClass::openRefund() {
     bool keeps = false;
-    if (!ui::connectedAction(window, m_context,
-                             [&](db::Connection& connection) { keeps = db::keepsRefunds(connection); }))
+    if (!ui::guard(window, m_context.dialogs, [&] {
+            keeps = refund::Desk(m_context.database, m_context.till, m_context.user, ui::keepPainting())
+                        .keepsRefunds();
+        }))
         return;
     if (!keeps) {
         m_context.dialogs.error(window, ui::qtext(refund::message(refund::Problem::NoRefundTables)));

@@ -2,13 +2,10 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <stdexcept>
 
-#include "db/connection.h"
-#include "product/product_sql.h"
-#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 
@@ -24,7 +21,8 @@ productClass::productClass(QWidget* window, const ui::Context& context)
       var_status("var_status", this, QStringLiteral("Active")),
       var_pid("var_pid", this),
       var_searchby("var_searchby", this, QStringLiteral("Select")),
-      var_searchtxt("var_searchtxt", this) {
+      var_searchtxt("var_searchtxt", this),
+      m_store(context.database, ui::keepPainting()) {
     fetch_cat_sup();
     var_cat.set(cat_list.first());
     buildForm(window);
@@ -39,11 +37,10 @@ productClass::productClass(QWidget* window, const ui::Context& context)
                                            {QStringLiteral("status"), QStringLiteral("Status"), 50},
                                            {QStringLiteral("qty"), QStringLiteral("Qty"), 50},
                                            {QStringLiteral("tax"), QStringLiteral("Tax"), 50}});
-    setGrid(grid, product_sql::kJoined);
-    m_form.setDelete(var_pid, product_sql::kFindById, product_sql::kDelete,
-                     {.noKey = QStringLiteral("Select Product from the List"),
-                      .notFound = QStringLiteral("Invalid Product"),
-                      .deleted = QStringLiteral("Product Deleted Successfully")});
+    setGrid(grid, m_store);
+    m_form.setDelete(var_pid, {.noKey = QStringLiteral("Select Product from the List"),
+                               .notFound = QStringLiteral("Invalid Product"),
+                               .deleted = QStringLiteral("Product Deleted Successfully")});
     m_form.setCleared({{&var_cat, QStringLiteral("Select")},
                        {&var_code},
                        {&var_name},
@@ -96,56 +93,59 @@ void productClass::buildForm(QWidget* window) {
 
 void productClass::buildSearch(QWidget* window) {
     QGroupBox* group = ui::searchGroup(window, QStringLiteral("Search Product"), {460, 10, 570, 80});
-    QPushButton* button = ui::searchRow(group, product_sql::kSearchBy, var_searchby, var_searchtxt);
+    QPushButton* button = ui::searchRow(group, product::kSearchBy, var_searchby, var_searchtxt);
     connect(button, &QPushButton::clicked, this, &productClass::search);
 }
 
 void productClass::fetch_cat_sup() {
     cat_list = QStringList{QStringLiteral("Empty")};
-    m_form.read([&](db::Connection& connection) {
-        const std::vector<db::Row> rows = connection.fetchAll(product_sql::kCategoryNames);
-        if (rows.empty()) return;
+    m_form.read([&] {
+        const std::vector<std::string> stored = m_store.categoryNames();
+        if (stored.empty()) return;
         QStringList names{QStringLiteral("Select")};
-        for (const db::Row& row : rows) names << QString::fromStdString(row[0].display());
+        for (const std::string& name : stored) names << QString::fromStdString(name);
         cat_list = names;
     });
 }
 
-std::string productClass::categoryCode(db::Connection& connection) const {
-    const std::optional<db::Row> row = connection.fetchFirst(product_sql::kCategoryCode, {var_cat.str()});
-    if (!row) throw std::runtime_error("the chosen category \"" + var_cat.str() + "\" was not found");
-    return (*row)[0].display();
+product::Product productClass::fields() const {
+    return {.id = var_pid.str(),
+            .code = var_code.str(),
+            .name = var_name.str(),
+            .category = var_cat.str(),
+            .price = var_price.str(),
+            .qty = var_qty.str(),
+            .status = var_status.str(),
+            .tax = var_tax.str()};
 }
 
 void productClass::add() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_cat.get() == QStringLiteral("Select") || var_code.empty() || var_name.empty() ||
-            var_price.empty())
-            return m_form.refuse(QStringLiteral("Category, Code, Name and Price fields are required"));
-        if (connection.fetchFirst(product_sql::kFindByCodeOrName, {var_code.str(), var_name.str()}))
-            return m_form.refuse(QStringLiteral("Product already present, try different"));
-        const std::string category = categoryCode(connection);
-        connection.execute(product_sql::kInsert, {var_code.str(), var_name.str(), category, var_price.str(),
-                                                  var_qty.str(), var_status.str(), var_tax.str()});
-        return m_form.succeed(QStringLiteral("Product Added Successfully"));
+    m_form.write([&] {
+        switch (m_store.add(fields())) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("Product Added Successfully"));
+            case records::Outcome::Duplicate:
+                return m_form.refuse(QStringLiteral("Product already present, try different"));
+            default:
+                return m_form.refuse(QStringLiteral("Category, Code, Name and Price fields are required"));
+        }
     });
 }
 
 void productClass::update() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_pid.empty()) return m_form.refuse(QStringLiteral("Please select product from list"));
-        if (!connection.fetchFirst(product_sql::kFindById, {var_pid.str()}))
-            return m_form.refuse(QStringLiteral("Invalid Product"));
-        const std::string category = categoryCode(connection);
-        connection.execute(product_sql::kUpdate, {category, var_name.str(), var_price.str(), var_qty.str(),
-                                                  var_status.str(), var_tax.str(), var_pid.str()});
-        return m_form.succeed(QStringLiteral("Product Updated Successfully"));
+    m_form.write([&] {
+        switch (m_store.update(fields())) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("Product Updated Successfully"));
+            case records::Outcome::NotFound:
+                return m_form.refuse(QStringLiteral("Invalid Product"));
+            default:
+                return m_form.refuse(QStringLiteral("Please select product from list"));
+        }
     });
 }
 
-void productClass::search() {
-    m_form.search(product_sql::kSearchBy, var_searchby, var_searchtxt, product_sql::search);
-}
+void productClass::search() { m_form.search(product::kSearchBy, var_searchby, var_searchtxt); }
 
 void productClass::get_data() {
     if (!m_form.copyFocusedRow(

@@ -4,13 +4,10 @@
 #include <QWidget>
 #include <string>
 
+#include "product/product_store.h"
 #include "ui/context.h"
 #include "ui/record_screen.h"
 #include "ui/string_var.h"
-
-namespace db {
-class Connection;
-}
 
 // The product screen: the products the cashier sells, kept in `product`, each filed under the code
 // of a category picked by name.
@@ -30,9 +27,7 @@ class productClass : public ui::RecordScreen {
   private:
     void buildForm(QWidget* window);
     void buildSearch(QWidget* window);
-    // The code of the first category with the chosen name; a name no category has ends the
-    // action with a failure.
-    std::string categoryCode(db::Connection& connection) const;
+    product::Product fields() const;
     ui::StringVar var_cat;
     ui::StringVar var_code;
     ui::StringVar var_name;
@@ -44,4 +39,5 @@ class productClass : public ui::RecordScreen {
     ui::StringVar var_searchby;
     ui::StringVar var_searchtxt;
     QStringList cat_list;
+    product::Store m_store;
 };

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "db/sql.h"
-#include "ui/search_column.h"
 
 // Statements of the product screen; every typed value is a bound parameter.
 namespace product_sql {
@@ -22,10 +21,7 @@ inline constexpr const char* kUpdate =
     "update product set pd_category = ?,pd_name = ?,price = ?,qty = ?,status = ?,tax = ? where id = ?";
 inline constexpr const char* kDelete = "delete from product where id = ?";
 
-// The search choice: each entry shows the column it names.
-inline constexpr ui::SearchColumn kSearchBy[] = {{"pd_category", "pd_category"}, {"pd_name", "pd_name"}};
-
-// The stored rows whose `column` (one of kSearchBy) is LIKE the one parameter.
+// The stored rows whose `column` (one of product::kSearchBy) is LIKE the one parameter.
 inline db::Sql search(std::string_view column) {
     return "select * from product where " + db::like(column) + " order by id";
 }

@@ -1,26 +1,15 @@
 #include "refund/approval.h"
 
-#include "db/password.h"
-#include "db/sql.h"
+#include "main/accounts.h"
 #include "ui/text.h"
 #include "ui/waiting.h"
 
 namespace refund {
-namespace {
 
-const db::Sql kFindUser =
-    "select utype,pass,status from " + db::table("user") + " where uid = ? order by " + db::insertionOrder();
-
-}  // namespace
-
-bool isApprover(db::Connection& connection, const std::string& uid, const std::string& password) {
-    if (uid.empty() || password.empty()) return false;
-    for (const db::Row& row : connection.fetchAll(kFindUser, {uid})) {
-        if (row[2].display() == "Inactive" || !db::checkPassword(password, row[1].display())) continue;
-        // The first row the password opens is the user, as at the login.
-        return row[0].display() == "Admin";
-    }
-    return false;
+bool isApprover(const db::Settings& database, const std::string& uid, const std::string& password,
+                db::WaitHook wait) {
+    const login::Attempt attempt = login::Accounts(database, std::move(wait)).check(uid, password);
+    return attempt.result == login::Attempt::Result::In && attempt.utype == "Admin";
 }
 
 std::optional<std::string> approve(QWidget* owner, const ui::Context& context) {
@@ -28,8 +17,7 @@ std::optional<std::string> approve(QWidget* owner, const ui::Context& context) {
     const std::optional<ui::Credentials> typed = context.dialogs.approval(owner);
     if (!typed) return std::nullopt;
     const std::string uid = typed->employeeId.toStdString();
-    db::Connection connection(context.database, ui::keepPainting());
-    if (!isApprover(connection, uid, typed->password.toStdString())) {
+    if (!isApprover(context.database, uid, typed->password.toStdString(), ui::keepPainting())) {
         context.dialogs.error(owner, QStringLiteral("Invalid USERNAME / PASSWORD"));
         return std::nullopt;
     }

@@ -11,9 +11,10 @@
 // sale). One approval covers one action: it is asked again for the next.
 namespace refund {
 
-// Whether `uid` with `password` is an active administrator, checked as the login checks a user: the rows
-// of that user ID in the order they were added, an inactive one answering as a wrong password does.
-bool isApprover(db::Connection& connection, const std::string& uid, const std::string& password);
+// Whether `uid` with `password` is an active administrator, checked by the login's own check
+// (main/accounts.h): the first active user of that ID whose password it is, of the type "Admin".
+bool isApprover(const db::Settings& database, const std::string& uid, const std::string& password,
+                db::WaitHook wait = {});
 
 // The approver of one action on `owner`: the user logged in to the screen when that is an administrator,
 // asked nothing; otherwise whoever the box "Approval" names, when an active administrator with that

@@ -18,7 +18,7 @@
 #include "db/connection.h"
 #include "num/number.h"
 #include "sales/sales_sql.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
 #include "ui/search_column.h"

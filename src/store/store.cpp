@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QTextDocument>
 
-#include "db/connection.h"
-#include "store/store_sql.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
 
 storeClass::storeClass(QWidget* window, const ui::Context& context)
     : QObject(window),
+      m_store(context.database, ui::keepPainting()),
       m_form(window, context),
       var_searchtxt("var_searchtxt", this),
       var_store_id("var_store_id", this),
@@ -65,7 +65,7 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
     connect(StoreTable, &ui::RecordGrid::released, this, &storeClass::get_data);
 
     // The form has no states: Update and Clear are always enabled.
-    m_form.setGrid(StoreTable, store_sql::kAll);
+    m_form.setGrid(StoreTable, m_store);
     show();
 }
 
@@ -93,15 +93,17 @@ void storeClass::get_data() {
 }
 
 void storeClass::update() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_store_id.empty()) return m_form.refuse(QStringLiteral("Store ID. must be required"));
-        const std::string sid = var_store_id.str();
-        if (!connection.fetchFirst(store_sql::kFind, {sid}))
-            return m_form.refuse(QStringLiteral("Invalid Store ID."));
+    m_form.write([&] {
         const QString shown = address();
         const std::string stored = shown == m_pickedShown ? m_pickedAddress : shown.toStdString();
-        connection.execute(store_sql::kUpdate, {var_name.str(), var_license.str(), stored, sid});
-        return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
+        switch (m_store.update({var_store_id.str(), var_name.str(), var_license.str(), stored})) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
+            case records::Outcome::NotFound:
+                return m_form.refuse(QStringLiteral("Invalid Store ID."));
+            default:
+                return m_form.refuse(QStringLiteral("Store ID. must be required"));
+        }
     });
 }
 
@@ -117,16 +119,18 @@ void storeClass::clear() {
 }
 
 void storeClass::search() {
-    m_form.read([&](db::Connection& connection) {
-        if (var_searchtxt.empty()) {
-            m_form.refuse(QStringLiteral("Store ID. should be required"));
-            return;
+    m_form.read([&] {
+        records::Search found = m_store.find(var_searchtxt.str());
+        switch (found.result) {
+            case records::Search::Result::Rows:
+                StoreTable->setRows(std::move(found.rows));
+                return;
+            case records::Search::Result::NoRows:
+                m_form.refuse(QStringLiteral("No record found"));
+                return;
+            default:
+                m_form.refuse(QStringLiteral("Store ID. should be required"));
+                return;
         }
-        const std::optional<db::Row> row = connection.fetchFirst(store_sql::kFind, {var_searchtxt.str()});
-        if (!row) {
-            m_form.refuse(QStringLiteral("No record found"));
-            return;
-        }
-        StoreTable->setRows(ui::tableOf({*row}, StoreTable->records().columnCount()));
     });
 }

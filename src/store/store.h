@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "store/store_table.h"
 #include "ui/context.h"
 #include "ui/record_form.h"
 #include "ui/record_grid.h"
@@ -28,6 +29,7 @@ class storeClass : public QObject {
     // The address as the box shows it, line breaks between its lines and nothing after the last.
     QString address() const;
 
+    store::Store m_store;
     ui::RecordForm m_form;
     ui::StringVar var_searchtxt;
     ui::StringVar var_store_id;

@@ -22,6 +22,7 @@
 
 #include "db/connection.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "printer/setting.h"
 #include "receipt/job.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     // The receipt is drawn into images and PDF pages only: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const platform::Translations language(platform::languageFromEnvironment(std::cerr));
     const std::string mode = argc > 1 ? argv[1] : "";
     if (argc > 2 || (mode.starts_with("--") && mode != "--test" && mode != "--drawer")) {
         std::cerr << kUsage;

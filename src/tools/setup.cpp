@@ -21,6 +21,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +37,9 @@
 #include "db/journal_schema.h"
 #include "db/refund_schema.h"
 #include "db/schema.h"
+#include "platform/language.h"
 #include "tools/schema.h"
+#include "tools/shape.h"
 #include "tools/verify.h"
 
 namespace {
@@ -218,8 +221,28 @@ int importMode(const Options& options) {
     return 0;
 }
 
-// Adds the payment tables, the journal and the refunds' tables that a database made before them lacks, in one
-// that has both is left as it is. A file must exist already and a database must have the five tables.
+// Refuses a database in which a table of the program has other columns than the program's; every
+// such table is named with what differs.
+bool refuseOtherShapes(db::Connection& connection, const std::string& name) {
+    std::vector<std::string> tables = db::kTables;
+    tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
+    bool refused = false;
+    for (const std::string& table : db::presentTables(connection, tables)) {
+        const std::string difference = tools::shapeDifference(
+            tools::expectedColumns(connection.engine(), table), tools::columnsOf(connection, table));
+        if (difference.empty()) continue;
+        std::cerr << "pos_setup: " << name << ": the table " << table
+                  << " is not as the program keeps it: " << difference << ".\n";
+        refused = true;
+    }
+    if (refused) std::cerr << "pos_setup: " << name << " is left as it is.\n";
+    return refused;
+}
+
+// Adds the payment tables, the journal and the refunds' tables that a database made before them lacks, and
+// the index of bill_payment, in one transaction that waits, as the program does, for a till that is saving; a
+// database that has them all is left as it is. A file must exist already, the database must have the five
+// tables, and each table of the program that it has must have the program's columns, or nothing is changed.
 int upgradeMode(const Options& options) {
     std::error_code ec;
     if (!onServer(options) && !std::filesystem::is_regular_file(options.file, ec)) {
@@ -235,21 +258,27 @@ int upgradeMode(const Options& options) {
                       << " lacks tables of the program; make a new database with pos_setup instead.\n";
             return 1;
         }
-        db::Transaction transaction(connection);
+        // Taken at once, up to 5 s after a bill being saved: what is checked stays so until the commit.
+        db::Transaction transaction(connection, "bill_items");
+        if (refuseOtherShapes(connection, name)) return 1;
         std::vector<std::string> added = db::addPaymentTables(connection);
         if (db::addJournalTable(connection)) added.emplace_back("journal");
         for (std::string& table : db::addRefundTables(connection)) added.push_back(std::move(table));
+        const bool indexed = !tools::hasIndex(connection, tools::kPaymentIndex);
+        if (indexed) tools::addPaymentIndex(connection);
         transaction.commit();
-        if (added.empty()) {
+        if (added.empty() && !indexed) {
             std::cout << (onServer(options) ? std::string("The server database") : name)
                       << " already has the tables bill_payment and cash_count; nothing added.\n";
         } else {
-            std::cout << "Added to " << name << " the table" << (added.size() > 1 ? "s" : "");
+            std::cout << "Added to " << name;
+            if (!added.empty()) std::cout << " the table" << (added.size() > 1 ? "s" : "");
             for (std::size_t i = 0; i < added.size(); ++i) std::cout << (i ? ", " : " ") << added[i];
+            if (indexed) std::cout << (added.empty() ? "" : " and") << " the index " << tools::kPaymentIndex;
             std::cout << ".\n";
         }
     } catch (const std::exception& failure) {
-        std::cerr << "pos_setup: " << failure.what() << "\n";
+        std::cerr << "pos_setup: " << name << ": " << failure.what() << "\n";
         return 1;
     }
     return 0;
@@ -310,6 +339,9 @@ int copyMode(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // POS_LANGUAGE: the application object only carries the translations of the messages.
+    const QCoreApplication app(argc, argv);
+    const platform::Translations language(platform::languageFromEnvironment(std::cerr));
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << kUsage;

@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 #include "platform/receipt_file.h"
 #include "printer/setting.h"
 #include "ui/dialogs.h"
@@ -12,7 +13,8 @@ namespace ui {
 
 // What a screen needs from outside, made once by `main` (and by each test) and handed to every
 // screen: the message boxes and save dialog, the clock, the print hand-over, the database, the till's
-// name and the receipt printer (POS_PRINTER; see receipt/window_print.h for printing from a screen).
+// name, the receipt printer (POS_PRINTER; see receipt/window_print.h for printing from a screen) and
+// the language the program speaks (POS_LANGUAGE; ui::ProgramLanguage puts it into effect).
 // The login hands the screen it opens a copy that names the user who logged in.
 struct Context {
     Dialogs& dialogs;
@@ -22,6 +24,7 @@ struct Context {
     std::string till;  // the POS_TILL setting, or the host name
     std::string user;  // the user ID of the login that opened the screen; empty before one
     print::Setting printing = {};
+    platform::Language language = platform::Language::English;
     // Whether that login was an active administrator's (who approves what needs an approval).
     bool administrator = false;
 };
@@ -39,10 +42,13 @@ struct ScriptedContext {
     std::string till = "Till 1";
     std::string user = "admin";
     print::Setting printing;
+    platform::Language language = platform::Language::English;
     // The user "admin" is an administrator; a test of an employee's screen sets both.
     bool administrator = true;
 
-    Context context() { return {dialogs, clock, printer, database, till, user, printing, administrator}; }
+    Context context() {
+        return {dialogs, clock, printer, database, till, user, printing, language, administrator};
+    }
 };
 
 }  // namespace ui

@@ -6,12 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "db/connection.h"
 #include "platform/catch_all.h"
 #include "ui/busy.h"
-#include "ui/context.h"
 #include "ui/dialogs.h"
-#include "ui/waiting.h"
 
 namespace ui {
 
@@ -39,18 +36,6 @@ bool guardAndReport(QWidget* owner, Dialogs& dialogs, std::string_view name, Act
     return platform::catchAll(action, [&](const std::exception& failure) {
         platform::reportUnguarded(name, failure);
         dialogs.error(owner, guardMessage(failure));
-    });
-}
-
-// The usual shape of a database action: the connection is opened inside the guard, so a database
-// that cannot be opened at all shows the guard's box too, and the action runs with that connection,
-// which is let go when the action returns. While the engine keeps it waiting, the windows go on
-// painting.
-template <class Action>
-bool connectedAction(QWidget* owner, const Context& context, Action&& action) {
-    return guard(owner, context.dialogs, [&] {
-        db::Connection connection(context.database, keepPainting());
-        action(connection);
     });
 }
 

@@ -32,15 +32,14 @@ void put(QWidget* widget, Geometry at) {
                         at.height > 0 ? at.height : hint.height());
 }
 
-// Gives the window the keyboard focus each time it is shown.
+// Gives the window itself the keyboard focus each time it is shown (ui::activateWindowsWhenShown
+// makes it the active window).
 class FocusOnShow : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            window->activateWindow();
-            window->setFocus(Qt::ActiveWindowFocusReason);
+            static_cast<QWidget*>(watched)->setFocus(Qt::ActiveWindowFocusReason);
         }
         return false;
     }
@@ -160,21 +159,40 @@ QLineEdit* entry(QWidget* parent, const char* name, const QString& accessibleNam
     return e;
 }
 
-QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
-                  ui::StringVar& var, const Style& style, Geometry at) {
+namespace {
+
+// A choice box bound by `bind`, which gives it its entries.
+template <typename Bind>
+QComboBox* boundChoice(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,
+                       Geometry at, Bind bind) {
     auto* box = new ChoiceBox(parent);
     setName(box, name);
     box->setAccessibleName(accessibleName);
     setFont(box, style);
     paintColours(box, style);
-    box->addItems(values);
-    var.bind(box);
+    bind(box);
     box->openOnClick();
     // The edit line comes with bind(); under a parent's style sheet it does not take the box's font.
     box->lineEdit()->setFont(box->font());
     if (style.alignment) box->lineEdit()->setAlignment(style.alignment);
     put(box, at);
     return box;
+}
+
+}  // namespace
+
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
+                  ui::StringVar& var, const Style& style, Geometry at) {
+    return boundChoice(parent, name, accessibleName, style, at, [&](QComboBox* box) {
+        box->addItems(values);
+        var.bind(box);
+    });
+}
+
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName,
+                  const QList<ui::Choice>& entries, ui::StringVar& var, const Style& style, Geometry at) {
+    return boundChoice(parent, name, accessibleName, style, at,
+                       [&](QComboBox* box) { var.bind(box, entries); });
 }
 
 QPlainTextEdit* textBox(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,

@@ -129,6 +129,10 @@ QLineEdit* entry(QWidget* parent, const char* name, const QString& accessibleNam
 // becomes its text.
 QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName, const QStringList& values,
                   ui::StringVar& var, const Style& style, Geometry at);
+// The same for a fixed choice whose words are translated: it shows each entry's word and the variable
+// holds the entry's stored value (see StringVar::bind).
+QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleName,
+                  const QList<ui::Choice>& entries, ui::StringVar& var, const Style& style, Geometry at);
 // A box of several lines of text; `accessibleName` is its label. Its background, its scroll bars
 // included, comes from a style sheet: a palette does not colour scroll bars.
 QPlainTextEdit* textBox(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,

@@ -4,9 +4,9 @@ namespace ui {
 
 RecordForm::RecordForm(QWidget* window, const Context& context) : m_window(window), m_context(context) {}
 
-void RecordForm::setGrid(RecordGrid* grid, const db::Sql& listStatement) {
+void RecordForm::setGrid(RecordGrid* grid, const records::Table& table) {
     m_grid = grid;
-    m_listStatement = listStatement;
+    m_table = &table;
 }
 
 void RecordForm::setButtons(const FormButtons& buttons, QLineEdit* code) {
@@ -24,10 +24,7 @@ void RecordForm::setState(FormState state) {
 }
 
 void RecordForm::reload() {
-    connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        db::Query query(connection, m_listStatement);
-        m_grid->setRows(tableOf(query, m_grid->records().columnCount()));
-    });
+    guard(m_window, m_context.dialogs, [&] { m_grid->setRows(m_table->all()); });
 }
 
 bool RecordForm::refuse(const QString& text) const {
@@ -40,25 +37,27 @@ bool RecordForm::succeed(const QString& text) const {
     return true;
 }
 
-void RecordForm::setDelete(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
-                           const DeleteTexts& texts) {
+void RecordForm::setDelete(const StringVar& key, const DeleteTexts& texts) {
     m_deleteKey = &key;
-    m_findStatement = findStatement;
-    m_deleteStatement = deleteStatement;
     m_deleteTexts = texts;
 }
 
 bool RecordForm::remove() {
     const StringVar& key = *m_deleteKey;
-    return write([&](db::Connection& connection) {
-        if (key.empty()) return refuse(m_deleteTexts.noKey);
-        // Only whether a row has the key: none of its values is read out.
-        if (!db::Query(connection, m_findStatement, {key.str()}).step())
-            return refuse(m_deleteTexts.notFound);
+    return write([&] {
+        switch (m_table->removable(key.str())) {
+            case records::Outcome::Missing:
+                return refuse(m_deleteTexts.noKey);
+            case records::Outcome::Done:
+                break;
+            default:
+                return refuse(m_deleteTexts.notFound);
+        }
+        // No connection is held while the question is open.
         if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?"),
                                         ui::Answer::No))
             return false;
-        connection.execute(m_deleteStatement, {key.str()});
+        m_table->remove(key.str());
         m_context.dialogs.info(m_window, QStringLiteral("Delete"), m_deleteTexts.deleted);
         return true;
     });
@@ -83,25 +82,23 @@ std::optional<std::vector<std::string>> RecordForm::copyFocusedRow(
     return values;
 }
 
-void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text,
-                        const std::function<db::Sql(std::string_view column)>& statement) {
-    connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        const std::optional<std::string_view> column = searchColumn(list, by.str());
-        if (!column) {
-            m_context.dialogs.error(m_window, QStringLiteral("Select Search by option"));
-            return;
+void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text) {
+    guard(m_window, m_context.dialogs, [&] {
+        records::Search found = m_table->search(searchColumn(list, by.str()), text.str());
+        switch (found.result) {
+            case records::Search::Result::NoColumn:
+                refuse(QStringLiteral("Select Search by option"));
+                return;
+            case records::Search::Result::NoText:
+                refuse(QStringLiteral("Search input should be required"));
+                return;
+            case records::Search::Result::NoRows:
+                refuse(QStringLiteral("No record found"));
+                return;
+            case records::Search::Result::Rows:
+                m_grid->setRows(std::move(found.rows));
+                return;
         }
-        if (text.empty()) {
-            m_context.dialogs.error(m_window, QStringLiteral("Search input should be required"));
-            return;
-        }
-        db::Query query(connection, statement(*column), {db::containsPattern(text.str())});
-        TextTable rows = tableOf(query, m_grid->records().columnCount());
-        if (rows.rows() == 0) {
-            m_context.dialogs.error(m_window, QStringLiteral("No record found"));
-            return;
-        }
-        m_grid->setRows(std::move(rows));
     });
 }
 

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -12,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/connection.h"
+#include "records/table.h"
 #include "ui/context.h"
 #include "ui/guard.h"
 #include "ui/record_grid.h"
@@ -31,33 +30,33 @@ namespace ui {
 enum class FormState { Opened, Entry, Selected };
 
 // What the record screens do alike: the states of their form, the reload of their grid (the one
-// place it happens) and the writes after which it happens, their actions on a connection of their
-// own inside the guard with the boxes that end them, the Delete, the copy of a picked row into the
-// form, and the search by a column of a fixed list. The screens keep their own checks, statements
-// and messages. Boxes are owned by the screen's window.
+// place it happens) and the writes after which it happens, their actions on their record table
+// inside the guard with the boxes that end them, the Delete, the copy of a picked row into the form,
+// and the search by a column of a fixed list. The screens keep their own messages; the checks and
+// statements are their tables'. Boxes are owned by the screen's window.
 class RecordForm {
   public:
     RecordForm(QWidget* window, const Context& context);
     RecordForm(const RecordForm&) = delete;
     RecordForm& operator=(const RecordForm&) = delete;
 
-    // The grid and the statement that lists every record into it.
-    void setGrid(RecordGrid* grid, const db::Sql& listStatement);
+    // The grid and the table whose records it lists, which outlives the form.
+    void setGrid(RecordGrid* grid, const records::Table& table);
     // The buttons that the states switch, and the code field that the selected state locks (none on
     // the user screen, whose User ID stays editable).
     void setButtons(const FormButtons& buttons, QLineEdit* code);
     void setState(FormState state);
 
-    // Lists every record into the grid on a connection of its own; on a failure the grid keeps its
-    // rows and the guard's box is shown.
+    // Lists every record into the grid; on a failure the grid keeps its rows and the guard's box is
+    // shown.
     void reload();
 
-    // A writing action: runs on a connection of its own inside the guard and returns true when it
-    // wrote. Then, the action's connection let go, the grid is reloaded. True when it wrote.
+    // A writing action: runs inside the guard and returns true when it wrote. Then, the action's
+    // connection let go, the grid is reloaded. True when it wrote.
     template <class Action>
     bool write(Action&& action) {
         bool wrote = false;
-        connectedAction(m_window, m_context, [&](db::Connection& connection) { wrote = action(connection); });
+        guard(m_window, m_context.dialogs, [&] { wrote = action(); });
         if (wrote) reload();
         return wrote;
     }
@@ -66,10 +65,10 @@ class RecordForm {
     bool refuse(const QString& text) const;
     // The end of a save or an update: the information box titled "Success" with `text`, and true.
     bool succeed(const QString& text) const;
-    // A reading action of the screen: runs on a connection of its own inside the guard.
+    // A reading action of the screen: runs inside the guard.
     template <class Action>
     void read(Action&& action) {
-        connectedAction(m_window, m_context, std::forward<Action>(action));
+        guard(m_window, m_context.dialogs, std::forward<Action>(action));
     }
 
     // The texts of a Delete: the key is empty, no row has it, the row is deleted.
@@ -78,14 +77,12 @@ class RecordForm {
         QString notFound;
         QString deleted;
     };
-    // What the Delete deletes: the row whose key `key` holds, found by `findStatement` and deleted
-    // by `deleteStatement`, with its texts.
-    void setDelete(const StringVar& key, const db::Sql& findStatement, const db::Sql& deleteStatement,
-                   const DeleteTexts& texts);
+    // What the Delete deletes: the record of the grid's table whose key `key` holds, with its texts.
+    void setDelete(const StringVar& key, const DeleteTexts& texts);
     // The Delete of a record screen, a writing action: `noKey` when the key is empty, `notFound` when
-    // the find statement finds no row with it, then the question "Do you really want to delete?";
-    // only Yes goes on: the delete statement deletes the row and `deleted` is shown in a "Delete" box.
-    // True when it deleted; the grid is then reloaded.
+    // no record has it, then the question "Do you really want to delete?"; only Yes goes on: the
+    // record is deleted and `deleted` is shown in a "Delete" box. True when it deleted; the grid is
+    // then reloaded.
     bool remove();
 
     // A field with the value that Clear leaves in it.
@@ -105,21 +102,18 @@ class RecordForm {
 
     // The search of the product and user screens: the column named by `by` in `list`, else "Select
     // Search by option"; a non-empty `text`, else "Search input should be required"; then the rows
-    // of `statement(column)` whose column is LIKE "%", the text, "%" replace the grid's rows, or,
-    // when there are none, "No record found" and the grid keeps its rows.
-    void search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text,
-                const std::function<db::Sql(std::string_view column)>& statement);
+    // of the table whose column is LIKE "%", the text, "%" replace the grid's rows, or, when there
+    // are none, "No record found" and the grid keeps its rows.
+    void search(std::span<const SearchColumn> list, const StringVar& by, const StringVar& text);
 
   private:
     QWidget* m_window;
     Context m_context;
     RecordGrid* m_grid = nullptr;
-    db::Sql m_listStatement;
+    const records::Table* m_table = nullptr;
     FormButtons m_buttons;
     QLineEdit* m_code = nullptr;
     const StringVar* m_deleteKey = nullptr;
-    db::Sql m_findStatement;
-    db::Sql m_deleteStatement;
     DeleteTexts m_deleteTexts;
     std::vector<Cleared> m_cleared;
 };

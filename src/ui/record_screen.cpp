@@ -11,9 +11,9 @@ RecordScreen::RecordScreen(QWidget* window, const Context& context, const QStrin
     look::recordWindow(window, title);
 }
 
-void RecordScreen::setGrid(RecordGrid* grid, const db::Sql& listStatement) {
+void RecordScreen::setGrid(RecordGrid* grid, const records::Table& table) {
     connect(grid, &RecordGrid::released, this, &RecordScreen::get_data);
-    m_form.setGrid(grid, listStatement);
+    m_form.setGrid(grid, table);
 }
 
 void RecordScreen::setButtons(const FormButtons& buttons, QLineEdit* code, FormState initial) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "db/sql.h"
+#include "records/table.h"
 #include "ui/context.h"
 #include "ui/record_form.h"
 #include "ui/record_grid.h"
@@ -37,8 +37,8 @@ class RecordScreen : public QObject {
     // Makes `window` a record window titled `title` (see look::recordWindow).
     RecordScreen(QWidget* window, const Context& context, const QString& title);
 
-    // The grid, connected to get_data, and the statement that lists every record into it.
-    void setGrid(RecordGrid* grid, const db::Sql& listStatement);
+    // The grid, connected to get_data, and the table whose records it lists (the screen's own).
+    void setGrid(RecordGrid* grid, const records::Table& table);
     // The form's buttons (see formButtons), connected to add, update, delete_ and clear, in the
     // state `initial`; `code` is the field that the Selected state locks (none: it stays editable).
     void setButtons(const FormButtons& buttons, QLineEdit* code, FormState initial);

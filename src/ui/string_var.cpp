@@ -1,8 +1,16 @@
 #include "ui/string_var.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace ui {
+
+QList<Choice> choices(const char* context, std::initializer_list<const char*> stored) {
+    QList<Choice> entries;
+    for (const char* value : stored)
+        entries.push_back({QString::fromUtf8(value), QCoreApplication::translate(context, value)});
+    return entries;
+}
 
 StringVar::StringVar(QObject* parent, QString initial) : QObject(parent), m_value(std::move(initial)) {}
 
@@ -53,6 +61,34 @@ void StringVar::bind(QComboBox* choice) {
     show(m_value);
     connect(this, &StringVar::changed, choice, show);
     connect(choice, &QComboBox::currentTextChanged, this, [this](const QString& value) { set(value); });
+}
+
+void StringVar::bind(QComboBox* choice, const QList<Choice>& entries) {
+    choice->setEditable(true);
+    choice->lineEdit()->setReadOnly(true);
+    choice->setInsertPolicy(QComboBox::NoInsert);
+    choice->clear();
+    for (const Choice& entry : entries) choice->addItem(entry.shown, entry.stored);
+    // The entry found by its stored value becomes current and shows its word.
+    const auto show = [choice](const QString& value) {
+        const int index = choice->findData(value);
+        if (index >= 0) {
+            choice->setCurrentIndex(index);
+            if (choice->currentText() != choice->itemText(index))
+                choice->setEditText(choice->itemText(index));
+        } else if (choice->currentText() != value) {
+            choice->setEditText(value);
+        }
+    };
+    show(m_value);
+    connect(this, &StringVar::changed, choice, show);
+    // A pick (also of the entry that is current already, while another value is shown) and a step with
+    // the arrow keys store the entry's value.
+    const auto picked = [this, choice](int index) {
+        if (index >= 0) set(choice->itemData(index).toString());
+    };
+    connect(choice, &QComboBox::activated, this, picked);
+    connect(choice, &QComboBox::currentIndexChanged, this, picked);
 }
 
 }  // namespace ui

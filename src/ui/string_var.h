@@ -2,13 +2,26 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 namespace ui {
+
+// An entry of a fixed choice: the value stored (in the database, in a search) and the word shown for
+// it, which is the stored value translated.
+struct Choice {
+    QString stored;
+    QString shown;
+};
+
+// The entries of a fixed choice whose stored values are marked in `context` with QT_TRANSLATE_NOOP, each
+// shown as the program's language says it: `choices("Payment", {QT_TRANSLATE_NOOP("Payment", "Cash")})`.
+QList<Choice> choices(const char* context, std::initializer_list<const char*> stored);
 
 // A text variable of a screen that its fields follow both ways: setting the variable updates every
 // bound field, and typing into a field (or choosing in a choice box) updates the variable.
@@ -34,6 +47,10 @@ class StringVar : public QObject {
     void bind(QLineEdit* field);
     // A read-only choice box shows the variable's text, also a text that is not among its values.
     void bind(QComboBox* choice);
+    // A read-only choice box that shows translated words for stored values: the variable holds the
+    // stored value of the entry picked, and a stored value set to the variable shows as its word. A
+    // value that is none of the entries shows as it is. The box's entries become `entries`.
+    void bind(QComboBox* choice, const QList<Choice>& entries);
 
   signals:
     void changed(const QString& value);

@@ -40,16 +40,21 @@ bool tabStop(const QWidget* widget, const QWidget* window) {
     return true;
 }
 
-// Reading order: rows from the top, each row from the left. A widget whose top lies above the middle
-// of a row's first widget stands in that row (a button a pixel higher than the field beside it).
+// Reading order: rows from the top, each row from the left, or from the right in a window read from
+// right to left. A widget whose top lies above the middle of a row's first widget stands in that row
+// (a button a pixel higher than the field beside it).
 void sortForReading(std::vector<QWidget*>& widgets, const QWidget* window) {
+    const bool fromRight = window->isRightToLeft();
     const auto top = [window](const QWidget* w) { return w->mapTo(window, QPoint()).y(); };
     std::stable_sort(widgets.begin(), widgets.end(),
                      [&](const QWidget* a, const QWidget* b) { return top(a) < top(b); });
     for (auto row = widgets.begin(); row != widgets.end();) {
         const int middle = top(*row) + (*row)->height() / 2;
         const auto end = std::find_if(row, widgets.end(), [&](const QWidget* w) { return top(w) >= middle; });
-        std::stable_sort(row, end, [window](const QWidget* a, const QWidget* b) {
+        std::stable_sort(row, end, [window, fromRight](const QWidget* a, const QWidget* b) {
+            if (fromRight)
+                return a->mapTo(window, QPoint(a->width(), 0)).x() >
+                       b->mapTo(window, QPoint(b->width(), 0)).x();
             return a->mapTo(window, QPoint()).x() < b->mapTo(window, QPoint()).x();
         });
         row = end;

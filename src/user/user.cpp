@@ -1,22 +1,10 @@
 #include "user/user.h"
 
-#include "db/connection.h"
-#include "db/password.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
-#include "user/user_sql.h"
+#include "ui/waiting.h"
 
 namespace look = ui::look;
-
-namespace {
-
-// Whether a user has the ID; the row, its stored password with it, is not read out.
-bool found(db::Connection& connection, const std::string& uid) {
-    db::Query query(connection, user_sql::kFind, {uid});
-    return query.step();
-}
-
-}  // namespace
 
 userClass::userClass(QWidget* window, const ui::Context& context)
     : ui::RecordScreen(window, context, QStringLiteral("Kestrova Payroll System")),
@@ -28,10 +16,11 @@ userClass::userClass(QWidget* window, const ui::Context& context)
       var_email("var_email", this),
       var_contact("var_contact", this),
       var_searchby("var_searchby", this, QStringLiteral("Select")),
-      var_searchtxt("var_searchtxt", this) {
+      var_searchtxt("var_searchtxt", this),
+      m_store(context.database, ui::keepPainting()) {
     QGroupBox* search = ui::searchGroup(window, QStringLiteral("Search User"), {250, 20, 600, 70});
-    connect(ui::searchRow(search, user_sql::kSearchBy, var_searchby, var_searchtxt), &QPushButton::clicked,
-            this, &userClass::search);
+    connect(ui::searchRow(search, user::kSearchBy, var_searchby, var_searchtxt), &QPushButton::clicked, this,
+            &userClass::search);
 
     look::label(window, "title", QStringLiteral("User Details"), look::kTitleBar, {50, 100, 980});
 
@@ -73,11 +62,10 @@ userClass::userClass(QWidget* window, const ui::Context& context)
                                            {QStringLiteral("status"), QStringLiteral("Status"), 100},
                                            {QStringLiteral("email"), QStringLiteral("Email"), 100},
                                            {QStringLiteral("contact"), QStringLiteral("Contact"), 100}});
-    setGrid(grid, user_sql::kAll);
-    m_form.setDelete(var_user_id, user_sql::kFind, user_sql::kDelete,
-                     {.noKey = QStringLiteral("User ID must be required"),
-                      .notFound = QStringLiteral("Invalid User ID"),
-                      .deleted = QStringLiteral("User Deleted Successfully")});
+    setGrid(grid, m_store);
+    m_form.setDelete(var_user_id, {.noKey = QStringLiteral("User ID must be required"),
+                                   .notFound = QStringLiteral("Invalid User ID"),
+                                   .deleted = QStringLiteral("User Deleted Successfully")});
     // As a freshly opened window shows them, so the next Save does not make an administrator unasked.
     m_form.setCleared({{&var_user_id},
                        {&var_name},
@@ -91,34 +79,39 @@ userClass::userClass(QWidget* window, const ui::Context& context)
     show();
 }
 
+user::User userClass::fields() const {
+    return {.uid = var_user_id.str(),
+            .name = var_name.str(),
+            .password = var_pass.str(),
+            .utype = var_utype.str(),
+            .status = var_status.str(),
+            .email = var_email.str(),
+            .contact = var_contact.str()};
+}
+
 void userClass::add() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_user_id.empty() || var_pass.empty() || var_name.empty())
-            return m_form.refuse(QStringLiteral("User ID, Password and Name must be required"));
-        const std::string uid = var_user_id.str();
-        if (found(connection, uid))
-            return m_form.refuse(QStringLiteral("This user ID already assigned, try different ID"));
-        connection.execute(user_sql::kInsert,
-                           {uid, var_name.str(), db::hashPassword(var_pass.str()), var_utype.str(),
-                            var_status.str(), var_email.str(), var_contact.str()});
-        return m_form.succeed(QStringLiteral("User Added Successfully"));
+    m_form.write([&] {
+        switch (m_store.add(fields())) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("User Added Successfully"));
+            case records::Outcome::Duplicate:
+                return m_form.refuse(QStringLiteral("This user ID already assigned, try different ID"));
+            default:
+                return m_form.refuse(QStringLiteral("User ID, Password and Name must be required"));
+        }
     });
 }
 
 void userClass::update() {
-    m_form.write([&](db::Connection& connection) {
-        if (var_user_id.empty()) return m_form.refuse(QStringLiteral("User ID must be required"));
-        const std::string uid = var_user_id.str();
-        if (!found(connection, uid)) return m_form.refuse(QStringLiteral("Invalid Employee ID"));
-        if (var_pass.empty()) {
-            connection.execute(user_sql::kUpdateKeepPass, {var_name.str(), var_utype.str(), var_status.str(),
-                                                           var_email.str(), var_contact.str(), uid});
-        } else {
-            connection.execute(user_sql::kUpdateWithPass,
-                               {var_name.str(), db::hashPassword(var_pass.str()), var_utype.str(),
-                                var_status.str(), var_email.str(), var_contact.str(), uid});
+    m_form.write([&] {
+        switch (m_store.update(fields())) {
+            case records::Outcome::Done:
+                return m_form.succeed(QStringLiteral("User Updated Successfully"));
+            case records::Outcome::NotFound:
+                return m_form.refuse(QStringLiteral("Invalid Employee ID"));
+            default:
+                return m_form.refuse(QStringLiteral("User ID must be required"));
         }
-        return m_form.succeed(QStringLiteral("User Updated Successfully"));
     });
 }
 
@@ -133,6 +126,4 @@ void userClass::get_data() {
     m_form.setState(ui::FormState::Selected);
 }
 
-void userClass::search() {
-    m_form.search(user_sql::kSearchBy, var_searchby, var_searchtxt, user_sql::search);
-}
+void userClass::search() { m_form.search(user::kSearchBy, var_searchby, var_searchtxt); }

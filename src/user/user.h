@@ -6,6 +6,7 @@
 #include "ui/context.h"
 #include "ui/record_screen.h"
 #include "ui/string_var.h"
+#include "user/user_store.h"
 
 // The user screen: the people who may log in, with their hashed passwords, which it never shows.
 class userClass : public ui::RecordScreen {
@@ -19,6 +20,8 @@ class userClass : public ui::RecordScreen {
     void search();
 
   private:
+    user::User fields() const;
+
     ui::StringVar var_user_id;
     ui::StringVar var_name;
     ui::StringVar var_pass;
@@ -30,4 +33,5 @@ class userClass : public ui::RecordScreen {
     ui::StringVar var_searchtxt;
     // The fields a picked row fills with texts that may be longer than they show.
     QLineEdit* m_filled[4] = {};
+    user::Store m_store;
 };

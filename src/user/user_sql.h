@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "db/sql.h"
-#include "ui/search_column.h"
 
 namespace user_sql {
 
@@ -25,11 +24,7 @@ inline const db::Sql kUpdateKeepPass =
     " set name = ?,utype = ?,status = ?, email = ?, contact = ? where uid = ?";
 inline const db::Sql kDelete = "delete from " + db::table("user") + " where uid = ?";
 
-// The search choice and the column each entry names.
-inline constexpr ui::SearchColumn kSearchBy[] = {
-    {"Email", "email"}, {"Name", "name"}, {"Contact", "contact"}};
-
-// The grid's rows of the users whose `column` (one of kSearchBy) is LIKE the one parameter.
+// The grid's rows of the users whose `column` (one of user::kSearchBy) is LIKE the one parameter.
 inline db::Sql search(std::string_view column) {
     return kColumns + " where " + db::like(column) + " order by " + db::insertionOrder();
 }

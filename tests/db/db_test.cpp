@@ -12,7 +12,7 @@
 #include "db/password.h"
 #include "platform/catch_all.h"
 #include "support/workdir.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 
 namespace {
 

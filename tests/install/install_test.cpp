@@ -38,6 +38,8 @@ TEST(Install, PutsTheProgramsTheImagesTheDesktopEntryAndItsIconUnderThePrefixAnd
                                          "share/icons/hicolor/256x256/apps/kestrova_pos.png"};
     for (const auto& image : fs::directory_iterator(kSourceImages))
         expected.push_back("share/kestrova_pos/images/" + image.path().filename().string());
+    for (const char* language : {"de", "fr", "es", "ar", "he"})
+        expected.push_back(std::string("share/kestrova_pos/translations/kestrova_") + language + ".qm");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(filesUnder(kPrefix), expected) << "no static library, header or test";
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/language.h"
 #include "platform/receipt_file.h"
 
 namespace {
@@ -113,6 +115,48 @@ TEST_F(Platform, PrintCommandThatCannotStartThrows) {
                                        (root() / "not-executable.sh").string(), std::string()}) {
         EXPECT_THROW(platform::Printer(command).print(root() / "receipt.txt"), std::runtime_error) << command;
     }
+}
+
+}  // namespace
+
+// ---- POS_LANGUAGE ------------------------------------------------------------------------------------
+
+namespace {
+
+TEST(Language, readsEachCodeAndNothingElse) {
+    for (const platform::Language language : platform::kLanguages)
+        EXPECT_EQ(platform::languageOf(platform::code(language)), language) << platform::code(language);
+    for (const char* other : {"", "EN", "de_DE", "deu", "x"})
+        EXPECT_FALSE(platform::languageOf(other)) << other;
+    EXPECT_TRUE(platform::rightToLeft(platform::Language::Arabic));
+    EXPECT_TRUE(platform::rightToLeft(platform::Language::Hebrew));
+    EXPECT_FALSE(platform::rightToLeft(platform::Language::German));
+}
+
+TEST(Language, unknownSettingIsEnglishSaidOnce) {
+    qputenv("POS_LANGUAGE", "xx");
+    std::ostringstream warnings;
+    EXPECT_EQ(platform::languageFromEnvironment(warnings), platform::Language::English);
+    EXPECT_EQ(platform::languageFromEnvironment(warnings), platform::Language::English);
+    EXPECT_EQ(warnings.str(), "POS_LANGUAGE \"xx\" is not a language of this program: English is used\n");
+    qputenv("POS_LANGUAGE", "he");
+    EXPECT_EQ(platform::languageFromEnvironment(warnings), platform::Language::Hebrew);
+    qunsetenv("POS_LANGUAGE");
+    EXPECT_EQ(platform::languageFromEnvironment(warnings), platform::Language::English);
+}
+
+TEST(Language, translatesWhileItLives) {
+    const char* context = "Login_System";
+    {
+        const platform::Translations german(platform::Language::German);
+        ASSERT_TRUE(german.loaded());
+        EXPECT_EQ(QCoreApplication::translate(context, "Password"), QStringLiteral("Passwort"));
+        // The toolkit's own standard texts come in the language too.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+    EXPECT_EQ(QCoreApplication::translate(context, "Password"), QStringLiteral("Password"));
+    const platform::Translations english(platform::Language::English);
+    EXPECT_EQ(QCoreApplication::translate(context, "Password"), QStringLiteral("Password"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "cashier.h"
 #include "db/schema.h"
+#include "tools/setup_run.h"
 
 namespace {
 
@@ -487,28 +488,34 @@ INSTANTIATE_TEST_SUITE_P(
                     PaymentCase{"MasterCardPaidWithCostZero", "Master Card", {"0"}, "0.00", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A database made before the payment tables: bills are saved as before, with no payment kept, also
-// when the tables are added while the screen is open.
+// A database made before the payment tables: bills are saved as before, with no payment kept, until
+// pos_setup --upgrade adds the tables, also while the screen is open.
 class WithoutPaymentTables : public SavedBill {
   protected:
     bool withPaymentTables() const override { return false; }
 };
 
-TEST_F(WithoutPaymentTables, SavesTheBillAndKeepsNoPayment) {
+TEST_F(WithoutPaymentTables, SavesTheBillWithoutAPaymentUntilAnUpgradeWhileTheScreenIsOpen) {
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
     EXPECT_EQ(stored().size(), 4u);
     expectReset();
 
-    db::Connection connection = dir.connect();
-    db::addPaymentTables(connection);
+    const support::SetupRun upgrade = support::setup(
+        {"--upgrade", "--db",
+         QString::fromStdString(support::onServer() ? dir.settings().server : dir.settings().file)},
+        QString());
+    ASSERT_EQ(upgrade.exitCode, 0) << upgrade.err.toStdString();
     pressProduct("Tea\n12");
     seams.dialogs.answer(true);
     support::click(button("btnSaveItem"));
     EXPECT_EQ(seams.dialogs.lastText(), "Bill saved Successfully");
     EXPECT_EQ(stored().size(), 5u);
-    EXPECT_TRUE(payments().empty()) << "decided when the screen opened";
+    const auto rows = payments();
+    ASSERT_EQ(rows.size(), 1u) << "the save found the new table";
+    EXPECT_EQ(rows[0], QStringList({"25265031", "integer", "20261225", "2026-12-25 14:30:05", "Till 1", "emp",
+                                    "Cash", "12.60", "", "0"}));
 }
 
 TEST_F(Cashier, SaveWithAnEmptyCartIsRefused) {

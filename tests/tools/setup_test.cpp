@@ -76,7 +76,8 @@ TEST(Setup, IndexesTheProductCodesAndEachTillsPayments) {
     db::Connection c;
     EXPECT_EQ(indexes(c),
               (std::vector<std::string>{
-                  "bill_payment_till_id on bill_payment (till,id)", "journal_till_seq on journal (till,seq)",
+                  "bill_payment_till_id on bill_payment (till,id)",
+                  "bill_refund_payment on bill_refund (payment_id)", "journal_till_seq on journal (till,seq)",
                   "product_pd_id on product (pd_id)", "refund_line_of_line on refund_line (of_line_id)"}));
 }
 

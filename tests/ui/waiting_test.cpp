@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "support/workdir.h"
-#include "ui/guard.h"
+#include "ui/connected.h"
 
 namespace {
 

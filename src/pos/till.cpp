@@ -1,0 +1,97 @@
+#include "pos/till.h"
+
+#include <utility>
+
+#include "db/schema.h"
+#include "pos/bill.h"
+#include "pos/pos_sql.h"
+
+namespace pos {
+
+// One write of the till, stored whole or not at all. What the database keeps beside the bills is read
+// first, outside the transaction (the tables only ever appear, by an upgrade), unless the till has seen
+// it already; the transaction's first statement is then a write, so on SQLite it takes the write lock,
+// waiting for other tills, before it reads anything. Every record of the write is added between the
+// opening and commit() (a later record of the sale, made from what `m_stored` says was stored, goes
+// there too); one that fails rolls back all the others with it.
+class Till::Write {
+  public:
+    Write(Till& till, const platform::LocalTime& at)
+        : m_owner(till),
+          m_at(at),
+          m_connection(till.m_database, till.m_whileWaiting),
+          m_keepsPayments(till.m_keepsPayments || db::hasTable(m_connection, "bill_payment")),
+          m_transaction(m_connection) {
+        till.m_keepsPayments = m_keepsPayments;
+        m_stored.billNo = billNumber(at);
+        m_stored.billDate = billDate(at);
+    }
+
+    void lines(const std::vector<CartLine>& cart) {
+        db::Statement insert(m_connection, pos_sql::kInsertBillItem);
+        m_stored.lineIds.reserve(cart.size());
+        for (const CartLine& line : cart)
+            m_stored.lineIds.push_back(insert.insert(
+                {m_stored.billNo, m_stored.billDate, line.item, line.qty, line.amount, line.rate}));
+    }
+
+    void payment(const Payment& paid) {
+        if (!m_keepsPayments) return;
+        m_stored.paymentId =
+            db::Statement(m_connection, pos_sql::kInsertPayment)
+                .insert({m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"),
+                         m_owner.m_till, m_owner.m_user, paid.method, paid.total, paid.tendered,
+                         paid.change});
+    }
+
+    Stored commit() {
+        m_transaction.commit();
+        return std::move(m_stored);
+    }
+
+  private:
+    Till& m_owner;
+    platform::LocalTime m_at;
+    db::Connection m_connection;
+    bool m_keepsPayments;
+    db::Transaction m_transaction;
+    Stored m_stored;
+};
+
+Till::Till(db::Settings database, std::string till, std::string user, db::WaitHook whileWaiting)
+    : m_database(std::move(database)),
+      m_till(std::move(till)),
+      m_user(std::move(user)),
+      m_whileWaiting(std::move(whileWaiting)) {}
+
+std::vector<db::Row> Till::activeCategories() const {
+    db::Connection connection(m_database, m_whileWaiting);
+    return connection.fetchAll(pos_sql::kActiveCategories);
+}
+
+std::vector<db::Row> Till::productsOf(const db::Row& category) const {
+    if (category.size() < 2 || category[1].isNull()) return {};
+    db::Connection connection(m_database, m_whileWaiting);
+    return connection.fetchAll(pos_sql::kProductsOfCategory, {category[1].display()});
+}
+
+std::optional<db::Row> Till::productByCode(const std::string& code) const {
+    db::Connection connection(m_database, m_whileWaiting);
+    return connection.fetchFirst(pos_sql::kProductByCode, {code});
+}
+
+Stored Till::saveBill(const std::vector<CartLine>& lines, const Payment& payment,
+                      const platform::LocalTime& at) {
+    Write write(*this, at);
+    write.lines(lines);
+    write.payment(payment);
+    return write.commit();
+}
+
+Stored Till::recordNoSale(const platform::LocalTime& at) {
+    Write write(*this, at);
+    write.payment({"No Sale", "0.00", std::string(), std::string()});
+    return write.commit();
+}
+
+}  // namespace pos
