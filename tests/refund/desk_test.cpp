@@ -9,7 +9,9 @@
 #include <optional>
 #include <thread>
 
+#include "db/copy.h"
 #include "db/refund_schema.h"
+#include "db/schema.h"
 #include "journal/journal.h"
 #include "journal/verify.h"
 #include "sold.h"
@@ -318,6 +320,47 @@ TEST_F(Desk, AFailureInTheMiddleStoresNothingAndARetryStoresOneRefund) {
     desk().refund(sale, {{line}, "Damaged", "Cash", "admin"}, kLater);
     EXPECT_EQ(counts()[2], before[2] + 1);
     EXPECT_TRUE(desk().find(sale.text()).lines[0].refunded);
+}
+
+// A shop moving its pos.db to a server keeps its refunds, and a line given back on the till stays given
+// back on the server.
+TEST(RefundImport, CopiesTheRefundsWithTheirLinks) {
+    if (!support::onServer()) GTEST_SKIP() << "an import goes to a server";
+    WorkDir dir(WorkDir::Database::Empty);
+    const std::string file = (dir.path() / "till.db").string();
+    journal::ReceiptNumber sale;
+    {
+        db::Connection till(db::Settings::sqlite(file));
+        db::createTables(till);
+        sale = support::sell(till, "Till 1", "2026-01-01 12:00:00", kThree);
+    }
+    refund::Desk onTill(db::Settings::sqlite(file), "Till 1", "emp");
+    const std::int64_t line = onTill.find(sale.text()).lines[1].id;
+    onTill.refund(sale, {{line}, "Returned", "Cash", "admin"}, kLater);
+
+    db::Connection from(db::Settings::sqlite(file));
+    auto to = dir.connect();
+    db::copyAll(from, to);
+    const char* reads[] = {
+        "select id, payment_id, of_payment_id, uid, approver, reason, at from bill_refund order by id",
+        "select id, refund_id, of_line_id, line_id from refund_line order by id"};
+    for (const char* read : reads) {
+        std::vector<std::string> a, b;
+        for (const db::Row& row : from.fetchAll(read)) a.push_back(db::literal(row));
+        for (const db::Row& row : to.fetchAll(read)) b.push_back(db::literal(row));
+        EXPECT_EQ(a, b) << read;
+        EXPECT_EQ(b.size(), 1u) << read;
+    }
+    refund::Desk onServer(dir.settings(), "Till 1", "emp");
+    EXPECT_TRUE(onServer.find(sale.text()).lines[1].refunded);
+    try {
+        onServer.refund(sale, {{line}, "Returned", "Cash", "admin"}, kLater);
+        ADD_FAILURE() << "refunded twice";
+    } catch (const refund::Refused& refused) {
+        EXPECT_EQ(refused.problem(), Problem::AlreadyRefunded);
+    }
+    onServer.refund(sale, {{onServer.find(sale.text()).lines[0].id}, "Returned", "Cash", "admin"}, kLater);
+    EXPECT_EQ(support::rowsOf(to, "bill_refund"), 2) << "new ids after the copied ones";
 }
 
 TEST(RefundAmount, IsNegatedInTheFormItWasWritten) {
