@@ -6,19 +6,24 @@
 //  - the window "Kestrova Refund" opening a bill of 50 lines among 1,000,000 payments (and as many
 //    journal records and bill lines): refundClass::find from the receipt number to the grid filled,
 //    against opening the database and running the same four lookups bare; target at most 20 ms.
+// Both again on the PostgreSQL server that POS_BENCH_SERVER names, when it names one (a schema of their
+// own, dropped at the end); the window's find there without a bare baseline.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "journal/journal.h"
 #include "pos/pos.h"
 #include "refund/desk.h"
@@ -75,7 +80,9 @@ journal::ReceiptNumber sell(db::Connection& connection, const std::string& till)
 }
 
 struct Cashier {
-    Cashier() : window(new QWidget(&root, Qt::Window)), pos(new posClass(window, seams.context())) {
+    explicit Cashier(const db::Settings& database) : window(new QWidget(&root, Qt::Window)) {
+        seams.database = database;
+        pos = new posClass(window, seams.context());
         window->show();
         if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
     }
@@ -83,14 +90,42 @@ struct Cashier {
     ui::ScriptedContext seams;
     QWidget root;
     QWidget* window;
-    posClass* pos;
+    posClass* pos = nullptr;
 };
 
-void BM_RefundOfFiftyLinesAgainstAFiftyLineSave(benchmark::State& state) {
-    bench::WorkDir dir;
-    Cashier cashier;
+// A schema of its own on the server that POS_BENCH_SERVER names, with the program's tables; dropped at
+// the end. Not ready without the setting.
+class ServerSchema {
+  public:
+    ServerSchema() {
+        const char* server = std::getenv("POS_BENCH_SERVER");
+        if (!server || !*server) return;
+        m_server = server;
+        m_schema = "bench_refund_" + std::to_string(getpid());
+        db::Connection(db::Settings::postgres(m_server)).run("CREATE SCHEMA " + m_schema);
+        m_settings = db::Settings::postgres(m_server + " options='-c search_path=" + m_schema + "'");
+        db::Connection connection(m_settings);
+        db::createTables(connection);
+    }
+    ~ServerSchema() {
+        if (!m_schema.empty())
+            db::Connection(db::Settings::postgres(m_server)).run("DROP SCHEMA " + m_schema + " CASCADE");
+    }
+    ServerSchema(const ServerSchema&) = delete;
+    ServerSchema& operator=(const ServerSchema&) = delete;
+    bool ready() const { return !m_schema.empty(); }
+    const db::Settings& settings() const { return m_settings; }
+
+  private:
+    std::string m_server;
+    std::string m_schema;
+    db::Settings m_settings;
+};
+
+void refundAgainstSave(benchmark::State& state, const db::Settings& database) {
+    Cashier cashier(database);
     auto* cart = cashier.window->findChild<ui::RecordGrid*>("POS_record");
-    refund::Desk desk(db::Settings::sqlite(dir.database()), "Till 1", "admin");
+    refund::Desk desk(database, "Till 1", "admin");
     double refunds = 0, saves = 0;
     for (auto _ : state) {
         for (int i = 0; i < kLines; ++i) {
@@ -107,7 +142,7 @@ void BM_RefundOfFiftyLinesAgainstAFiftyLineSave(benchmark::State& state) {
         journal::ReceiptNumber sold;
         refund::Request request{{}, "Returned", "Cash", "admin"};
         {
-            db::Connection connection(dir.database());
+            db::Connection connection(database);
             sold = sell(connection, "Till 1");
             for (const refund::BillLine& line : desk.find(sold.text()).lines)
                 request.lineIds.push_back(line.id);
@@ -120,7 +155,23 @@ void BM_RefundOfFiftyLinesAgainstAFiftyLineSave(benchmark::State& state) {
     state.counters["save_ms"] = 1e3 * saves / static_cast<double>(state.iterations());
     state.counters["ratio"] = refunds / saves;
 }
+
+void BM_RefundOfFiftyLinesAgainstAFiftyLineSave(benchmark::State& state) {
+    bench::WorkDir dir;
+    refundAgainstSave(state, db::Settings::sqlite(dir.database()));
+}
 BENCHMARK(BM_RefundOfFiftyLinesAgainstAFiftyLineSave)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RefundOfFiftyLinesAgainstAFiftyLineSaveOnAServer(benchmark::State& state) {
+    bench::WorkDir dir;
+    const ServerSchema shop;
+    if (!shop.ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    refundAgainstSave(state, shop.settings());
+}
+BENCHMARK(BM_RefundOfFiftyLinesAgainstAFiftyLineSaveOnAServer)
     ->UseManualTime()
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
@@ -239,6 +290,51 @@ void BM_RefundWindowFindsABillAmongAMillionPayments(benchmark::State& state) {
     state.counters["ratio"] = program / bare;
 }
 BENCHMARK(BM_RefundWindowFindsABillAmongAMillionPayments)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+// The window's find on a server holding a million payments, journal records and lines, made there.
+void BM_RefundWindowFindsABillAmongAMillionPaymentsOnAServer(benchmark::State& state) {
+    bench::WorkDir dir;
+    const ServerSchema shop;
+    if (!shop.ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    journal::ReceiptNumber sold;
+    {
+        db::Connection connection(shop.settings());
+        connection.run(
+            "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) select "
+            "25265031, "
+            "'20261225', 'Tea', '1', '2.50', '5.0' from generate_series(1, 1000000);"
+            "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
+            "select "
+            "25265031, '20261225', '2026-12-25 14:30:05', 'Till ' || (1 + g % 4), 'emp', 'Cash', '2.63', '', "
+            "'' "
+            "from generate_series(1, 1000000) g;"
+            "insert into journal "
+            "(till,seq,kind,at,uid,payment_id,total,tax_by_rate,lines,prev_hash,hash,version) "
+            "select 'Till ' || (1 + g % 4), 1 + g / 4, 'sale', '2026-12-25 14:30:05', 'emp', g, '2.63', "
+            "'5.0:2.50:0.13', g || ';d', 'p', 'h', 1 from generate_series(1, 1000000) g;"
+            "analyze");
+        sold = sell(connection, "Till 2");
+    }
+    ui::ScriptedContext seams;
+    seams.database = shop.settings();
+    QWidget root;
+    auto* window = new QWidget(&root, Qt::Window);
+    auto* screen = new refundClass(window, seams.context());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("window not shown");
+    auto* receipt = window->findChild<QLineEdit*>("txt_receipt");
+    auto* grid = window->findChild<ui::RecordGrid*>("linesTable");
+    for (auto _ : state) {
+        receipt->setText(QString::fromStdString(sold.text()));
+        const double p = timed([&] { screen->find(); });
+        if (grid->rowCount() != kLines) throw std::runtime_error("bill not shown");
+        state.SetIterationTime(p);
+    }
+}
+BENCHMARK(BM_RefundWindowFindsABillAmongAMillionPaymentsOnAServer)
     ->UseManualTime()
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);

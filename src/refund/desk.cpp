@@ -1,7 +1,6 @@
 #include "refund/desk.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "db/refund_schema.h"
@@ -43,9 +42,13 @@ std::int64_t billNumber(const platform::LocalTime& at) {
 
 // The bill a receipt number names, read on `connection` (inside the refund's transaction when it stores).
 Bill readBill(db::Connection& connection, const std::string& receipt) {
-    if (!db::keepsRefunds(connection)) throw Refused(Problem::NoRefundTables);
+    // The refunds' tables and the journal, asked in one statement.
+    const std::int64_t tables = (*connection.fetchFirst(
+        connection.engine() == db::Engine::SQLite ? desk_sql::kSqliteTables : desk_sql::kPostgresTables))[0]
+                                    .integer;
+    if ((tables & 3) != 3) throw Refused(Problem::NoRefundTables);
     const auto number = journal::parseReceiptNumber(receipt);
-    if (!number || !journal::present(connection)) throw Refused(Problem::NoSuchReceipt);
+    if (!number || (tables & 4) == 0) throw Refused(Problem::NoSuchReceipt);
     const auto record = journal::findByReceipt(connection, *number);
     if (!record) throw Refused(Problem::NoSuchReceipt);
     if (record->kind == journal::kRefund) throw Refused(Problem::RefundOfRefund);
@@ -65,18 +68,14 @@ Bill readBill(db::Connection& connection, const std::string& receipt) {
               {}};
     std::vector<BillLine> found;
     forIds(connection, desk_sql::kLines, ids->ids, [&](const db::Row& row) {
-        found.push_back(
-            {row[0].integer, row[1].display(), row[2].display(), row[3].display(), row[4].display()});
+        found.push_back({row[0].integer, row[1].display(), row[2].display(), row[3].display(),
+                         row[4].display(), !row[5].isNull()});
     });
-    std::set<std::int64_t> refunded;
-    forIds(connection, desk_sql::kRefunded, ids->ids,
-           [&](const db::Row& row) { refunded.insert(row[0].integer); });
     // In the order the record lists them.
     for (const std::int64_t id : ids->ids) {
         const auto line =
             std::find_if(found.begin(), found.end(), [&](const BillLine& l) { return l.id == id; });
         if (line == found.end()) throw db::Error("the bill line " + std::to_string(id) + " is not stored");
-        line->refunded = refunded.count(id) > 0;
         bill.lines.push_back(*line);
     }
     return bill;
@@ -104,6 +103,7 @@ Stored write(db::Connection& connection, const journal::ReceiptNumber& of, const
     std::vector<std::string> taxes;
     double amounts = 0.0;
     double tax = 0.0;
+    db::Statement insertLine(connection, desk_sql::kInsertLine);
     for (const BillLine* line : given) {
         BillLine negative{0, line->item, "-1", negated(line->amount), line->rate, false};
         const double amount = readAmount(negative.amount);
@@ -133,11 +133,19 @@ Stored write(db::Connection& connection, const journal::ReceiptNumber& of, const
         {stored.paymentId, bill.paymentId, user, request.approver, request.reason, savedAt});
     if (!refundRow) throw db::Error("the refund was not stored");
     stored.refundId = (*refundRow)[0].integer;
+    // The links go in a few statements of many rows: one round trip to a server for a whole bill.
     std::vector<std::int64_t> ids;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-        connection.execute(desk_sql::kInsertRefundLine, {stored.refundId, given[i]->id, stored.lines[i].id});
-        ids.push_back(stored.lines[i].id);
+    for (std::size_t from = 0; from < given.size(); from += kIdsPerStatement) {
+        const std::size_t to = std::min(given.size(), from + kIdsPerStatement);
+        std::string rows;
+        db::Params params;
+        for (std::size_t i = from; i < to; ++i) {
+            rows += i == from ? "(?,?,?)" : ",(?,?,?)";
+            params.insert(params.end(), {stored.refundId, given[i]->id, stored.lines[i].id});
+        }
+        connection.execute(std::string(desk_sql::kInsertRefundLines) + rows, params);
     }
+    for (const BillLine& line : stored.lines) ids.push_back(line.id);
     const journal::Record record =
         journal::append(connection, {till, std::string(journal::kRefund), savedAt, user, stored.paymentId,
                                      stored.total, stored.taxByRate, journal::saleLines(connection, ids)});
