@@ -75,6 +75,8 @@ double startOnce(const char* mode, const std::filesystem::path& workDir) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    // A child that showed no window, or not the whole of it, says so by its exit status.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return -1;
     const long long shownAt = std::stoll(text);
     return static_cast<double>(shownAt - started.time_since_epoch().count()) / 1e9;
 }
@@ -85,6 +87,9 @@ void BM_StartUpToLoginWindow(benchmark::State& state) {
     for (auto _ : state) {
         const double p = startOnce("--start-login", dir.path());
         const double b = startOnce("--start-bare", dir.path());
+        if (p < 0 || b < 0)
+            return bench::fail(state, p < 0 ? "the login window was not shown with its image"
+                                            : "the bare window was not shown");
         program += p;
         bare += b;
         state.SetIterationTime(p);
@@ -117,6 +122,10 @@ int childStart(const std::string& mode, const char* workDir) {
     }
     root.show();
     if (!QTest::qWaitForWindowExposed(&root)) return 1;
+    // Both windows show the picture at 400x600, or the start did less than its work.
+    const auto* shown =
+        root.findChild<QLabel*>(mode == "--start-login" ? QStringLiteral("phone_image") : QString());
+    if (!shown || shown->pixmap().size() != QSize(400, 600)) return 2;
     std::cout << Clock::now().time_since_epoch().count() << std::endl;
     return 0;
 }

@@ -1,6 +1,9 @@
-// Cashier figures, each against a bare SQLite baseline measured in the same run:
+// Cashier figures, each against a bare baseline measured in the same run, each failing its run when
+// the program did less than the whole work:
 //  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn)
-//    against opening the database, running the same query and reading every column of every row;
+//    against opening the database, running the same query, reading every column of every row and
+//    making the same buttons (captions, font and places known, nothing measured) in a plain frame,
+//    drawn;
 //  - Save of a 50-line bill through save() with the question answered Yes, against opening the
 //    database and storing the same 50 rows with one prepared insert and the bill's payment row in one
 //    transaction;
@@ -24,6 +27,7 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "db/connection.h"
 #include "pos/pos.h"
@@ -97,6 +101,25 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     }
     Screen screen;
     const db::Row category = *db::Connection(dir.database()).fetchFirst("select * from category");
+    auto* panel = screen.named<QFrame>("billFrame2");
+    const auto buttons = [&] { return panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly); };
+    // The buttons the program makes, as the baseline makes them again: caption, font and place known.
+    struct Made {
+        QString caption;
+        QRect place;
+    };
+    std::vector<Made> made;
+    QFont font;
+    timedQuietly([&] { screen.pos->on_button_click(category); });
+    for (const QPushButton* button : buttons()) made.push_back({button->text(), button->geometry()});
+    if (!made.empty()) font = buttons().front()->font();
+    QWidget bareWindow(nullptr, Qt::Window);
+    auto* barePanel = new QFrame(&bareWindow);
+    barePanel->setGeometry(panel->geometry());
+    bareWindow.resize(screen.window->size());
+    bareWindow.show();
+    if (!QTest::qWaitForWindowExposed(&bareWindow))
+        return bench::fail(state, "the bare window was never drawn");
     double program = 0, bare = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -105,21 +128,39 @@ void BM_CategoryWith500Products(benchmark::State& state) {
             // Drawn as the user sees it.
             QCoreApplication::processEvents();
         });
+        const QList<QPushButton*> shown = buttons();
+        if (static_cast<std::size_t>(shown.size()) != made.size() || made.empty() ||
+            shown.back()->text() != made.back().caption)
+            return bench::fail(state, "the panel shows " + std::to_string(shown.size()) + " buttons");
         const auto start = Clock::now();
         sqlite3* db = openBare(dir.database());
         sqlite3_stmt* query = nullptr;
-        check(sqlite3_prepare_v2(db, "select * from product where pd_category = ?", -1, &query, nullptr), db);
+        check(sqlite3_prepare_v2(db, "select * from product where pd_category = ? order by id", -1, &query,
+                                 nullptr),
+              db);
         sqlite3_bind_text(query, 1, "C1", -1, SQLITE_STATIC);
         int rc;
-        while ((rc = sqlite3_step(query)) == SQLITE_ROW)
+        int products = 0;
+        while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+            ++products;
             for (int c = 0; c < sqlite3_column_count(query); ++c) {
                 sqlite3_column_text(query, c);
                 bytes += static_cast<std::size_t>(sqlite3_column_bytes(query, c));
             }
+        }
         check(rc, db);
         sqlite3_finalize(query);
         sqlite3_close(db);
+        for (const Made& button : made) {
+            auto* plain = new QPushButton(button.caption, barePanel);
+            plain->setFont(font);
+            plain->setGeometry(button.place);
+            plain->show();
+        }
+        QCoreApplication::processEvents();
         const double b = seconds(Clock::now() - start);
+        qDeleteAll(barePanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+        if (products != 500) return bench::fail(state, "the bare query found " + std::to_string(products));
         program += p;
         bare += b;
         state.SetIterationTime(p);
@@ -127,8 +168,7 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
-    state.counters["buttons"] = static_cast<double>(
-        screen.named<QFrame>("billFrame2")->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size());
+    state.counters["buttons"] = static_cast<double>(made.size());
 }
 BENCHMARK(BM_CategoryWith500Products)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -148,8 +188,13 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
         }
         screen.seams.dialogs.clear();
         screen.seams.dialogs.answer(true);
+        const long long lines = bench::rowsOf(screen.seams.database, "bill_items");
+        const long long payments = bench::rowsOf(screen.seams.database, "bill_payment");
         const double p = timedQuietly([&] { screen.pos->save(); });
-        if (cart->rowCount() != 0) throw std::runtime_error("bill not saved");
+        if (cart->rowCount() != 0) return bench::fail(state, "bill not saved");
+        if (bench::rowsOf(screen.seams.database, "bill_items") != lines + kLines ||
+            bench::rowsOf(screen.seams.database, "bill_payment") != payments + 1)
+            return bench::fail(state, "the save stored fewer rows than the bill's 50 lines and its payment");
 
         const auto start = Clock::now();
         sqlite3* db = openBare(dir.database());

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "pos/pos.h"
 #include "print/printer_double.h"
@@ -30,6 +31,20 @@
 #include "ui/context.h"
 
 namespace {
+
+// The rows of dots of every GS v 0 image in a job.
+int rasterRows(const std::string& job) {
+    int rows = 0;
+    for (std::size_t at = job.find("\x1dv0"); at != std::string::npos && at + 8 <= job.size();
+         at = job.find("\x1dv0", at + 8)) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(job[at + i]); };
+        const int width = byte(4) + 256 * byte(5);
+        const int height = byte(6) + 256 * byte(7);
+        rows += height;
+        at += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    return rows;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -102,7 +117,7 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
     const QString lines = fortySevenLines();
 
     double program = 0, bare = 0, stall = 0;
-    std::size_t jobs = 0;
+    std::size_t jobs = 0, bytes = 0;
     for (auto _ : state) {
         receipt->setPlainText(lines);
         const auto t0 = Clock::now();
@@ -114,18 +129,27 @@ void BM_PrintFiftyLineReceipt(benchmark::State& state) {
         const bench::StallWatch stalls;
         const Clock::time_point t1 = Clock::now();
         QTest::mouseClick(printButton, Qt::LeftButton);
-        if (++jobs; network.waitForJobs(jobs).size() != jobs)
-            throw std::runtime_error("the receipt did not arrive");
+        const std::vector<std::string> received = network.waitForJobs(++jobs);
+        if (received.size() != jobs) return bench::fail(state, "the receipt did not arrive");
         stall = std::max(stall, stalls.longestSeconds());
         const double p = seconds(network.lastByte() - t1);
         program += p;
         state.SetIterationTime(p);
-        if (!seams.dialogs.boxes().empty()) throw std::runtime_error(seams.dialogs.lastText().toStdString());
+        if (!seams.dialogs.boxes().empty()) return bench::fail(state, seams.dialogs.lastText().toStdString());
+        // The whole receipt: every one of its 50 lines drawn (a line is at least 16 dots high) and cut,
+        // then the status queries that end every network job.
+        const std::string& job = received.back();
+        if (rasterRows(job) < 50 * 16 ||
+            !job.ends_with(print::escpos::finish(true) + print::escpos::statusQueries()))
+            return bench::fail(state, "the printer received " + std::to_string(job.size()) + " bytes, " +
+                                          std::to_string(rasterRows(job)) + " rows of dots");
+        bytes = job.size();
     }
     print::waitForJobs();
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
     state.counters["longest_stall_ms"] = stall * 1e3;
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PrintFiftyLineReceipt)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include <xlsxwriter.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -35,9 +36,9 @@
 #include "sales/sheet_export.h"
 #include "support/bench_support.h"
 #include "support/sales_search.h"
+#include "table/packed_table.h"
 #include "ui/context.h"
 #include "ui/packed_grid.h"
-#include "ui/packed_table.h"
 #include "ui/string_var.h"
 
 namespace {
@@ -162,8 +163,8 @@ BENCHMARK(BM_SearchAllLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kM
 
 // More varied lines than the generated ones: 2,000 item names, prices in cents, a bill number a
 // line, dates over ten years.
-ui::TextTable variedLines(int count) {
-    ui::TextTable table(7);
+table::TextTable variedLines(int count) {
+    table::TextTable table(7);
     std::uint64_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -190,23 +191,23 @@ ui::TextTable variedLines(int count) {
 void BM_LineStores(benchmark::State& state) {
     shop();
     constexpr int kSample = 200'000;
-    ui::TextTable generated(7);
+    table::TextTable generated(7);
     {
         db::Connection connection(shop().database());
         db::Query query(connection,
                         "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from "
                         "bill_items order by id limit 200000");
-        while (query.step()) ui::addRow(generated, query);
+        while (query.step()) table::addRow(generated, query);
     }
-    const ui::TextTable varied = variedLines(kSample);
+    const table::TextTable varied = variedLines(kSample);
     for (auto _ : state) {
-        const std::pair<const char*, const ui::TextTable*> sets[] = {{"generated", &generated},
-                                                                     {"varied", &varied}};
+        const std::pair<const char*, const table::TextTable*> sets[] = {{"generated", &generated},
+                                                                        {"varied", &varied}};
         for (const auto& [name, lines] : sets) {
             const auto t0 = Clock::now();
-            const ui::PackedTable packed(*lines);
+            const table::PackedTable packed(*lines);
             const auto t1 = Clock::now();
-            ui::PackedTable::Reader reader(packed);
+            table::PackedTable::Reader reader(packed);
             std::size_t bytes = 0;
             for (int r = 0; r < packed.rows(); ++r) bytes += reader.cell(r, 3).size();
             benchmark::DoNotOptimize(bytes);
@@ -218,7 +219,7 @@ void BM_LineStores(benchmark::State& state) {
                 static_cast<double>(packed.bytesUsed()) / kSample;
             state.counters[prefix + "_pack_ns_per_line"] = seconds(t1 - t0) * 1e9 / kSample;
             state.counters[prefix + "_unpack_ms_per_block"] =
-                seconds(t2 - t1) * 1e3 / (static_cast<double>(kSample) / ui::PackedTable::kBlockRows);
+                seconds(t2 - t1) * 1e3 / (static_cast<double>(kSample) / table::PackedTable::kBlockRows);
         }
         // Ids: 8 bytes a line, and each screenful read back by id through a connection of its own.
         constexpr int kPages = 200;
@@ -230,7 +231,7 @@ void BM_LineStores(benchmark::State& state) {
             const std::int64_t firstId = 1 + static_cast<std::int64_t>(page) * (kLines / kPages);
             for (int i = 0; i < kPageRows; ++i) ids.emplace_back(firstId + i);
             db::Connection connection(shop().database());
-            const ui::TextTable rows = ui::tableOf(connection.fetchAll(sql, ids), 7);
+            const table::TextTable rows = table::tableOf(connection.fetchAll(sql, ids), 7);
             if (rows.rows() != kPageRows) throw std::runtime_error("page by id");
         }
         state.counters["ids_bytes_per_line"] = 8;
@@ -280,7 +281,7 @@ BENCHMARK(BM_OpenWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMill
 
 // The cells of the bare export, their kinds worked out before its clock starts.
 struct Cells {
-    explicit Cells(const ui::TextTable& rows) : table(rows) {
+    explicit Cells(const table::TextTable& rows) : table(rows) {
         kind.resize(static_cast<std::size_t>(table.rows()) * 7);
         numbers.resize(kind.size());
         for (int r = 0; r < table.rows(); ++r)
@@ -292,13 +293,13 @@ struct Cells {
                 numbers[i] = number.value_or(0.0);
             }
     }
-    const ui::TextTable& table;
+    const table::TextTable& table;
     std::vector<signed char> kind;
     std::vector<double> numbers;
 };
 
 void bareExport(const Cells& cells, const std::string& path) {
-    const ui::TextTable& table = cells.table;
+    const table::TextTable& table = cells.table;
     const auto& kind = cells.kind;
     const auto& numbers = cells.numbers;
     std::string tmp = std::filesystem::temp_directory_path().string();
@@ -325,9 +326,9 @@ void bareExport(const Cells& cells, const std::string& path) {
 }
 
 // The first `rows` lines of the grid as plain texts.
-ui::TextTable firstRows(const ui::PackedTable& table, int rows) {
-    ui::TextTable part(7);
-    ui::PackedTable::Reader reader(table);
+table::TextTable firstRows(const table::PackedTable& table, int rows) {
+    table::TextTable part(7);
+    table::PackedTable::Reader reader(table);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 7; ++c) part.addCell(reader.cell(r, c));
     return part;
@@ -340,7 +341,7 @@ void BM_ExportGrid(benchmark::State& state) {
     bench::searchAll(screen, seams);
     // The export refuses more lines than a worksheet holds below its header.
     const int rows = std::min(static_cast<int>(state.range(0)), std::min(kLines, 1'048'575));
-    const ui::TextTable shown = firstRows(screen.grid->records().table(), rows);
+    const table::TextTable shown = firstRows(screen.grid->records().table(), rows);
     screen.grid->setRows(shown);
     screen.window->grab();
     QApplication::processEvents();
@@ -359,14 +360,20 @@ void BM_ExportGrid(benchmark::State& state) {
         seams.dialogs.clear();
         seams.dialogs.chooseFile(QString::fromStdString(ours));
         auto t2 = Clock::now();
-        growth = std::max(growth, bench::peakGrowth(bench::residentBytes(), [&] {
-                              const bench::StallWatch stalls;
-                              screen.sales->save_treeview_to_excel(*screen.grid);
-                              stall = std::max(stall, stalls.longestSeconds());
-                          }));
+        growth =
+            std::max(growth, bench::peakGrowth(bench::residentBytes(), [&] {
+                         const bench::StallWatch stalls;
+                         QEventLoop loop;
+                         QObject::connect(screen.sales, &salesClass::exportEnded, &loop, &QEventLoop::quit);
+                         screen.sales->save_treeview_to_excel(*screen.grid);
+                         if (screen.sales->exporting()) loop.exec();
+                         stall = std::max(stall, stalls.longestSeconds());
+                     }));
         auto t3 = Clock::now();
         if (seams.dialogs.boxes().size() != 1)
             throw std::runtime_error(seams.dialogs.lastText().toStdString());
+        if (!std::filesystem::is_regular_file(ours) || std::filesystem::file_size(ours) == 0)
+            throw std::runtime_error("the export left no workbook");
         baseline += seconds(t1 - t0);
         program += seconds(t3 - t2);
         state.SetIterationTime(seconds(t3 - t2));

@@ -6,7 +6,8 @@
 //    seven columns in text form in one result, each cell copied into a std::string; the time to the
 //    first lines in the grid, the longest stall of the event loop, the resident bytes a line once
 //    shown and scrolled through, and the peak growth of a first and of a second search;
-//  - the save of a 50-line bill through the cashier's Save, against one bare transaction of 50
+//  - the save of a 50-line bill typed into the cart through the cashier's Save (the rows stored
+//    counted afterwards), against one bare transaction of 50
 //    prepared inserts and the bill's payment row.
 // Both sides open their own connection each time, as an action of the program does.
 
@@ -32,6 +33,7 @@
 #include "support/sales_search.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
+#include "ui/string_var.h"
 
 namespace {
 
@@ -222,6 +224,9 @@ void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
     auto* window = new QWidget(&root, Qt::Window);
     auto* pos = new posClass(window, seams.context());
     auto* cart = named<ui::RecordGrid>(window, "POS_record");
+    auto* item = named<ui::StringVar>(window, "var_looseitem");
+    auto* price = named<ui::StringVar>(window, "var_looseitem_price");
+    auto* tax = named<ui::StringVar>(window, "var_looseitem_tax");
     window->show();
     std::vector<std::string> items;
     for (int i = 0; i < kBillLines; ++i)
@@ -229,16 +234,27 @@ void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
     double program = 0, bare = 0;
     NullBuffer null;
     for (auto _ : state) {
-        for (const std::string& item : items) cart->appendRow({item, "1", "12.25", "5.0", "0.6125"});
+        std::streambuf* previous = std::cout.rdbuf(&null);
+        // Loose items, as the cashier types them: each a cart line and a grid row.
+        for (const std::string& name : items) {
+            item->set(QString::fromStdString(name));
+            price->set(QStringLiteral("12.25"));
+            tax->set(QStringLiteral("5.0"));
+            pos->insert();
+        }
         seams.dialogs.clear();
         seams.dialogs.answer(true);
-        std::streambuf* previous = std::cout.rdbuf(&null);
+        const long long lines = bench::rowsOf(shop().settings(), "bill_items");
+        const long long payments = bench::rowsOf(shop().settings(), "bill_payment");
         const auto t0 = Clock::now();
         pos->save();
         const auto t1 = Clock::now();
         std::cout.rdbuf(previous);
         if (cart->rowCount() != 0)
-            throw std::runtime_error("bill not saved: " + seams.dialogs.lastText().toStdString());
+            return bench::fail(state, "bill not saved: " + seams.dialogs.lastText().toStdString());
+        if (bench::rowsOf(shop().settings(), "bill_items") != lines + kBillLines ||
+            bench::rowsOf(shop().settings(), "bill_payment") != payments + 1)
+            return bench::fail(state, "the save stored fewer rows than the bill's 50 lines and its payment");
 
         const auto t2 = Clock::now();
         PGconn* connection = connectBare();

@@ -51,6 +51,17 @@ WorkDir::~WorkDir() {
     std::filesystem::current_path(m_previous, ec);
 }
 
+void fail(benchmark::State& state, const std::string& message) {
+    static std::string kept;
+    kept = message;
+    state.SkipWithError(kept.c_str());
+}
+
+long long rowsOf(const db::Settings& database, const std::string& table) {
+    db::Connection connection(database);
+    return std::stoll((*connection.fetchFirst("select count(*) from " + table))[0].display());
+}
+
 std::size_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <streambuf>
 #include <string>
+
+#include "db/connection.h"
 
 namespace bench {
 
@@ -48,6 +52,13 @@ class QuietStdout {
     Null m_null;
     std::streambuf* m_previous;
 };
+
+// Ends the run as failed with `message` (kept: the library holds on to the text it is given).
+void fail(benchmark::State& state, const std::string& message);
+
+// The number of rows of `table` in the database, read outside the timed part: how a benchmark sees
+// that the program stored the whole of what it was timed on.
+long long rowsOf(const db::Settings& database, const std::string& table);
 
 // Resident set size of this process in bytes (from /proc/self/statm).
 std::size_t residentBytes();

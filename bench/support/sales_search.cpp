@@ -73,7 +73,7 @@ SearchFigures searchAll(SalesScreen& screen, ui::ScriptedContext& seams) {
 void scrollThrough(ui::PackedGrid& grid) {
     QScrollBar* bar = grid.verticalScrollBar();
     // A screenful at a time would take minutes at ten million lines; a quarter block reads every block.
-    const int step = std::max(bar->pageStep(), ui::PackedTable::kBlockRows / 4);
+    const int step = std::max(bar->pageStep(), table::PackedTable::kBlockRows / 4);
     for (int value = 0;; value += step) {
         bar->setValue(std::min(value, bar->maximum()));
         grid.viewport()->repaint();
@@ -89,7 +89,7 @@ MemoryFigures searchMemory(ui::ScriptedContext& seams) {
     scrollThrough(*screen.grid);
     QApplication::processEvents();
     const std::size_t after = residentBytes();
-    const ui::PackedTable& table = screen.grid->records().table();
+    const table::PackedTable& table = screen.grid->records().table();
     figures.residentPerLine = static_cast<double>(after - before) / table.rows();
     figures.tablePerLine = static_cast<double>(table.bytesUsed()) / table.rows();
     figures.textPerLine = static_cast<double>(table.textBytes()) / table.rows();

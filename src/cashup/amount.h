@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +23,18 @@ std::optional<Cents> storedCents(std::string_view text);
 std::optional<Cents> typedCents(std::string_view text);
 // "%.2f": "-2.50", "0.00", "1234.05".
 std::string amountText(const Cents& cents);
+
+// A running sum of stored amounts, exact at any size and quick for the usual ones: those of up to 16
+// digits are added as 64-bit cents, a larger sum or amount carries into an unbounded one.
+class StoredSum {
+  public:
+    // Adds the amount; false, leaving the sum as it was, when the text is not a stored amount.
+    bool add(std::string_view text);
+    Cents value() const { return m_large + Cents(static_cast<long>(m_small)); }
+
+  private:
+    std::int64_t m_small = 0;
+    Cents m_large = 0;
+};
 
 }  // namespace cashup

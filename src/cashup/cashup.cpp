@@ -26,23 +26,21 @@ cashupClass::cashupClass(QWidget* window, const ui::Context& context)
       m_closing(context.database, context.clock, ui::keepPainting()) {
     look::recordWindow(window, QStringLiteral("Kestrova Cash Up"));
 
-    bool keepsPayments = false;
-    QStringList tills;
-    const bool read = ui::guard(window, context.dialogs, [&] {
-        keepsPayments = m_closing.keepsPayments();
-        if (!keepsPayments) return;
-        for (const std::string& till : m_closing.tills(context.till)) tills << qtext(till);
-    });
-    if (!read) return;
-    if (!keepsPayments) {
+    std::optional<cashup::Opening> opening;
+    if (!ui::guard(window, context.dialogs, [&] { opening = m_closing.opening(context.till); })) return;
+    if (!opening->keepsPayments) {
         look::label(window, "lbl_notice",
                     QStringLiteral("This database keeps no payments yet: run pos_setup --upgrade"),
                     look::kRecordLabel, {50, 80});
         return;
     }
+    QStringList tills;
+    for (const std::string& till : opening->tills) tills << qtext(till);
     var_till.set(tills.front());
     build(tills);
-    show();
+    showPeriod(std::move(opening->period));
+    var_float.set(qtext(m_period.openingFloat));
+    recount();
 }
 
 void cashupClass::build(const QStringList& tills) {
@@ -120,12 +118,12 @@ bool cashupClass::readPeriod() {
 void cashupClass::showPeriod(cashup::Period period) {
     m_period = std::move(period);
     const cashup::Summary& summary = m_period.summary;
-    ui::TextTable counts(countsTable->records().columnCount());
+    table::TextTable counts(countsTable->records().columnCount());
     for (const cashup::PastCount& past : m_period.counts)
         for (const std::string& cell : past.cells) counts.addCell(cell);
     countsTable->setRows(std::move(counts));
 
-    ui::TextTable lines(summaryTable->records().columnCount());
+    table::TextTable lines(summaryTable->records().columnCount());
     for (const cashup::MethodLine& line : summary.methods) {
         lines.addRow({line.method, std::to_string(line.count), amountText(line.total)});
         // Refunds and the net on lines of their own, in a period that has any.
@@ -165,11 +163,17 @@ std::optional<cashup::Count> cashupClass::typedCount() const {
 void cashupClass::print_x_report() {
     const std::optional<cashup::Count> count = typedCount();
     if (!count) return;
-    // The period as it stands now, not as the screen was last read.
-    if (!readPeriod()) return;
+    // The period as it stands now, not as the screen was last read, recorded as it is read.
+    std::optional<cashup::Reported> reported;
+    if (!ui::guard(m_window, m_context.dialogs,
+                   [&] { reported = m_closing.xReport(var_till.str(), *count, m_context.user); })) {
+        readPeriod();
+        recount();
+        return;
+    }
+    showPeriod(std::move(reported->period));
     recount();
-    printReport(cashup::reportLines({cashup::ReportHeading::Kind::X, 0, {}, m_context.user}, var_till.str(),
-                                    m_period.summary, *count));
+    printReport(reported->lines);
 }
 
 void cashupClass::close_till() {
@@ -203,7 +207,8 @@ void cashupClass::reprint(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= m_period.counts.size()) return;
     std::optional<std::vector<std::string>> report;
     const std::int64_t id = m_period.counts[static_cast<std::size_t>(row)].id;
-    if (ui::guard(m_window, m_context.dialogs, [&] { report = m_closing.copyOf(id); }) && report)
+    if (ui::guard(m_window, m_context.dialogs, [&] { report = m_closing.copyOf(id, m_context.user); }) &&
+        report)
         printReport(*report);
 }
 

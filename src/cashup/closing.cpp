@@ -1,11 +1,15 @@
 #include "cashup/closing.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
 #include <system_error>
 #include <utility>
 
 #include "cashup/cashup_sql.h"
+#include "cashup/journal_figures.h"
 #include "db/schema.h"
+#include "journal/journal.h"
 
 namespace cashup {
 namespace {
@@ -13,6 +17,83 @@ namespace {
 void addAll(Summary& summary, db::Query& query) {
     while (query.step())
         summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3), !query.isNull(4));
+}
+
+// The exact sum of a group's stored amounts, or null once one of its totals is not a stored amount.
+class CentsSum final : public db::TextAggregate {
+  public:
+    void add(std::optional<std::string_view> text) override {
+        m_readable = m_readable && text && m_sum.add(*text);
+    }
+    std::optional<std::string> result() const override {
+        if (!m_readable) return std::nullopt;
+        return m_sum.value().get_str();
+    }
+
+  private:
+    StoredSum m_sum;
+    bool m_readable = true;
+};
+
+struct MethodSum {
+    std::string method;
+    long long count = 0;
+    std::int64_t firstId = 0;
+    Cents sum = 0;
+    bool refund = false;
+};
+
+// The period's payments summed by method in the database, in the order each method was first seen;
+// nothing when a total other than a No Sale's is not a stored amount, whose place in that order
+// only the payments one by one can tell.
+std::optional<std::vector<MethodSum>> sumsByMethod(db::Connection& connection, const std::string& till,
+                                                   std::int64_t after, std::int64_t last) {
+    const bool server = connection.engine() == db::Engine::PostgreSQL;
+    if (!server)
+        connection.defineAggregate(cashup_sql::kCentsSum, [] { return std::make_unique<CentsSum>(); });
+    const bool refunds = db::hasTable(connection, "bill_refund");
+    const char* sql = server
+                          ? (refunds ? cashup_sql::kSumsAndRefundsAfterServer : cashup_sql::kSumsAfterServer)
+                          : (refunds ? cashup_sql::kSumsAndRefundsAfterSqlite : cashup_sql::kSumsAfterSqlite);
+    db::Query sums(connection, sql, {till, after, last});
+    std::vector<MethodSum> methods;
+    while (sums.step()) {
+        MethodSum& line = methods.emplace_back();
+        line.method = sums.text(0);
+        line.count = idOf(sums.text(1));
+        line.firstId = idOf(sums.text(2));
+        line.refund = idOf(sums.text(4)) == 1;
+        if (line.method == kNoSale) continue;
+        if (sums.isNull(3)) return std::nullopt;
+        line.sum = Cents(std::string(sums.text(3)), 10);
+    }
+    std::sort(methods.begin(), methods.end(),
+              [](const MethodSum& a, const MethodSum& b) { return a.firstId < b.firstId; });
+    return methods;
+}
+
+// The period's payments into `summary`: summed by the database, or one by one where it cannot. The
+// sums stop at the last payment read first, so a payment saved meanwhile is in none of the figures.
+void readPayments(db::Connection& connection, const std::string& till, std::int64_t after, Summary& summary) {
+    const std::optional<db::Row> last = connection.fetchFirst(cashup_sql::kLastAfter, {till, after});
+    if (!last) return;
+    const std::int64_t lastId = idOf((*last)[0].display());
+    const std::optional<std::vector<MethodSum>> methods = sumsByMethod(connection, till, after, lastId);
+    const std::optional<db::Row> first =
+        methods ? connection.fetchFirst(cashup_sql::kFirstAfter, {till, after}) : std::nullopt;
+    if (!first) {
+        db::Query payments(connection,
+                           db::hasTable(connection, "bill_refund") ? cashup_sql::kPaymentsAndRefundsAfter
+                                                                   : cashup_sql::kPaymentsAfter,
+                           {till, after});
+        addAll(summary, payments);
+        return;
+    }
+    for (const MethodSum& line : *methods) summary.addMethod(line.method, line.count, line.sum, line.refund);
+    summary.firstId = idOf((*first)[0].display());
+    summary.firstTime = (*first)[1].display();
+    summary.lastId = lastId;
+    summary.lastTime = (*last)[1].display();
 }
 
 // The till's period as the connection sees it now.
@@ -25,11 +106,7 @@ Period readPeriod(db::Connection& connection, const std::string& till) {
         period.lastNumber = idOf((*row)[2].display());
         period.lastCountId = idOf((*row)[3].display());
     }
-    const bool refunds = db::hasTable(connection, "bill_refund");
-    db::Query payments(connection,
-                       refunds ? cashup_sql::kPaymentsAndRefundsAfter : cashup_sql::kPaymentsAfter,
-                       {till, period.lastToId});
-    addAll(period.summary, payments);
+    readPayments(connection, till, period.lastToId, period.summary);
 
     db::Query counts(connection, cashup_sql::kCounts, {till});
     const int shown = counts.columns() - 1;
@@ -39,6 +116,10 @@ Period readPeriod(db::Connection& connection, const std::string& till) {
         past.id = idOf(counts.text(shown));
     }
     return period;
+}
+
+void appendLines(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
 }
 
 }  // namespace
@@ -56,19 +137,41 @@ Closing::Closing(db::Settings database, const platform::Clock& clock, db::WaitHo
 
 db::Connection Closing::connect() const { return db::Connection(m_database, m_whileWaiting); }
 
-bool Closing::keepsPayments() const {
-    db::Connection connection = connect();
+namespace {
+
+bool keepsPaymentsOn(db::Connection& connection) {
     return db::hasTable(connection, "bill_payment") && db::hasTable(connection, "cash_count");
 }
 
-std::vector<std::string> Closing::tills(const std::string& first) const {
-    db::Connection connection = connect();
+std::vector<std::string> tillsOn(db::Connection& connection, const std::string& first) {
     std::vector<std::string> tills{first};
     for (const db::Row& row : connection.fetchAll(cashup_sql::kTills)) {
         std::string till = row[0].display();
         if (till != first) tills.push_back(std::move(till));
     }
     return tills;
+}
+
+}  // namespace
+
+bool Closing::keepsPayments() const {
+    db::Connection connection = connect();
+    return keepsPaymentsOn(connection);
+}
+
+std::vector<std::string> Closing::tills(const std::string& first) const {
+    db::Connection connection = connect();
+    return tillsOn(connection, first);
+}
+
+Opening Closing::opening(const std::string& first) const {
+    db::Connection connection = connect();
+    Opening opening;
+    opening.keepsPayments = keepsPaymentsOn(connection);
+    if (!opening.keepsPayments) return opening;
+    opening.tills = tillsOn(connection, first);
+    opening.period = readPeriod(connection, first);
+    return opening;
 }
 
 Period Closing::period(const std::string& till) const {
@@ -95,15 +198,38 @@ Closed Closing::close(const Period& shown, const Count& count, const std::string
                         amountText(count.openingFloat), amountText(count.expected(summary)),
                         amountText(count.counted), amountText(count.difference(summary)), period.lastToId + 1,
                         summary.empty() ? period.lastToId : summary.lastId});
+    std::optional<JournalFigures> figures;
+    if (journal::present(connection))
+        figures =
+            recordReport(connection, {std::string(journal::kZReport), period.till, closedAt, user, number},
+                         summary, period.lastToId);
     transaction.commit();
     closed.stored = true;
     closed.report =
         reportLines({ReportHeading::Kind::Z, number, closedAt, user}, period.till, summary, count);
+    if (figures) appendLines(closed.report, journalLines(*figures));
     return closed;
 }
 
-std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId) const {
+Reported Closing::xReport(const std::string& till, const Count& count, const std::string& user) const {
     db::Connection connection = connect();
+    db::Transaction transaction(connection, db::Transaction::Writing{});
+    Reported reported;
+    reported.period = readPeriod(connection, till);
+    const std::string at = platform::format(m_clock.now(), "%Y-%m-%d %H:%M:%S");
+    std::optional<JournalFigures> figures;
+    if (journal::present(connection))
+        figures = recordReport(connection, {std::string(journal::kXReport), till, at, user, 0},
+                               reported.period.summary, reported.period.lastToId);
+    transaction.commit();
+    reported.lines = reportLines({ReportHeading::Kind::X, 0, {}, user}, till, reported.period.summary, count);
+    if (figures) appendLines(reported.lines, journalLines(*figures));
+    return reported;
+}
+
+std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId, const std::string& user) const {
+    db::Connection connection = connect();
+    db::Transaction transaction(connection, db::Transaction::Writing{});
     const std::optional<db::Row> stored = connection.fetchFirst(cashup_sql::kCount, {countId});
     if (!stored) return std::nullopt;
     const db::Row& c = *stored;
@@ -115,8 +241,26 @@ std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId) co
                        {till, idOf(c[6].display()), idOf(c[7].display())});
     addAll(summary, payments);
     const Count count{storedCents(c[4].display()).value_or(0), storedCents(c[5].display()).value_or(0)};
-    return reportLines({ReportHeading::Kind::ZCopy, idOf(c[1].display()), c[2].display(), c[3].display()},
-                       till, summary, count);
+    const long long number = idOf(c[1].display());
+    std::vector<std::string> lines = reportLines(
+        {ReportHeading::Kind::ZCopy, number, c[2].display(), c[3].display()}, till, summary, count);
+    if (journal::present(connection)) {
+        // The copy is recorded before it prints; without its record it does not print.
+        const std::optional<JournalFigures> figures =
+            figuresOfZ(connection, till, number, idOf(c[6].display()), idOf(c[7].display()));
+        if (figures) appendLines(lines, journalLines(*figures));
+        const std::string at = platform::format(m_clock.now(), "%Y-%m-%d %H:%M:%S");
+        journal::append(connection, {till,
+                                     std::string(journal::kCopy),
+                                     at,
+                                     user,
+                                     std::nullopt,
+                                     "0.00",
+                                     {},
+                                     journal::formatZLines(number)});
+    }
+    transaction.commit();
+    return lines;
 }
 
 }  // namespace cashup

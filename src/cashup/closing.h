@@ -41,6 +41,19 @@ struct Closed {
     std::vector<std::string> report;
 };
 
+// What Print X Report came to: the period as it stood and the report's lines.
+struct Reported {
+    Period period;
+    std::vector<std::string> lines;
+};
+
+// What the screen shows when it opens, read over one connection.
+struct Opening {
+    bool keepsPayments = false;  // false: nothing else was read
+    std::vector<std::string> tills;
+    Period period;  // of the first till
+};
+
 class Closing {
   public:
     Closing(db::Settings database, const platform::Clock& clock, db::WaitHook whileWaiting = {});
@@ -50,11 +63,18 @@ class Closing {
     // `first`, then every other till that has payments.
     std::vector<std::string> tills(const std::string& first) const;
     Period period(const std::string& till) const;
+    // keepsPayments, tills(first) and period(first) at once.
+    Opening opening(const std::string& first) const;
     // Stores the count of the period `shown` was read as, by `user`, when it is still the till's open
     // period; the payments saved since are part of it, and none saved meanwhile can fall outside it.
     Closed close(const Period& shown, const Count& count, const std::string& user) const;
-    // The lines of that past count's Z report again, marked "Copy"; nothing when it is gone.
-    std::optional<std::vector<std::string>> copyOf(std::int64_t countId) const;
+    // The X report of the till's period as it stands now, by `user`; on a database with the journal it is
+    // recorded (`x report`) in the transaction that reads the period.
+    Reported xReport(const std::string& till, const Count& count, const std::string& user) const;
+    // The lines of that past count's Z report again, marked "Copy"; nothing when it is gone. On a
+    // database with the journal the copy is recorded first (`copy`, by `user`); when that fails it throws
+    // and nothing is to be printed.
+    std::optional<std::vector<std::string>> copyOf(std::int64_t countId, const std::string& user) const;
 
   private:
     db::Connection connect() const;

@@ -40,6 +40,26 @@ void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view me
     total += *cents;
 }
 
+void Summary::addMethod(std::string_view method, long long count, const Cents& sum, bool refund) {
+    if (method == kNoSale) {
+        noSales += count;
+        return;
+    }
+    auto line =
+        std::find_if(methods.begin(), methods.end(), [&](const MethodLine& m) { return m.method == method; });
+    if (line == methods.end()) line = methods.insert(methods.end(), MethodLine{std::string(method)});
+    if (refund) {
+        line->refundCount += count;
+        line->refunds += sum;
+        refunds += count;
+    } else {
+        line->count += count;
+        line->total += sum;
+        bills += count;
+    }
+    total += sum;
+}
+
 std::string unreadableLine(long long unreadable) {
     if (unreadable <= 0) return {};
     return std::to_string(unreadable) + (unreadable == 1 ? " payment" : " payments") + " could not be read";

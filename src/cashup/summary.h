@@ -48,6 +48,11 @@ struct Summary {
     // storedCents) is counted apart, in `unreadable`, and leaves every sum as it was.
     void add(std::int64_t id, std::string_view savedAt, std::string_view method, std::string_view total,
              bool refund = false);
+    // Adds `count` payments of one method at once, every one of them a stored amount, summing to
+    // `sum` (the No Sale openings: only counted). Called in the order each method was first seen, it
+    // leaves the sums as adding the payments one by one does; the period's ids and times are apart.
+    // With `refund`, they are the method's refunds.
+    void addMethod(std::string_view method, long long count, const Cents& sum, bool refund = false);
 };
 
 // What a count at closing holds beside its period.

@@ -28,41 +28,40 @@ void picture(QWidget* parent, const char* name, const QString& file, QPixmap& im
 
 categoryClass::categoryClass(QWidget* window, const ui::Context& context)
     // The title as the screen has always shown it, "Systen" included.
-    : ui::RecordScreen(window, context, QStringLiteral("Kestrova Point of Sales Systen")),
+    : ui::RecordScreen(window, context, tr("Kestrova Point of Sales Systen")),
       var_cat_id("var_cat_id", this),
       var_name("var_name", this),
       var_status("var_status", this, QStringLiteral("Active")),
       m_store(context.database, ui::keepPainting()) {
-    look::label(window, "lbl_title", QStringLiteral("Manage Product Category"), kTitle,
-                {10, 20, window->width() - 20});
+    look::label(window, "lbl_title", tr("Manage Product Category"), kTitle, {10, 20, window->width() - 20});
 
-    look::label(window, nullptr, QStringLiteral("Category Code"), look::kRecordLabel, {50, 90});
-    QLineEdit* code = look::entry(window, "txt_cat_code", QStringLiteral("Category Code"), var_cat_id,
-                                  look::kRecordEntry, {250, 90, 300});
-    look::label(window, nullptr, QStringLiteral("Category Name"), look::kRecordLabel, {50, 120});
-    look::entry(window, "txt_name", QStringLiteral("Category Name"), var_name, look::kRecordEntry,
-                {250, 120, 300});
-    look::label(window, nullptr, QStringLiteral("Status"), look::kRecordLabel, {50, 160});
-    look::choice(window, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
-                 {250, 160, 200});
+    look::label(window, nullptr, tr("Category Code"), look::kRecordLabel, {50, 90});
+    QLineEdit* code = look::entry(window, "txt_cat_code", tr("Category Code"), var_cat_id, look::kRecordEntry,
+                                  {250, 90, 300});
+    look::label(window, nullptr, tr("Category Name"), look::kRecordLabel, {50, 120});
+    look::entry(window, "txt_name", tr("Category Name"), var_name, look::kRecordEntry, {250, 120, 300});
+    look::label(window, nullptr, tr("Status"), look::kRecordLabel, {50, 160});
+    look::choice(window, "cmb_status", tr("Status"),
+                 ui::choices("Status", {QT_TRANSLATE_NOOP("Status", "Active"),
+                                        QT_TRANSLATE_NOOP("Status", "Inactive")}),
+                 var_status, look::kRecordChoice, {250, 160, 200});
 
     setButtons(ui::formButtons(window, {150, 235, 320, 410}, 210, 80, 28), code, ui::FormState::Entry);
 
     ui::RecordGrid* grid = ui::framedGrid(window, "cat_frame", {600, 90, 360, 120}, "category_table",
                                           {{QStringLiteral("id"), QStringLiteral("id"), 10},
-                                           {QStringLiteral("cat_id"), QStringLiteral("Cat Code"), 90},
-                                           {QStringLiteral("cat_name"), QStringLiteral("Name"), 100},
-                                           {QStringLiteral("status"), QStringLiteral("Status"), 100}});
+                                           {QStringLiteral("cat_id"), tr("Cat Code"), 90},
+                                           {QStringLiteral("cat_name"), tr("Name"), 100},
+                                           {QStringLiteral("status"), tr("Status"), 100}});
 
     picture(window, "lbl_im1", QStringLiteral("images/cat.jpg"), im1, 50, 250);
     picture(window, "lbl_im2", QStringLiteral("images/kitten.jpg"), im2, 380, 250);
     picture(window, "lbl_im3", QStringLiteral("images/kitten2.jpg"), im3, 700, 250);
 
     setGrid(grid, m_store);
-    m_form.setDelete(var_cat_id, {.noKey = QStringLiteral("Please select category from the list"),
-                                  .notFound = QStringLiteral("Error, please try again"),
-                                  .deleted = QStringLiteral("Category Deleted Successfully")});
+    m_form.setDelete(var_cat_id, {.noKey = tr("Please select category from the list"),
+                                  .notFound = tr("Error, please try again"),
+                                  .deleted = tr("Category Deleted Successfully")});
     m_form.setCleared({{&var_cat_id}, {&var_name}});
     show();
 }
@@ -75,11 +74,11 @@ void categoryClass::add() {
     m_form.write([&] {
         switch (m_store.add(fields())) {
             case records::Outcome::Done:
-                return m_form.succeed(QStringLiteral("Category Added Successfully"));
+                return m_form.succeed(tr("Category Added Successfully"));
             case records::Outcome::Duplicate:
-                return m_form.refuse(QStringLiteral("Category already present, try different"));
+                return m_form.refuse(tr("Category already present, try different"));
             default:
-                return m_form.refuse(QStringLiteral("All fields should be required"));
+                return m_form.refuse(tr("All fields should be required"));
         }
     });
 }
@@ -88,13 +87,13 @@ void categoryClass::update() {
     m_form.write([&] {
         switch (m_store.update(fields())) {
             case records::Outcome::Done:
-                return m_form.succeed(QStringLiteral("Category Updated Successfully"));
+                return m_form.succeed(tr("Category Updated Successfully"));
             // A row deleted in another window since it was picked is refused rather than reported as
             // updated.
             case records::Outcome::NotFound:
-                return m_form.refuse(QStringLiteral("Error, please try again"));
+                return m_form.refuse(tr("Error, please try again"));
             default:
-                return m_form.refuse(QStringLiteral("All fields must be required"));
+                return m_form.refuse(tr("All fields must be required"));
         }
     });
 }

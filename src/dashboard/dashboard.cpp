@@ -21,8 +21,12 @@ namespace look = ui::look;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Kestrova Point of Sale System");
-const QString kWelcome = QStringLiteral("Welcome to Kestrova Point of Sale System");
+QString title() { return Kestrova::tr("Kestrova Point of Sale System"); }
+
+QString clockLine(const QString& date, const QString& time) {
+    return Kestrova::tr("Welcome to Kestrova Point of Sale System\t\tVersion 10\t\t Date: %1\t\t Time: %2")
+        .arg(date, time);
+}
 constexpr int kWidth = 1350;
 constexpr int kHeight = 700;
 
@@ -41,7 +45,7 @@ QPushButton* menuButton(QWidget* parent, const char* name, const QString& text) 
 
 Kestrova::Kestrova(QWidget* window, const ui::Context& context)
     : QObject(window), root(window), m_context(context) {
-    root->setWindowTitle(kTitle);
+    root->setWindowTitle(title());
     look::place(root, 0, 0, kWidth, kHeight);
     look::fill(root, QStringLiteral("white"));
     // The close button does what Logout does: the window goes, and its record windows with it.
@@ -50,10 +54,12 @@ Kestrova::Kestrova(QWidget* window, const ui::Context& context)
     // Read first: without the banner icon the window stays empty.
     const QPixmap icon_title = ui::loadUnscaled(QStringLiteral("images/kestrova.png"));
 
-    look::banner(root, "lbl_title", icon_title, kTitle);
+    look::banner(root, "lbl_title", icon_title, title());
     QPushButton* btn_logout = look::logoutButton(root);
     connect(btn_logout, &QPushButton::clicked, this, &Kestrova::logout);
-    lbl_clock = look::clockLine(root, kWelcome + QStringLiteral("\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
+    // Until the first tick: the clock line's shape without the version.
+    lbl_clock = look::clockLine(root, tr("Welcome to Kestrova Point of Sale System\t\t Date: %1\t\t Time: %2")
+                                          .arg(QStringLiteral("dd-mm-yyyy"), QStringLiteral("hh:mm:ss")));
 
     // Taller than the window below it: the footer covers its lower part.
     QFrame* LeftMenu = look::shadedFrame(root, "LeftMenu", 2, QStringLiteral("white"), {0, 120, 200, 620});
@@ -72,7 +78,7 @@ Kestrova::Kestrova(QWidget* window, const ui::Context& context)
                       ui::loadScaled(QString::fromLatin1(picture.file), 300, 200, ui::Filter::Lanczos3),
                       {picture.x, 220});
 
-    look::footer(root, "lbl_footer", kTitle, 12);
+    look::footer(root, "lbl_footer", title(), 12);
 
     update_content();
 }
@@ -92,30 +98,29 @@ void Kestrova::buildMenu(QFrame* LeftMenu) {
     lbl_menu_logo->setFixedHeight(MenuLogo.height());
     stack->addWidget(lbl_menu_logo);
 
-    stack->addWidget(look::label(LeftMenu, "lbl_menu", QStringLiteral("Menu"), kHeading, {}));
+    stack->addWidget(look::label(LeftMenu, "lbl_menu", tr("Menu"), kHeading, {}));
 
     const struct {
         const char* name;
         const char* text;
         void (Kestrova::*command)();
-    } entries[] = {
-        {"btn_store", "Store Info", &Kestrova::store},   {"btn_category", "Category", &Kestrova::category},
-        {"btn_product", "Products", &Kestrova::product}, {"btn_sales", "Sales", &Kestrova::sales},
-        {"btn_user", "User", &Kestrova::user},           {"btn_exit", "Exit", &Kestrova::exit},
-        {"btn_cashup", "Cash Up", &Kestrova::cashup}};
+    } entries[] = {{"btn_store", QT_TR_NOOP("Store Info"), &Kestrova::store},
+                   {"btn_category", QT_TR_NOOP("Category"), &Kestrova::category},
+                   {"btn_product", QT_TR_NOOP("Products"), &Kestrova::product},
+                   {"btn_sales", QT_TR_NOOP("Sales"), &Kestrova::sales},
+                   {"btn_user", QT_TR_NOOP("User"), &Kestrova::user},
+                   {"btn_exit", QT_TR_NOOP("Exit"), &Kestrova::exit},
+                   {"btn_cashup", QT_TR_NOOP("Cash Up"), &Kestrova::cashup}};
     for (const auto& entry : entries)
-        connect(menuButton(LeftMenu, entry.name, QString::fromLatin1(entry.text)), &QPushButton::clicked,
-                this, entry.command);
+        connect(menuButton(LeftMenu, entry.name, tr(entry.text)), &QPushButton::clicked, this, entry.command);
     stack->addStretch();
 }
 
 void Kestrova::update_content() {
     const bool ok = ui::guard(root, m_context.dialogs, [&] {
         const platform::LocalTime time = m_context.clock.now();
-        lbl_clock->setText(kWelcome + QStringLiteral("\t\tVersion 10\t\t Date: ") +
-                           QString::fromStdString(platform::format(time, "%d-%m-%Y")) +
-                           QStringLiteral("\t\t Time: ") +
-                           QString::fromStdString(platform::format(time, "%H:%M:%S")));
+        lbl_clock->setText(clockLine(QString::fromStdString(platform::format(time, "%d-%m-%Y")),
+                                     QString::fromStdString(platform::format(time, "%H:%M:%S"))));
     });
     // The timer belongs to this object, so it ends with the window.
     if (ok) QTimer::singleShot(200, this, &Kestrova::update_content);

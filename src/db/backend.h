@@ -3,6 +3,7 @@
 // What each engine gives the connection classes; only src/db sees this header.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "db/connection.h"
@@ -56,9 +57,12 @@ class Backend {
     virtual void beginSnapshot() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    virtual void defineAggregate(const std::string& name, AggregateMaker make) = 0;
 };
 
-std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting);
-std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting);
+std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting,
+                                    std::shared_ptr<Interrupt> interrupt);
+std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting,
+                                      std::shared_ptr<Interrupt> interrupt);
 
 }  // namespace db::detail

@@ -1,6 +1,7 @@
 #include "db/connection.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "db/backend.h"
 #include "num/number.h"
@@ -99,10 +100,26 @@ Settings Settings::named(std::string target) {
     return server ? postgres(std::move(target)) : sqlite(std::move(target));
 }
 
-Connection::Connection(const Settings& settings, WaitHook whileWaiting)
+void Interrupt::request() {
+    m_requested.store(true, std::memory_order_relaxed);
+    std::lock_guard lock(m_mutex);
+    if (m_cancel) m_cancel();
+}
+
+void Interrupt::attach(std::function<void()> cancel) {
+    std::lock_guard lock(m_mutex);
+    m_cancel = std::move(cancel);
+}
+
+void Interrupt::detach() {
+    std::lock_guard lock(m_mutex);
+    m_cancel = nullptr;
+}
+
+Connection::Connection(const Settings& settings, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
     : m_backend(settings.engine() == Engine::SQLite
-                    ? detail::openSqlite(settings.file, std::move(whileWaiting))
-                    : detail::openPostgres(settings.server, std::move(whileWaiting))) {}
+                    ? detail::openSqlite(settings.file, std::move(whileWaiting), std::move(interrupt))
+                    : detail::openPostgres(settings.server, std::move(whileWaiting), std::move(interrupt))) {}
 
 Connection::Connection(const std::string& file) : Connection(Settings::sqlite(file)) {}
 
@@ -130,6 +147,10 @@ int Connection::execute(const Sql& sql, const Params& params) {
 }
 
 void Connection::run(std::string_view statements) { m_backend->run(statements); }
+
+void Connection::defineAggregate(const std::string& name, AggregateMaker make) {
+    m_backend->defineAggregate(name, std::move(make));
+}
 
 Query::Query(Connection& connection, const Sql& sql, const Params& params)
     : m_cursor(connection.m_backend->query(sql.text(connection.engine()), params)) {}

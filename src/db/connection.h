@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,18 +75,57 @@ struct Settings {
 // server that is slow to answer), so the caller can keep its windows painted.
 using WaitHook = std::function<void()>;
 
+// Asked from any thread to end the work of the connections it was given to: the statement running
+// on one fails at once with the engine's own message (SQLite's "interrupted", the server's
+// "canceling statement due to user request"), and so does every later one. For a worker that
+// waits inside one long step, such as a search over millions of lines that match nothing.
+class Interrupt {
+  public:
+    void request();
+    bool requested() const { return m_requested.load(std::memory_order_relaxed); }
+
+    // For the engines: `cancel` is called by request() on the caller's thread, until detach().
+    void attach(std::function<void()> cancel);
+    void detach();
+
+  private:
+    std::atomic<bool> m_requested{false};
+    std::mutex m_mutex;
+    std::function<void()> m_cancel;
+};
+
+// A sum over the texts of one column that a statement calls by name, computed in the program rather
+// than by the engine: one object for each group of rows. Only SQLite takes one (see
+// Connection::defineAggregate).
+class TextAggregate {
+  public:
+    TextAggregate() = default;
+    virtual ~TextAggregate() = default;
+    TextAggregate(const TextAggregate&) = delete;
+    TextAggregate& operator=(const TextAggregate&) = delete;
+
+    // One row's value: its text, or nothing for a null or a value that is not a text.
+    virtual void add(std::optional<std::string_view> text) = 0;
+    // The group's result as a text, or nothing for null.
+    virtual std::optional<std::string> result() const = 0;
+};
+using AggregateMaker = std::function<std::unique_ptr<TextAggregate>()>;
+
 namespace detail {
 class Backend;
 class Cursor;
 class Prepared;
 }  // namespace detail
 
-// A connection that lives for one action. SQLite: the file opened read-write (created empty when
-// it is missing), synchronous=FULL. PostgreSQL: one session on the server. Either waits up to 5 s
-// for a lock held by another connection. Every write outside a transaction commits on its own.
+// A connection that lives for one action, used by one thread at a time. SQLite: the file opened
+// read-write (created empty when it is missing), synchronous=FULL, without SQLite's own mutex (the
+// connection is never shared between threads at once). PostgreSQL: one session on the server.
+// Either waits up to 5 s for a lock held by another connection. Every write outside a transaction
+// commits on its own. An `interrupt`, when given, can end its statements from another thread.
 class Connection {
   public:
-    explicit Connection(const Settings& settings = Settings{}, WaitHook whileWaiting = {});
+    explicit Connection(const Settings& settings = Settings{}, WaitHook whileWaiting = {},
+                        std::shared_ptr<Interrupt> interrupt = {});
     explicit Connection(const std::string& file);
     ~Connection();
     Connection(Connection&&) noexcept;
@@ -100,6 +141,10 @@ class Connection {
     void run(std::string_view statements);
 
     Engine engine() const;
+
+    // Lets this connection's statements call `name(column)` as an aggregate of one argument, each
+    // group summed by an object `make` returns. SQLite only: std::logic_error on PostgreSQL.
+    void defineAggregate(const std::string& name, AggregateMaker make);
 
   private:
     friend class Query;

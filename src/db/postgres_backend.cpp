@@ -7,133 +7,22 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "db/backend.h"
+#include "db/postgres_support.h"
 
 namespace db::detail {
 namespace {
 
-constexpr int kLockTimeoutMs = 5000;
 constexpr int kWaitSliceMs = 20;
-constexpr int kFetchRows = 10000;
+constexpr int kFetchRows = 20000;
 // The first fetch is small, so that the first rows of a large answer come as soon as the server has
-// them; the later ones are large, so that a million rows take few round trips.
+// them; the later ones are large, so that a million rows take few round trips, and each is asked
+// for as soon as the one before it came, so the server makes it while the rows before are read.
 constexpr int kFirstFetchRows = 500;
-constexpr Oid kInt8 = 20;
-
-struct ConnectionCloser {
-    void operator()(PGconn* connection) const { PQfinish(connection); }
-};
-struct ResultClearer {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-struct OptionsFreer {
-    void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
-};
-using ConnectionHandle = std::unique_ptr<PGconn, ConnectionCloser>;
-using ResultHandle = std::unique_ptr<PGresult, ResultClearer>;
-
-// libpq's messages end in a line break and may run over several lines; the box shows one text.
-std::string tidy(const char* message) {
-    std::string text = message ? message : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
-}
-
-// The server's own message out of a whole error report, for a result that lost its fields with
-// its connection: "FATAL:  terminating connection ...\nCONTEXT:  ..." gives "terminating
-// connection ...".
-std::string primaryMessage(const char* report) {
-    std::string text = tidy(report);
-    for (const char* severity : {"ERROR:  ", "FATAL:  ", "PANIC:  "})
-        if (text.starts_with(severity)) text.erase(0, std::strlen(severity));
-    for (const char* label : {"\nDETAIL:  ", "\nHINT:  ", "\nCONTEXT:  ", "\nLINE ", "\nQUERY:  "})
-        if (const std::size_t at = text.find(label); at != std::string::npos) text.erase(at);
-    return text;
-}
-
-// The connection string as the program passes it on: its own defaults first, the shop's setting
-// over them, then what the program needs whatever the setting says (UTF-8 texts, the 5 s lock
-// wait). A setting that holds a password is refused: passwords belong in ~/.pgpass or a service
-// file, where no command line or message shows them.
-struct ConnectionKeywords {
-    std::vector<std::string> keys;
-    std::vector<std::string> values;
-
-    explicit ConnectionKeywords(const std::string& setting) {
-        char* error = nullptr;
-        std::unique_ptr<PQconninfoOption, OptionsFreer> parsed(PQconninfoParse(setting.c_str(), &error));
-        if (!parsed) {
-            // The parser's message may quote part of the setting, so it is not passed on.
-            PQfreemem(error);
-            throw Error("the database setting is not a valid PostgreSQL connection string");
-        }
-        std::string options;
-        for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
-            if (!option->val || !*option->val) continue;
-            if (std::strcmp(option->keyword, "password") == 0)
-                throw Error(
-                    "the database setting holds a password; keep it in ~/.pgpass or a service file instead");
-            if (std::strcmp(option->keyword, "options") == 0) options = option->val;
-        }
-        add("connect_timeout", "10");
-        add("application_name", "kestrova-pos");
-        add("dbname", setting);
-        add("client_encoding", "UTF8");
-        add("options",
-            (options.empty() ? "" : options + " ") + "-c lock_timeout=" + std::to_string(kLockTimeoutMs));
-    }
-    void add(const char* key, std::string value) {
-        keys.emplace_back(key);
-        values.push_back(std::move(value));
-    }
-};
-
-// Parameters in the text form libpq sends; integers are typed, texts left for the server to type
-// from the statement, as SQLite compares a text with a number column.
-struct BoundParams {
-    std::vector<std::string> texts;
-    std::vector<const char*> values;
-    std::vector<Oid> types;
-
-    explicit BoundParams(const Params& params) {
-        texts.reserve(params.size());
-        std::vector<bool> null;
-        for (const Param& param : params) {
-            null.push_back(std::holds_alternative<std::nullptr_t>(param));
-            if (const auto* text = std::get_if<std::string>(&param)) {
-                if (text->find('\0') != std::string::npos)
-                    throw Error("a text holds a NUL character, which the server cannot store");
-                texts.push_back(*text);
-                types.push_back(0);
-            } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
-                texts.push_back(std::to_string(*number));
-                types.push_back(kInt8);
-            } else {
-                texts.emplace_back();
-                types.push_back(0);
-            }
-        }
-        for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(null[i] ? nullptr : texts[i].c_str());
-    }
-    int count() const { return static_cast<int>(values.size()); }
-};
-
-Value::Kind kindOf(Oid type) {
-    switch (type) {
-        case 20:  // int8
-        case 21:  // int2
-        case 23:  // int4
-        case 26:  // oid
-            return Value::Kind::Integer;
-        case 700:   // float4
-        case 701:   // float8
-        case 1700:  // numeric
-            return Value::Kind::Real;
-        default:
-            return Value::Kind::Text;
-    }
-}
 
 class PostgresBackend;
 
@@ -165,8 +54,12 @@ class PostgresCursor final : public Cursor {
                 static_cast<std::size_t>(PQgetlength(m_result.get(), m_row, column))};
     }
 
+    // Takes the answer of the fetch in flight before the connection is used for another statement.
+    void settle();
+
   private:
     void takeKinds();
+    void prefetch();
 
     PostgresBackend& m_backend;
     ResultHandle m_result;
@@ -175,6 +68,8 @@ class PostgresCursor final : public Cursor {
     std::vector<Value::Kind> m_kinds;
     int m_row = -1;
     bool m_lastBatch;
+    ResultHandle m_next;           // the next batch, when settled before this cursor asked for it
+    std::exception_ptr m_failure;  // and how its fetch failed
 };
 
 class PostgresPrepared final : public Prepared {
@@ -193,8 +88,8 @@ class PostgresPrepared final : public Prepared {
 
 class PostgresBackend final : public Backend {
   public:
-    PostgresBackend(const std::string& setting, WaitHook whileWaiting)
-        : m_whileWaiting(std::move(whileWaiting)) {
+    PostgresBackend(const std::string& setting, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
+        : m_whileWaiting(std::move(whileWaiting)), m_interrupt(std::move(interrupt)) {
         ConnectionKeywords keywords(setting);
         std::vector<const char*> keys;
         std::vector<const char*> values;
@@ -213,6 +108,7 @@ class PostgresBackend final : public Backend {
                 // the program writes nothing beyond its trace lines and its failures.
                 PQsetNoticeProcessor(
                     m_connection.get(), [](void*, const char*) {}, nullptr);
+                attachInterrupt();
                 return;
             }
             if (state == PGRES_POLLING_FAILED) break;
@@ -220,6 +116,12 @@ class PostgresBackend final : public Backend {
             state = PQconnectPoll(m_connection.get());
         }
         throw Error(tidy(PQerrorMessage(m_connection.get())));
+    }
+
+    ~PostgresBackend() override {
+        if (!m_cancel) return;
+        m_interrupt->detach();
+        PQfreeCancel(m_cancel);
     }
 
     Engine engine() const override { return Engine::PostgreSQL; }
@@ -246,6 +148,7 @@ class PostgresBackend final : public Backend {
     }
 
     void run(std::string_view statements) override {
+        beforeSend();
         send(PQsendQuery(m_connection.get(), std::string(statements).c_str()));
         awaitResults();
     }
@@ -287,9 +190,13 @@ class PostgresBackend final : public Backend {
         m_inTransaction = false;
         exec("ROLLBACK", {});
     }
+    void defineAggregate(const std::string& name, AggregateMaker /*make*/) override {
+        throw std::logic_error("no aggregate of the program's own on the server: " + name);
+    }
 
     // One statement with parameters; its single result, checked.
     ResultHandle exec(const std::string& statement, const Params& params) {
+        beforeSend();
         const BoundParams bound(params);
         send(PQsendQueryParams(m_connection.get(), statement.c_str(), bound.count(), bound.types.data(),
                                bound.values.data(), nullptr, nullptr, 0));
@@ -298,6 +205,7 @@ class PostgresBackend final : public Backend {
 
     ResultHandle execPrepared(const std::string& name, const std::string& statement, const Params& params,
                               bool& prepared) {
+        beforeSend();
         const BoundParams bound(params);
         if (!prepared) {
             send(PQsendPrepare(m_connection.get(), name.c_str(), statement.c_str(), bound.count(),
@@ -311,7 +219,24 @@ class PostgresBackend final : public Backend {
     }
 
     ResultHandle fetch(const std::string& cursor, int rows = kFetchRows) {
-        return exec("FETCH " + std::to_string(rows) + " FROM " + cursor, {});
+        return exec(fetchStatement(cursor, rows), {});
+    }
+    // Sends the fetch of the next batch of `cursor` and returns before its answer comes.
+    void sendFetch(PostgresCursor& cursor, const std::string& name) {
+        beforeSend();
+        send(PQsendQuery(m_connection.get(), fetchStatement(name, kFetchRows).c_str()));
+        m_prefetching = &cursor;
+    }
+    // The answer of the fetch `cursor` sent, or nothing when another statement took it first.
+    ResultHandle takeFetch(const PostgresCursor& cursor) {
+        if (m_prefetching != &cursor) return nullptr;
+        m_prefetching = nullptr;
+        return awaitResults();
+    }
+    // For a cursor settling its fetch: the answer of the statement sent last.
+    ResultHandle takeFetchSettled() { return awaitResults(); }
+    void settlePrefetch() {
+        if (PostgresCursor* cursor = std::exchange(m_prefetching, nullptr)) cursor->settle();
     }
 
     // For clean-up on the way out of a failure or a finished cursor: a broken connection has
@@ -329,21 +254,35 @@ class PostgresBackend final : public Backend {
     }
 
   private:
-    static bool isSelect(std::string_view statement) {
-        std::size_t i = 0;
-        while (i < statement.size() && std::isspace(static_cast<unsigned char>(statement[i]))) ++i;
-        const std::string_view word = statement.substr(i, 6);
-        auto is = [&](std::string_view keyword) {
-            if (word.size() < keyword.size()) return false;
-            for (std::size_t k = 0; k < keyword.size(); ++k)
-                if (std::tolower(static_cast<unsigned char>(word[k])) != keyword[k]) return false;
-            return true;
-        };
-        return is("select") || is("with") || is("values");
+    static std::string fetchStatement(const std::string& cursor, int rows) {
+        return "FETCH " + std::to_string(rows) + " FROM " + cursor;
     }
 
+    void attachInterrupt() {
+        if (!m_interrupt) return;
+        m_cancel = PQgetCancel(m_connection.get());
+        if (!m_cancel) throw Error(tidy(PQerrorMessage(m_connection.get())));
+        m_interrupt->attach([cancel = m_cancel] {
+            char error[256];
+            PQcancel(cancel, error, sizeof error);
+        });
+    }
+
+    // A statement is sent on a connection that is free, and not at all once it was interrupted.
+    void beforeSend() {
+        settlePrefetch();
+        if (m_interrupt && m_interrupt->requested()) throw Error("canceling statement due to user request");
+    }
+
+    // Every statement goes out through here. An interrupt asked for before it was sent fails it
+    // here; one asked for while it was being sent may have found the server idle, so it is sent
+    // again once the statement is on its way.
     void send(int accepted) {
         if (!accepted) throw Error(tidy(PQerrorMessage(m_connection.get())));
+        if (m_interrupt && m_interrupt->requested()) {
+            char error[256];
+            PQcancel(m_cancel, error, sizeof error);
+        }
     }
 
     // Waits for the socket, giving the caller's hook its turn every few milliseconds.
@@ -386,6 +325,9 @@ class PostgresBackend final : public Backend {
 
     ConnectionHandle m_connection;
     WaitHook m_whileWaiting;
+    std::shared_ptr<Interrupt> m_interrupt;
+    PGcancel* m_cancel = nullptr;
+    PostgresCursor* m_prefetching = nullptr;
     bool m_inTransaction = false;
     int m_names = 0;
 };
@@ -398,10 +340,16 @@ PostgresCursor::PostgresCursor(PostgresBackend& backend, ResultHandle first, std
       m_ownsTransaction(ownsTransaction),
       m_lastBatch(m_cursor.empty() || PQntuples(m_result.get()) < kFirstFetchRows) {
     takeKinds();
+    if (!m_lastBatch) prefetch();
 }
 
 PostgresCursor::~PostgresCursor() {
     if (m_cursor.empty()) return;
+    try {
+        m_backend.takeFetch(*this);
+    } catch (...) {
+        // The cursor ends all the same.
+    }
     m_backend.quietly(m_ownsTransaction ? "COMMIT" : "CLOSE " + m_cursor);
 }
 
@@ -410,15 +358,29 @@ void PostgresCursor::takeKinds() {
     for (int c = 0; c < PQnfields(m_result.get()); ++c) m_kinds.push_back(kindOf(PQftype(m_result.get(), c)));
 }
 
+void PostgresCursor::prefetch() { m_backend.sendFetch(*this, m_cursor); }
+
+void PostgresCursor::settle() {
+    try {
+        m_next = m_backend.takeFetchSettled();
+    } catch (...) {
+        m_failure = std::current_exception();
+    }
+}
+
 bool PostgresCursor::step() {
     if (++m_row < PQntuples(m_result.get())) return true;
     if (m_lastBatch) {
         m_row = PQntuples(m_result.get());
         return false;
     }
-    m_result = m_backend.fetch(m_cursor);
+    if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
+    ResultHandle next = m_next ? std::move(m_next) : m_backend.takeFetch(*this);
+    if (!next) next = m_backend.fetch(m_cursor);
+    m_result = std::move(next);
     m_lastBatch = PQntuples(m_result.get()) < kFetchRows;
     m_row = 0;
+    if (!m_lastBatch) prefetch();
     return m_row < PQntuples(m_result.get());
 }
 
@@ -441,8 +403,9 @@ std::int64_t PostgresPrepared::insert(const Params& params) {
 
 }  // namespace
 
-std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting) {
-    return std::make_unique<PostgresBackend>(connection, std::move(whileWaiting));
+std::unique_ptr<Backend> openPostgres(const std::string& connection, WaitHook whileWaiting,
+                                      std::shared_ptr<Interrupt> interrupt) {
+    return std::make_unique<PostgresBackend>(connection, std::move(whileWaiting), std::move(interrupt));
 }
 
 }  // namespace db::detail

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "db/backend.h"
@@ -14,6 +15,8 @@ namespace db::detail {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// How many virtual machine steps pass between two looks at the interrupt: a few microseconds.
+constexpr int kInterruptSteps = 1000;
 
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -125,14 +128,70 @@ class SqlitePrepared final : public Prepared {
     StatementHandle m_statement;
 };
 
+// The aggregates of the program's own: SQLite keeps a maker for each name, and for each group a slot
+// holding the group's object from its first row to its result. No exception leaves a callback.
+const AggregateMaker& makerOf(sqlite3_context* context) {
+    return *static_cast<const AggregateMaker*>(sqlite3_user_data(context));
+}
+
+// The group's slot, zeroed by SQLite when it is made; none before the group's first row unless
+// `create`.
+struct AggregateSlot {
+    TextAggregate* group;
+};
+AggregateSlot* aggregateSlot(sqlite3_context* context, bool create) {
+    return static_cast<AggregateSlot*>(
+        sqlite3_aggregate_context(context, create ? sizeof(AggregateSlot) : 0));
+}
+
+void aggregateStep(sqlite3_context* context, int /*argc*/, sqlite3_value** argv) {
+    try {
+        AggregateSlot* slot = aggregateSlot(context, true);
+        if (!slot) return sqlite3_result_error_nomem(context);
+        if (!slot->group) slot->group = makerOf(context)().release();
+        if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return slot->group->add(std::nullopt);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        slot->group->add(std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+// Also called for a statement reset in the middle of its groups: the object is freed either way.
+void aggregateFinal(sqlite3_context* context) {
+    AggregateSlot* slot = aggregateSlot(context, false);
+    const std::unique_ptr<TextAggregate> group(slot ? slot->group : nullptr);
+    try {
+        // A group of no rows: an aggregate over an empty table still answers once.
+        const std::unique_ptr<TextAggregate> empty = group ? nullptr : makerOf(context)();
+        const std::optional<std::string> result = (group ? group : empty)->result();
+        if (result) {
+            sqlite3_result_text(context, result->data(), static_cast<int>(result->size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_result_null(context);
+        }
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+void aggregateDrop(void* maker) { delete static_cast<AggregateMaker*>(maker); }
+
 class SqliteBackend final : public Backend {
   public:
-    SqliteBackend(const std::string& file, WaitHook whileWaiting)
-        : m_db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs),
-          m_whileWaiting(std::move(whileWaiting)) {
+    SqliteBackend(const std::string& file, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
+        : m_db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOMUTEX, kBusyTimeoutMs),
+          m_whileWaiting(std::move(whileWaiting)),
+          m_interrupt(std::move(interrupt)) {
         // With a hook the wait is ours, so the caller can go on painting; without one SQLite
         // sleeps through it on its own.
-        if (m_whileWaiting) sqlite3_busy_handler(m_db.getHandle(), &SqliteBackend::onBusy, this);
+        if (m_whileWaiting || m_interrupt)
+            sqlite3_busy_handler(m_db.getHandle(), &SqliteBackend::onBusy, this);
+        // The engine looks at the interrupt from its own thread, so the connection is never touched
+        // from another one.
+        if (m_interrupt)
+            sqlite3_progress_handler(m_db.getHandle(), kInterruptSteps, &SqliteBackend::onProgress,
+                                     m_interrupt.get());
     }
 
     Engine engine() const override { return Engine::SQLite; }
@@ -164,12 +223,22 @@ class SqliteBackend final : public Backend {
     void beginSnapshot() override { run("BEGIN DEFERRED"); }
     void commit() override { run("COMMIT"); }
     void rollback() override { run("ROLLBACK"); }
+    void defineAggregate(const std::string& name, AggregateMaker make) override {
+        auto* maker = new AggregateMaker(std::move(make));
+        const int rc =
+            sqlite3_create_function_v2(handle(), name.c_str(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, maker,
+                                       nullptr, &aggregateStep, &aggregateFinal, &aggregateDrop);
+        // SQLite has called aggregateDrop on the maker when it failed.
+        if (rc != SQLITE_OK) throw SQLite::Exception(handle(), rc);
+    }
 
   private:
     // The connection's settings are made with its first statement rather than at opening: the
     // pragma reads the file, and a file that is not a database must fail inside the action, where
     // its guard reports it.
     sqlite3* handle() {
+        // A statement too short for the progress handler's look is refused here.
+        if (m_interrupt && m_interrupt->requested()) throw Error("interrupted");
         if (!m_configured) {
             m_db.exec("PRAGMA synchronous=FULL");
             m_configured = true;
@@ -177,26 +246,31 @@ class SqliteBackend final : public Backend {
         return m_db.getHandle();
     }
 
+    static int onProgress(void* interrupt) { return static_cast<Interrupt*>(interrupt)->requested() ? 1 : 0; }
+
     static int onBusy(void* self, int attempt) {
         auto& backend = *static_cast<SqliteBackend*>(self);
         const auto now = std::chrono::steady_clock::now();
         if (attempt == 0) backend.m_waitStarted = now;
         if (now - backend.m_waitStarted >= std::chrono::milliseconds(kBusyTimeoutMs)) return 0;
-        backend.m_whileWaiting();
+        if (backend.m_interrupt && backend.m_interrupt->requested()) return 0;
+        if (backend.m_whileWaiting) backend.m_whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return 1;
     }
 
     SQLite::Database m_db;
     WaitHook m_whileWaiting;
+    std::shared_ptr<Interrupt> m_interrupt;
     bool m_configured = false;
     std::chrono::steady_clock::time_point m_waitStarted;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting) {
-    return std::make_unique<SqliteBackend>(file, std::move(whileWaiting));
+std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting,
+                                    std::shared_ptr<Interrupt> interrupt) {
+    return std::make_unique<SqliteBackend>(file, std::move(whileWaiting), std::move(interrupt));
 }
 
 }  // namespace db::detail

@@ -68,7 +68,32 @@ struct PendingSale {
     long long position;
     std::string name;
     SaleLines lines;
+    std::optional<std::int64_t> paymentId;
+    std::string total;
 };
+
+// The totals of the payment rows among `ids`, by id, a few hundred a statement.
+std::map<std::int64_t, std::string> paymentTotals(db::Connection& connection,
+                                                  const std::vector<std::int64_t>& ids) {
+    std::map<std::int64_t, std::string> totals;
+    for (std::size_t from = 0; from < ids.size(); from += 500) {
+        const std::size_t to = std::min(ids.size(), from + 500);
+        std::string sql = "select id, total from bill_payment where id in (";
+        db::Params params;
+        for (std::size_t i = from; i < to; ++i) {
+            sql += i == from ? "?" : ",?";
+            params.emplace_back(ids[i]);
+        }
+        db::Query query(connection, sql + ")", params);
+        while (query.step()) {
+            std::int64_t id = 0;
+            const std::string_view text = query.text(0);
+            std::from_chars(text.data(), text.data() + text.size(), id);
+            totals.emplace(id, std::string(query.text(1)));
+        }
+    }
+    return totals;
+}
 
 void checkLines(db::Connection& connection, std::vector<TillState>& tills,
                 std::vector<PendingSale>& pending) {
@@ -78,7 +103,24 @@ void checkLines(db::Connection& connection, std::vector<TillState>& tills,
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     const std::map<std::int64_t, std::string> stored = storedLines(connection, ids);
+    std::vector<std::int64_t> payments;
+    for (const PendingSale& sale : pending)
+        if (sale.paymentId) payments.push_back(*sale.paymentId);
+    const std::map<std::int64_t, std::string> paid = paymentTotals(connection, payments);
     for (const PendingSale& sale : pending) {
+        if (sale.paymentId) {
+            const auto row = paid.find(*sale.paymentId);
+            if (row == paid.end()) {
+                tills[sale.till].fail(sale.position, sale.name + "its payment " +
+                                                         std::to_string(*sale.paymentId) + " is missing");
+                continue;
+            }
+            if (row->second != sale.total) {
+                tills[sale.till].fail(sale.position, sale.name + "its total " + sale.total +
+                                                         " is not its payment's, " + row->second);
+                continue;
+            }
+        }
         const auto digest = digestOf(sale.lines.ids, stored);
         if (digest && *digest == sale.lines.digest) continue;
         std::string fault = sale.name + "its bill's stored lines no longer match their digest";
@@ -125,7 +167,7 @@ void checkRecord(const Record& record, TillState& till, std::size_t tillIndex,
     if (record.kind == kSale || record.kind == kRefund) {
         auto lines = parseSaleLines(record.lines);
         if (!lines) return till.fail(position, name + "its bill lines cannot be read");
-        pending.push_back({tillIndex, position, name, std::move(*lines)});
+        pending.push_back({tillIndex, position, name, std::move(*lines), record.paymentId, record.total});
     }
     till.expectedSeq = record.seq + 1;
     till.lastHash = record.hash;

@@ -10,6 +10,7 @@
 #include "pos/pos.h"
 #include "pos/trace.h"
 #include "receipt/lines.h"
+#include "receipt/numbered.h"
 #include "receipt/window_print.h"
 #include "ui/guard.h"
 #include "ui/text.h"
@@ -35,7 +36,7 @@ void posClass::rewriteReceipt() {
 void posClass::iPrint() {
     if (is_treeview_empty(POS_record)) {
         trace("The TreeView is empty.");
-        m_context.dialogs.error(window, QStringLiteral("Please add some items to print"));
+        m_context.dialogs.error(window, tr("Please add some items to print"));
         return;
     }
     trace("The TreeView is not empty.");
@@ -59,33 +60,39 @@ void posClass::save() {
     // a cashier who saw nothing happen could clear a bill that was never stored.
     ui::guardAndReport(window, m_context.dialogs, "Save", [&] {
         if (is_treeview_empty(POS_record)) {
-            m_context.dialogs.error(window, QStringLiteral("Nothing to save"));
+            m_context.dialogs.error(window, tr("Nothing to save"));
             return;
         }
         trace("The TreeView is not empty");
-        if (!m_context.dialogs.question(
-                window, QStringLiteral("Please print the bill first before you save this bill?"),
-                ui::Answer::Yes))
+        if (!m_context.dialogs.question(window, tr("Please print the bill first before you save this bill?"),
+                                        ui::Answer::Yes))
             return;
         const platform::LocalTime now = m_context.clock.now();
         trace("billno = " + std::to_string(pos::billNumber(now)));
         trace("billdate = " + pos::billDate(now));
         // One transaction per bill: a failure part-way stores none of its rows, so saving again
         // cannot store a row twice.
-        m_till.saveBill(m_cart.lines(),
-                        {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()},
-                        now);
+        const pos::Stored stored = m_till.saveBill(
+            m_cart.lines(), {choice.str(), pos::totals(m_cart.sums()).total, m_tendered, Change_input.str()},
+            now);
         // The drawer opens for cash only, as soon as the bill is stored; its failure box follows.
         if (choice.str() == "Cash") print::openDrawer(window, m_context);
+        // On a database with the journal the stored sale prints as its numbered receipt.
+        if (stored.record) {
+            std::vector<print::Line> items;
+            for (const pos::CartLine& line : m_cart.lines())
+                items.push_back(print::itemLine(line.item, line.amount));
+            print::printNumbered(window, m_context, print::numberedReceipt(*stored.record, items, false));
+        }
 
-        m_context.dialogs.info(window, QStringLiteral("Success"), QStringLiteral("Bill saved Successfully"));
+        m_context.dialogs.info(window, tr("Success"), tr("Bill saved Successfully"));
         btnClearDisplay(true);
     });
 }
 
 void posClass::noSale() {
     if (!m_context.printing.readable() || m_context.printing.destination().drawerPin == 0) {
-        m_context.dialogs.error(window, QStringLiteral("No cash drawer is set"));
+        m_context.dialogs.error(window, tr("No cash drawer is set"));
         return;
     }
     if (!approved()) return;
@@ -97,9 +104,13 @@ void posClass::noSale() {
 
 void posClass::btnClearDisplay(bool datasaved) {
     if (!is_treeview_empty(POS_record) && !datasaved &&
-        !m_context.dialogs.question(window,
-                                    QStringLiteral("Are you sure you want to clear without saving the bill?"),
+        !m_context.dialogs.question(window, tr("Are you sure you want to clear without saving the bill?"),
                                     ui::Answer::No))
+        return;
+    // A bill cleared without saving is kept in the journal first; when it cannot be, the cart stays.
+    if (!datasaved && !m_cart.lines().empty() && !ui::guard(window, m_context.dialogs, [&] {
+            m_till.recordAborted(m_cart.lines(), m_context.clock.now());
+        }))
         return;
     operator_.clear();
     m_tendered.clear();

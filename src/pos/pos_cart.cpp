@@ -13,6 +13,7 @@
 #include "pos/trace.h"
 #include "receipt/lines.h"
 #include "ui/connected.h"
+#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/text.h"
 
@@ -49,7 +50,7 @@ void posClass::scanned(const QString& code) {
     if (!ui::guard(window, m_context.dialogs, [&] { product = m_till.productByCode(code.toStdString()); }))
         return;
     if (!product) {
-        m_context.dialogs.error(window, QStringLiteral("No product with code ") + code);
+        m_context.dialogs.error(window, tr("No product with code %1").arg(code));
         return;
     }
     // Added once the till has let its connection go, exactly as by the product's button.
@@ -59,20 +60,20 @@ void posClass::scanned(const QString& code) {
 void posClass::insert() {
     trace("insert click");
     if (var_looseitem_price.empty()) {
-        m_context.dialogs.error(window, QStringLiteral("Loose Item Price must be required"));
+        m_context.dialogs.error(window, tr("Loose Item Price must be required"));
         txtlooseitemprice->setFocus();
         return;
     }
     const std::optional<double> price = num::read(var_looseitem_price.str());
     if (!price) {
-        m_context.dialogs.error(window, QStringLiteral("Price must be a number"));
+        m_context.dialogs.error(window, tr("Price must be a number"));
         return;
     }
     double rate = 0.0;
     if (!var_looseitem_tax.empty()) {
         const std::optional<double> typed = num::read(var_looseitem_tax.str());
         if (!typed) {
-            m_context.dialogs.error(window, QStringLiteral("Tax must be a number"));
+            m_context.dialogs.error(window, tr("Tax must be a number"));
             return;
         }
         rate = *typed;
@@ -82,15 +83,19 @@ void posClass::insert() {
 
 void posClass::delete_() {
     if (is_treeview_empty(POS_record)) {
-        m_context.dialogs.error(window, QStringLiteral("Nothing to delete"));
+        m_context.dialogs.error(window, tr("Nothing to delete"));
         return;
     }
     trace("The TreeView is not empty");
     if (!check_selected_items(POS_record)) {
-        m_context.dialogs.error(window, QStringLiteral("Please select an item to delete"));
+        m_context.dialogs.error(window, tr("Please select an item to delete"));
         return;
     }
     const int row = POS_record->selectedRows().front();
+    // The line is kept in the journal before it goes; when it cannot be, the cart stays as it was.
+    const pos::CartLine line = m_cart.lines().at(static_cast<std::size_t>(row));
+    if (!ui::guard(window, m_context.dialogs, [&] { m_till.recordVoid(line, m_context.clock.now()); }))
+        return;
     POS_record->removeRow(row);
     m_cart.remove(static_cast<std::size_t>(row));
     rewriteReceipt();

@@ -24,7 +24,7 @@ using ui::qtext;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Kestrova Point of Sale System");
+QString title() { return posClass::tr("Kestrova Point of Sale System"); }
 const QString kBackground = QStringLiteral("cadetblue");
 // A new screen's receipt header; a removal rewrites the receipt under "Qty Item Amount".
 const QString kReceiptHeader = QStringLiteral("Qty Item Amonut\n");
@@ -67,10 +67,12 @@ class QuitWatch : public QObject {
     bool m_quitting = false;
 };
 
+QString clockLine(const QString& date, const QString& time) {
+    return posClass::tr("Welcome to Kestrova Point of Sale System\t\t Date: %1\t\t Time: %2").arg(date, time);
+}
+
 QString clockLine(const platform::LocalTime& now) {
-    return QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: ") +
-           qtext(platform::format(now, "%d-%m-%Y")) + QStringLiteral("\t\t Time: ") +
-           qtext(platform::format(now, "%H:%M:%S"));
+    return clockLine(qtext(platform::format(now, "%d-%m-%Y")), qtext(platform::format(now, "%H:%M:%S")));
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
       var_looseitem(this),
       var_looseitem_price(this),
       var_looseitem_tax(this) {
-    window->setWindowTitle(kTitle);
+    window->setWindowTitle(title());
     look::place(window, 0, 0, kWindowWidth, kWindowHeight);
     look::fill(window, kBackground);
     // A closed cashier window is gone with its cart.
@@ -122,12 +124,10 @@ posClass::posClass(QWidget* screenWindow, const ui::Context& context)
 }
 
 void posClass::buildWindowTop(const QPixmap& icon) {
-    look::banner(window, "banner", icon, kTitle);
+    look::banner(window, "banner", icon, title());
     QPushButton* btn_logout = look::logoutButton(window);
     connect(btn_logout, &QPushButton::clicked, this, &posClass::logout);
-    lbl_clock = look::clockLine(
-        window,
-        QStringLiteral("Welcome to Kestrova Point of Sale System\t\t Date: dd-mm-yyyy\t\t Time: hh:mm:ss"));
+    lbl_clock = look::clockLine(window, clockLine(QStringLiteral("dd-mm-yyyy"), QStringLiteral("hh:mm:ss")));
 }
 
 void posClass::buildKeypad() {
@@ -162,31 +162,28 @@ void posClass::buildKeypad() {
     constexpr look::Style kTyped{.font = arial(12)};
     const auto entry = [&](const char* name, const char* caption, ui::StringVar& var, int chars, int x,
                            int y) {
-        return look::entry(keypad, name, QString::fromLatin1(caption), var, kTyped,
+        return look::entry(keypad, name, tr(caption), var, kTyped,
                            look::inside(keypad, x, y, look::charsWide(kTyped.font, chars)));
     };
-    look::label(keypad, "lbllooseitem", QStringLiteral("Loose Item"), kOnWhite12,
-                look::inside(keypad, 0, 295));
+    look::label(keypad, "lbllooseitem", tr("Loose Item"), kOnWhite12, look::inside(keypad, 0, 295));
     constexpr look::Style kInsert{.font = arial(13, true), .padding = {1, 3, 2}, .chars = 6};
     QPushButton* btninsert =
-        look::button(keypad, "btninsert", QStringLiteral("Insert"), kInsert, look::inside(keypad, 120, 295));
+        look::button(keypad, "btninsert", tr("Insert"), kInsert, look::inside(keypad, 120, 295));
     connect(btninsert, &QPushButton::clicked, this, &posClass::insert);
-    entry("txtlooseitem", "Loose Item", var_looseitem, 22, 0, 330);
-    look::label(keypad, "lbllooseitemprice", QStringLiteral("Price"), kOnWhite10,
-                look::inside(keypad, 0, 355));
-    txtlooseitemprice = entry("txtlooseitemprice", "Price", var_looseitem_price, 6, 50, 355);
-    look::label(keypad, "lbllooseitemitemtax", QStringLiteral("Tax%"), kOnWhite10,
-                look::inside(keypad, 120, 355));
-    entry("txtlooseitemitemtax", "Tax%", var_looseitem_tax, 3, 175, 355);
+    entry("txtlooseitem", QT_TR_NOOP("Loose Item"), var_looseitem, 22, 0, 330);
+    look::label(keypad, "lbllooseitemprice", tr("Price"), kOnWhite10, look::inside(keypad, 0, 355));
+    txtlooseitemprice = entry("txtlooseitemprice", QT_TR_NOOP("Price"), var_looseitem_price, 6, 50, 355);
+    look::label(keypad, "lbllooseitemitemtax", tr("Tax%"), kOnWhite10, look::inside(keypad, 120, 355));
+    entry("txtlooseitemitemtax", QT_TR_NOOP("Tax%"), var_looseitem_tax, 3, 175, 355);
 }
 
 void posClass::buildReceipt() {
     QFrame* receiptFrame = frame(window, "ReceiptFrame", 2, {226, 110, 400, 400});
-    const std::vector<ui::Column> columns = {{QStringLiteral("Item"), QStringLiteral("Item"), 120},
-                                             {QStringLiteral("Qty"), QStringLiteral("Qty"), 100},
-                                             {QStringLiteral("Amount"), QStringLiteral("Amount"), 100},
-                                             {QStringLiteral("Tax %"), QStringLiteral("Tax %"), 100},
-                                             {QStringLiteral("Tax"), QStringLiteral("Tax"), 100}};
+    const std::vector<ui::Column> columns = {{QStringLiteral("Item"), tr("Item"), 120},
+                                             {QStringLiteral("Qty"), tr("Qty"), 100},
+                                             {QStringLiteral("Amount"), tr("Amount"), 100},
+                                             {QStringLiteral("Tax %"), tr("Tax %"), 100},
+                                             {QStringLiteral("Tax"), tr("Tax"), 100}};
     POS_record = new ui::RecordGrid(receiptFrame, columns, ui::RecordGrid::ScrollBars::VerticalOnly);
     POS_record->setObjectName(QStringLiteral("POS_record"));
     POS_record->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -197,7 +194,7 @@ void posClass::buildReceipt() {
     // One line high over the grid's lower part; the user may scroll it and type into it.
     txtReceipt = new QPlainTextEdit(receiptFrame);
     txtReceipt->setObjectName(QStringLiteral("txtReceipt"));
-    txtReceipt->setAccessibleName(QStringLiteral("Receipt"));
+    txtReceipt->setAccessibleName(tr("Receipt"));
     txtReceipt->setFont(look::font(arial(10, true)));
     // Tab in the receipt types a tab, so Tab does not lead into it; a click does.
     txtReceipt->setFocusPolicy(Qt::ClickFocus);
@@ -236,12 +233,12 @@ void posClass::buildTotals() {
     constexpr look::Font font = arial(14, true);
     // Labels in the toolkit's colours, not the panel's, with `margin` pixels around their text.
     const auto label = [&](const char* name, const char* caption, int margin, int x, int y) {
-        look::label(panel, name, QString::fromLatin1(caption),
-                    {.font = font, .toolkitBackground = true, .margin = margin}, look::inside(panel, x, y));
+        look::label(panel, name, tr(caption), {.font = font, .toolkitBackground = true, .margin = margin},
+                    look::inside(panel, x, y));
     };
     const auto field = [&](const char* name, const char* accessibleName, int chars, int x, int y,
                            ui::StringVar& var, bool readOnly, Qt::Alignment alignment) {
-        QLineEdit* e = look::entry(panel, name, QString::fromLatin1(accessibleName), var,
+        QLineEdit* e = look::entry(panel, name, tr(accessibleName), var,
                                    {.font = font, .alignment = alignment | Qt::AlignVCenter},
                                    look::inside(panel, x, y, look::charsWide(font, chars)));
         e->setReadOnly(readOnly);
@@ -250,45 +247,47 @@ void posClass::buildTotals() {
         return e;
     };
 
-    look::label(panel, "lblSubTotal", QStringLiteral("Sub Total"),
-                {.font = font, .background = "white", .margin = 5}, look::inside(panel, 0, 5));
-    field("txtSubTotal", "Sub Total", 20, 120, 5, SubTotal_input, true, Qt::AlignLeft);
-    label("lblTax", "Tax", 5, 0, 40);
-    field("txtTax", "Tax", 20, 120, 40, Tax_input, true, Qt::AlignLeft);
-    label("lblTotal", "Total", 5, 0, 80);
-    field("txtTotal", "Total", 20, 120, 80, Total_input, true, Qt::AlignLeft);
+    look::label(panel, "lblSubTotal", tr("Sub Total"), {.font = font, .background = "white", .margin = 5},
+                look::inside(panel, 0, 5));
+    field("txtSubTotal", QT_TR_NOOP("Sub Total"), 20, 120, 5, SubTotal_input, true, Qt::AlignLeft);
+    label("lblTax", QT_TR_NOOP("Tax"), 5, 0, 40);
+    field("txtTax", QT_TR_NOOP("Tax"), 20, 120, 40, Tax_input, true, Qt::AlignLeft);
+    label("lblTotal", QT_TR_NOOP("Total"), 5, 0, 80);
+    field("txtTotal", QT_TR_NOOP("Total"), 20, 120, 80, Total_input, true, Qt::AlignLeft);
 
-    label("lblMoP", "Method of Payment", 2, 370, 5);
-    look::choice(panel, "cboMoP", QStringLiteral("Method of Payment"),
-                 {QStringLiteral("Cash"), QStringLiteral("Visa Card"), QStringLiteral("Master Card")}, choice,
-                 {.font = font, .alignment = Qt::AlignRight | Qt::AlignVCenter},
+    label("lblMoP", QT_TR_NOOP("Method of Payment"), 2, 370, 5);
+    // The box shows each method in the program's language; the bill stores it as written here.
+    look::choice(panel, "cboMoP", tr("Method of Payment"),
+                 ui::choices("Payment",
+                             {QT_TRANSLATE_NOOP("Payment", "Cash"), QT_TRANSLATE_NOOP("Payment", "Visa Card"),
+                              QT_TRANSLATE_NOOP("Payment", "Master Card")}),
+                 choice, {.font = font, .alignment = Qt::AlignRight | Qt::AlignVCenter},
                  look::inside(panel, 570, 5, look::charsWide(font, 15) + 24));
 
-    label("lblCost", "Cost", 5, 370, 40);
-    txtCost = field("txtCost", "Cost", 18, 570, 40, Cash_input, false, Qt::AlignRight);
-    label("lblChange", "Change", 5, 370, 80);
-    field("txtChange", "Change", 18, 570, 80, Change_input, true, Qt::AlignRight);
+    label("lblCost", QT_TR_NOOP("Cost"), 5, 370, 40);
+    txtCost = field("txtCost", QT_TR_NOOP("Cost"), 18, 570, 40, Cash_input, false, Qt::AlignRight);
+    label("lblChange", QT_TR_NOOP("Change"), 5, 370, 80);
+    field("txtChange", QT_TR_NOOP("Change"), 18, 570, 80, Change_input, true, Qt::AlignRight);
 
     // Buttons ten characters wide in the toolkit's colours.
     constexpr look::Style kAction{
         .font = arial(15, true), .toolkitBackground = true, .padding = {2, 3, 2}, .chars = 10};
     const auto action = [&](const char* name, const char* caption, int x, int y, auto handler) {
-        QPushButton* b =
-            look::button(panel, name, QString::fromLatin1(caption), kAction, look::inside(panel, x, y));
+        QPushButton* b = look::button(panel, name, tr(caption), kAction, look::inside(panel, x, y));
         connect(b, &QPushButton::clicked, this, handler);
     };
-    action("btnPay", "Pay", 800, 5, &posClass::giveChange);
-    action("btnReset", "Clear", 800, 50, [this] { btnClearDisplay(); });
-    action("btnRemoveItem", "Remove Item", 940, 5, &posClass::delete_);
-    action("btnPrint", "Print", 940, 50, &posClass::iPrint);
-    action("btnSaveItem", "Save", 1080, 5, &posClass::save);
-    action("btnRefund", "Refund", 1080, 50, &posClass::openRefund);
+    action("btnPay", QT_TR_NOOP("Pay"), 800, 5, &posClass::giveChange);
+    action("btnReset", QT_TR_NOOP("Clear"), 800, 50, [this] { btnClearDisplay(); });
+    action("btnRemoveItem", QT_TR_NOOP("Remove Item"), 940, 5, &posClass::delete_);
+    action("btnPrint", QT_TR_NOOP("Print"), 940, 50, &posClass::iPrint);
+    action("btnSaveItem", QT_TR_NOOP("Save"), 1080, 5, &posClass::save);
+    action("btnRefund", QT_TR_NOOP("Refund"), 1080, 50, &posClass::openRefund);
 }
 
 void posClass::buildFooter() {
     look::footer(window, "footer",
-                 qtext(config::vendorUrl) + QStringLiteral(" | Kestrova Point of Sale System\n") +
-                     QStringLiteral("For any Technical Issue contact: ") + qtext(config::supportEmail),
+                 tr("%1 | Kestrova Point of Sale System\nFor any Technical Issue contact: %2")
+                     .arg(qtext(config::vendorUrl), qtext(config::supportEmail)),
                  11);
 }
 
@@ -312,13 +311,13 @@ void posClass::leave() {
 }
 
 void posClass::logout() {
-    if (mayClose(QStringLiteral("Are you sure you want to logout without saving the bill?"))) leave();
+    if (mayClose(tr("Are you sure you want to logout without saving the bill?"))) leave();
 }
 
 bool posClass::eventFilter(QObject* watched, QEvent* event) {
     // The end of the program (the login window closed) closes every window without a question.
     if (watched == window && event->type() == QEvent::Close && !m_leaving && !QuitWatch::quitting()) {
-        if (!mayClose(QStringLiteral("Are you sure you want to exit without saving the bill?"))) {
+        if (!mayClose(tr("Are you sure you want to exit without saving the bill?"))) {
             event->ignore();
             return true;
         }

@@ -22,7 +22,7 @@ void posClass::change() {
 void posClass::giveChange() {
     if (is_treeview_empty(POS_record)) {
         pos::trace("The TreeView is empty.");
-        m_context.dialogs.error(window, QStringLiteral("Please add some items to pay"));
+        m_context.dialogs.error(window, tr("Please add some items to pay"));
         return;
     }
     pos::trace("The TreeView is not empty.");

@@ -3,17 +3,38 @@
 #include <utility>
 
 #include "db/schema.h"
+#include "journal/journal.h"
+#include "journal/tax_by_rate.h"
 #include "pos/bill.h"
 #include "pos/pos_sql.h"
 
 namespace pos {
 
+namespace {
+
+Sums sumsOf(const std::vector<CartLine>& lines) {
+    Sums sums;
+    for (const CartLine& line : lines) sums.add(line.amount, line.tax);
+    return sums;
+}
+
+// The `lines` of a void or an aborted bill: each cart row as the netstrings of its item, qty, amount,
+// rate and tax, one after another.
+std::string cartLinesText(const std::vector<CartLine>& lines) {
+    std::string text;
+    for (const CartLine& line : lines)
+        for (const std::string& cell : line.cells()) journal::appendNetstring(text, cell);
+    return text;
+}
+
+}  // namespace
+
 // One write of the till, stored whole or not at all. What the database keeps beside the bills is read
 // first, outside the transaction (the tables only ever appear, by an upgrade), unless the till has seen
-// it already; the transaction's first statement is then a write, so on SQLite it takes the write lock,
-// waiting for other tills, before it reads anything. Every record of the write is added between the
-// opening and commit() (a later record of the sale, made from what `m_stored` says was stored, goes
-// there too); one that fails rolls back all the others with it.
+// it already. The transaction takes SQLite's write lock at its start (db::Transaction::Writing), waiting
+// for other tills, so the journal's next seq it reads stays the till's until it commits. Every record of the
+// write is added between the opening and commit() (a later record of the sale, made from what `m_stored` says
+// was stored, goes there too); one that fails rolls back all the others with it.
 class Till::Write {
   public:
     Write(Till& till, const platform::LocalTime& at)
@@ -21,7 +42,8 @@ class Till::Write {
           m_at(at),
           m_connection(till.m_database, till.m_whileWaiting),
           m_keepsPayments(till.m_keepsPayments || db::hasTable(m_connection, "bill_payment")),
-          m_transaction(m_connection) {
+          m_transaction(m_connection, db::Transaction::Writing{}),
+          m_keepsJournal(journal::present(m_connection)) {
         till.m_keepsPayments = m_keepsPayments;
         m_stored.billNo = billNumber(at);
         m_stored.billDate = billDate(at);
@@ -44,6 +66,24 @@ class Till::Write {
                          paid.change});
     }
 
+    // The write's journal record, with the payment stored before it.
+    void record(std::string_view kind, std::string total, std::string taxByRate, std::string lines) {
+        if (!m_keepsJournal) return;
+        m_stored.record = journal::append(
+            m_connection,
+            {m_owner.m_till, std::string(kind), platform::format(m_at, "%Y-%m-%d %H:%M:%S"), m_owner.m_user,
+             m_stored.paymentId, std::move(total), std::move(taxByRate), std::move(lines)});
+    }
+
+    void sale(const std::vector<CartLine>& cart, const Payment& paid) {
+        if (!m_keepsJournal) return;
+        std::vector<journal::TaxedLine> taxed;
+        taxed.reserve(cart.size());
+        for (const CartLine& line : cart) taxed.push_back({line.amount, line.rate, line.tax});
+        record(journal::kSale, m_stored.paymentId ? paid.total : totals(sumsOf(cart)).total,
+               journal::TaxByRate::ofLines(taxed).text(), journal::saleLines(m_connection, m_stored.lineIds));
+    }
+
     Stored commit() {
         m_transaction.commit();
         return std::move(m_stored);
@@ -55,6 +95,7 @@ class Till::Write {
     db::Connection m_connection;
     bool m_keepsPayments;
     db::Transaction m_transaction;
+    bool m_keepsJournal;
     Stored m_stored;
 };
 
@@ -85,12 +126,26 @@ Stored Till::saveBill(const std::vector<CartLine>& lines, const Payment& payment
     Write write(*this, at);
     write.lines(lines);
     write.payment(payment);
+    write.sale(lines, payment);
     return write.commit();
 }
 
 Stored Till::recordNoSale(const platform::LocalTime& at) {
     Write write(*this, at);
     write.payment({"No Sale", "0.00", std::string(), std::string()});
+    write.record(journal::kNoSale, "0.00", {}, {});
+    return write.commit();
+}
+
+Stored Till::recordVoid(const CartLine& line, const platform::LocalTime& at) {
+    Write write(*this, at);
+    write.record(journal::kVoid, "0.00", {}, cartLinesText({line}));
+    return write.commit();
+}
+
+Stored Till::recordAborted(const std::vector<CartLine>& lines, const platform::LocalTime& at) {
+    Write write(*this, at);
+    write.record(journal::kAborted, "0.00", {}, cartLinesText(lines));
     return write.commit();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/connection.h"
+#include "journal/record.h"
 #include "platform/clock.h"
 #include "pos/cart.h"
 
@@ -28,6 +29,7 @@ struct Stored {
     std::string billDate;
     std::vector<std::int64_t> lineIds;      // the bill_items rows, in cart order; none for a No Sale
     std::optional<std::int64_t> paymentId;  // the bill_payment row; none where no payment is kept
+    std::optional<journal::Record> record;  // its journal record; none where the database keeps no journal
 };
 
 // One till of the shop, working on `database` for `user`. Every call opens its own connection and lets it
@@ -47,16 +49,22 @@ class Till {
     std::optional<db::Row> productByCode(const std::string& code) const;
 
     // Stores the bill at `at`: every line in bill_items under the number and date the time gives, and,
-    // where the database keeps payments, its bill_payment row of this till and user; all in one
-    // transaction. Whether payments are kept is found out by each write until the table has been seen,
-    // so an upgrade made while the till is open counts from its next bill. Once seen it is taken as
-    // there: the program never drops it, and a table dropped by hand fails the save with the engine's
+    // where the database keeps payments, its bill_payment row of this till and user, and, where it keeps
+    // the journal, its `sale` record (the lines' ids and digest, the payment, the total and tax by rate);
+    // all in one transaction, so a record that cannot be written stores nothing. Whether the journal is
+    // kept is asked by each write. Whether payments are kept is found out by each write until the table has
+    // been seen, so an upgrade made while the till is open counts from its next bill. Once seen it is taken
+    // as there: the program never drops it, and a table dropped by hand fails the save with the engine's
     // message rather than leaving a bill without its payment.
     Stored saveBill(const std::vector<CartLine>& lines, const Payment& payment,
                     const platform::LocalTime& at);
     // Keeps a drawer opened without a sale at `at` as a "No Sale" payment of total "0.00" with no
     // lines; where the database keeps no payments, nothing is stored.
     Stored recordNoSale(const platform::LocalTime& at);
+    // A line taken out of an unsaved bill (`void`) and the rows of a bill cleared without saving
+    // (`aborted`), kept in the journal; where the database keeps none, nothing is stored.
+    Stored recordVoid(const CartLine& line, const platform::LocalTime& at);
+    Stored recordAborted(const std::vector<CartLine>& lines, const platform::LocalTime& at);
 
   private:
     class Write;

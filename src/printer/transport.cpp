@@ -59,6 +59,14 @@ bool waitWritable(int fd, std::chrono::milliseconds limit) {
     }
 }
 
+// A connection the printer reset or closed while the job was still going: however it shows (a write
+// that breaks the pipe, a shutdown or a read that finds the connection reset), the printer lost the
+// rest of the job, and says so in one way.
+bool lostConnection(int error) { return error == ECONNRESET || error == EPIPE || error == ENOTCONN; }
+[[noreturn]] void failWriting(const std::string& where, int error) {
+    fail("cannot write to " + where, lostConnection(error) ? ECONNRESET : error);
+}
+
 // Writes every byte to a non-blocking descriptor, failing when the printer takes nothing for the
 // stall limit.
 void writeAll(int fd, bool isSocket, std::string_view bytes, const std::string& where,
@@ -71,7 +79,7 @@ void writeAll(int fd, bool isSocket, std::string_view bytes, const std::string& 
             continue;
         }
         if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) fail("cannot write to " + where, errno);
+        if (errno != EAGAIN && errno != EWOULDBLOCK) failWriting(where, errno);
         if (!waitWritable(fd, timeouts.stall))
             throw std::runtime_error(where + " took nothing for " + seconds(timeouts.stall));
     }
@@ -95,7 +103,10 @@ std::string statusProblem(std::string_view answers) {
 // printer reads to the end and closes its side. A printer that never reads leaves the bytes in the
 // kernel's buffers and never closes; one that resets the connection has lost the rest.
 void awaitPrinter(int fd, const std::string& where, const Timeouts& timeouts) {
-    if (::shutdown(fd, SHUT_WR) != 0) fail("cannot finish the job on " + where, errno);
+    if (::shutdown(fd, SHUT_WR) != 0) {
+        if (lostConnection(errno)) failWriting(where, errno);
+        fail("cannot finish the job on " + where, errno);
+    }
     const auto deadline = Clock::now() + timeouts.stall;
     std::string answers;
     while (true) {
@@ -113,7 +124,7 @@ void awaitPrinter(int fd, const std::string& where, const Timeouts& timeouts) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) fail("cannot write to " + where, errno);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) failWriting(where, errno);
         if (n == 0) break;
     }
     if (const std::string problem = statusProblem(answers); !problem.empty())

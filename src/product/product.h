@@ -27,6 +27,8 @@ class productClass : public ui::RecordScreen {
   private:
     void buildForm(QWidget* window);
     void buildSearch(QWidget* window);
+    // The Category choice's entries: cat_list's values, stored as they are.
+    QList<ui::Choice> categoryChoices() const;
     product::Product fields() const;
     ui::StringVar var_cat;
     ui::StringVar var_code;

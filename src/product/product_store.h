@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ struct Product {
     std::string tax;
 };
 
-// The search choice: each entry shows the column it names.
-inline constexpr ui::SearchColumn kSearchBy[] = {{"pd_category", "pd_category"}, {"pd_name", "pd_name"}};
+// The search choice: each entry shows the column it names; the choices are marked for translation in
+// the context SearchColumn.
+inline constexpr ui::SearchColumn kSearchBy[] = {
+    {QT_TRANSLATE_NOOP("SearchColumn", "pd_category"), "pd_category"},
+    {QT_TRANSLATE_NOOP("SearchColumn", "pd_name"), "pd_name"}};
 
 // The table `product`, in the grid's columns (id, code, name, the category's name, price, status,
 // quantity, tax), keyed by the row's id; each product is filed under the code of a category picked by

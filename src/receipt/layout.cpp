@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "receipt/barcode.h"
 
 namespace print {
 
@@ -52,6 +55,8 @@ class Page {
         for (const Line& line : receipt.lines) {
             if (line.item)
                 item(line);
+            else if (line.barcode)
+                barcode(line.text);
             else
                 paragraph(QString::fromStdString(line.text), m_font, Qt::AlignLeft);
         }
@@ -124,6 +129,27 @@ class Page {
             m_y += QFontMetricsF(m_font, m_device).height();
         else
             m_y += place(name, m_font, Qt::AlignLeft, m_margin + quantityWidth, nameWidth);
+    }
+
+    // A Code 128 symbol centred, each module a whole number of dots (at least 2, 0.25 mm) so no bar
+    // blurs, with its quiet zones of ten modules and as tall as two lines of text.
+    void barcode(const std::string& text) {
+        const std::vector<bool> modules = code128(text);
+        const int count = static_cast<int>(modules.size()) + 20;
+        const int module = std::max(2, std::min(4, inner() / std::max(1, count)));
+        const qreal tall = m_font.pixelSize() * 2.5;
+        qreal x = m_margin + (inner() - static_cast<qreal>(module) * count) / 2 + 10 * module;
+        x = std::max<qreal>(0, std::floor(x));
+        m_y += m_gap / 2.0;
+        for (std::size_t i = 0; i < modules.size();) {
+            std::size_t end = i;
+            while (end < modules.size() && modules[end] == modules[i]) ++end;
+            if (modules[i])
+                m_bars.append(QRectF(x + static_cast<qreal>(i) * module, std::floor(m_y),
+                                     static_cast<qreal>(end - i) * module, tall));
+            i = end;
+        }
+        m_y += tall + m_gap / 2.0;
     }
 
     // Bars at both edges of the printed width, joined by a line.

@@ -8,6 +8,12 @@ Line itemLine(std::string_view name, std::string_view amount) {
 
 Line textLine(std::string_view text) { return Line{false, {}, {}, {}, std::string(text)}; }
 
+Line barcodeLine(std::string_view text) {
+    Line line = textLine(text);
+    line.barcode = true;
+    return line;
+}
+
 std::vector<Line> textLines(std::string_view text) {
     std::vector<Line> lines;
     while (!text.empty()) {

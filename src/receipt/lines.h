@@ -8,14 +8,15 @@
 // the same item as data for the printed receipt, which sets it in columns.
 namespace print {
 
-// One line of a receipt's body: an item (its quantity, name and amount), or a line of text as it
-// stands (a total, a line of a report).
+// One line of a receipt's body: an item (its quantity, name and amount), a line of text as it
+// stands (a total, a line of a report), or a Code 128 barcode of a text (a receipt's number).
 struct Line {
     bool item = false;
     std::string quantity;  // an item's
     std::string name;      // an item's; may be empty
     std::string amount;    // an item's, as the cart writes it
-    std::string text;      // a line of text's
+    std::string text;      // a line of text's, or what the barcode encodes
+    bool barcode = false;
 
     bool operator==(const Line&) const = default;
 };
@@ -25,6 +26,9 @@ Line itemLine(std::string_view name, std::string_view amount);
 
 // A line of text; empty for a blank line.
 Line textLine(std::string_view text);
+
+// The text as a Code 128 barcode, centred on the receipt.
+Line barcodeLine(std::string_view text);
 
 // Each line of a text as a line of text; a closing line break does not start one more.
 std::vector<Line> textLines(std::string_view text);

@@ -38,18 +38,24 @@ void start(QWidget* window, ui::Dialogs& dialogs, const char* action, const QStr
 
 }  // namespace
 
-void printLines(QWidget* window, const ui::Context& context, const std::string& fileText,
-                std::vector<Line> lines) {
+namespace {
+
+// The printout of `lines` on the printing thread, or, when the build names a print command, a file of
+// `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer.
+void printOut(QWidget* window, const ui::Context& context, const std::string& fileText,
+              std::vector<Line> lines, bool keepFile) {
     const QString prefix = QStringLiteral("Receipt not printed: ");
+    const bool command = !context.printer.command().empty();
     const bool handed = platform::catchAll(
         [&] {
+            if (!keepFile && !command) return;
             const std::filesystem::path file = platform::writeTemporaryText(fileText);
-            if (!context.printer.command().empty()) context.printer.print(file);
+            if (command) context.printer.print(file);
         },
         [&](const std::exception& failure) {
             report(window, context.dialogs, "Print", prefix, QString::fromUtf8(failure.what()));
         });
-    if (!handed || !context.printer.command().empty()) return;
+    if (!handed || command) return;
     Receipt receipt;
     receipt.lines = std::move(lines);
     receipt.footer = printedAt(context.clock.now());
@@ -59,6 +65,19 @@ void printLines(QWidget* window, const ui::Context& context, const std::string& 
               receipt.header = storeHeader(database);
               printReceipt(destination, receipt);
           });
+}
+
+}  // namespace
+
+void printLines(QWidget* window, const ui::Context& context, const std::string& fileText,
+                std::vector<Line> lines) {
+    printOut(window, context, fileText, std::move(lines), true);
+}
+
+void printNumbered(QWidget* window, const ui::Context& context, std::vector<Line> lines) {
+    std::string text;
+    for (const Line& line : lines) text += onScreen(line);
+    printOut(window, context, text, std::move(lines), false);
 }
 
 void printText(QWidget* window, const ui::Context& context, const std::string& text) {

@@ -25,6 +25,11 @@ namespace print {
 void printLines(QWidget* window, const ui::Context& context, const std::string& fileText,
                 std::vector<Line> lines);
 
+// A numbered receipt (receipt/numbered.h) after its record is stored: printed as printLines prints,
+// but no receipt file is left beside the one Print wrote; only a print command is handed a file of its
+// lines (a barcode as its text), as that is all it prints.
+void printNumbered(QWidget* window, const ui::Context& context, std::vector<Line> lines);
+
 // A text printed line by line as it stands (a report): printLines with the text's lines.
 void printText(QWidget* window, const ui::Context& context, const std::string& text);
 

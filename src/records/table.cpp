@@ -16,10 +16,10 @@ bool Table::has(db::Connection& connection, const std::string& key) const {
     return db::Query(connection, m_statements.find, {key}).step();
 }
 
-ui::TextTable Table::all() const {
+table::TextTable Table::all() const {
     db::Connection connection = connect();
     db::Query query(connection, m_statements.all);
-    return ui::tableOf(query, m_columns);
+    return table::tableOf(query, m_columns);
 }
 
 Outcome Table::removable(const std::string& key) const {
@@ -32,11 +32,11 @@ void Table::remove(const std::string& key) const { connect().execute(m_statement
 
 Search Table::search(std::optional<std::string_view> column, const std::string& text) const {
     db::Connection connection = connect();
-    if (!column || !m_statements.search) return {Search::Result::NoColumn, ui::TextTable()};
-    if (text.empty()) return {Search::Result::NoText, ui::TextTable()};
+    if (!column || !m_statements.search) return {Search::Result::NoColumn, table::TextTable()};
+    if (text.empty()) return {Search::Result::NoText, table::TextTable()};
     db::Query query(connection, m_statements.search(*column), {db::containsPattern(text)});
-    ui::TextTable rows = ui::tableOf(query, m_columns);
-    if (rows.rows() == 0) return {Search::Result::NoRows, ui::TextTable()};
+    table::TextTable rows = table::tableOf(query, m_columns);
+    if (rows.rows() == 0) return {Search::Result::NoRows, table::TextTable()};
     return {Search::Result::Rows, std::move(rows)};
 }
 

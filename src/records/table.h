@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "db/connection.h"
-#include "ui/text_table.h"
+#include "table/text_table.h"
 
 namespace records {
 
@@ -19,7 +19,7 @@ enum class Outcome { Done, Missing, Duplicate, NotFound };
 struct Search {
     enum class Result { Rows, NoColumn, NoText, NoRows };
     Result result = Result::NoRows;
-    ui::TextTable rows;
+    table::TextTable rows;
 };
 
 // One table of records as the back-office screens keep it: every call runs on a connection of its own,
@@ -43,7 +43,7 @@ class Table {
 
     int columns() const { return m_columns; }
     // Every record, in the grid's columns.
-    ui::TextTable all() const;
+    table::TextTable all() const;
     // Whether the record with `key` can be deleted: Missing for an empty key, NotFound when no record
     // has it, else Done. Only whether a row has the key is read.
     Outcome removable(const std::string& key) const;

@@ -78,7 +78,7 @@ void refundClass::showBill(const std::optional<refund::Bill>& bill) {
         return;
     }
     lbl_bill->setText(qtext("Sold " + bill->soldAt + " at " + bill->till + ", " + bill->method));
-    ui::TextTable rows(5);
+    table::TextTable rows(5);
     for (const refund::BillLine& line : bill->lines)
         rows.addRow({line.item, line.qty, line.amount, line.rate, line.refunded ? "Yes" : ""});
     linesTable->setRows(std::move(rows));

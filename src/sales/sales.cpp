@@ -2,12 +2,7 @@
 
 #include <malloc.h>
 
-#include <QEventLoop>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,10 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "db/connection.h"
 #include "num/number.h"
-#include "sales/sales_sql.h"
-#include "ui/connected.h"
+#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/record_widgets.h"
 #include "ui/search_column.h"
@@ -27,7 +20,6 @@ namespace look = ui::look;
 
 namespace {
 
-constexpr int kColumns = 7;
 // A search that ends sooner shows no progress: small searches look as they always did.
 constexpr int kProgressDelayMs = 300;
 // Lines that come during a search are shown ten times a second: the grid lays its rows out again
@@ -65,7 +57,8 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
       var_searchtxt(new ui::StringVar("var_searchtxt", this)),
       var_searchtxt_itemname(new ui::StringVar("var_searchtxt_itemname", this)),
       m_window(window),
-      m_context(context) {
+      m_context(context),
+      m_report(context.database) {
     // The title as the screen has always shown it, "Pont" included.
     look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
 
@@ -116,12 +109,11 @@ salesClass::salesClass(QWidget* window, const ui::Context& context)
     show();
 }
 
+salesClass::~salesClass() = default;
+
 void salesClass::show() {
     if (m_exporting) return;  // the export is reading the grid's rows
-    ui::connectedAction(m_window, m_context, [&](db::Connection& connection) {
-        db::Query query(connection, sales::sql::kNewestLines);
-        salesTable->setRows(ui::tableOf(query, kColumns));
-    });
+    ui::guard(m_window, m_context.dialogs, [&] { salesTable->setRows(m_report.newestLines()); });
 }
 
 void salesClass::search() {
@@ -138,20 +130,23 @@ void salesClass::search() {
         stopSearch();
         emit searchEnded();
     }
-    const bool byItem = !var_searchtxt_itemname->empty();
-    db::Params params{db::containsPattern(var_searchtxt->str())};
-    if (byItem) params.emplace_back(db::containsPattern(var_searchtxt_itemname->str()));
-    m_search = new sales::LineSearch(
-        this, [this](ui::TextTable rows) { takeLines(std::move(rows)); },
-        [this](const sales::SearchEnd& end) { endSearch(end); });
+    sales::Criteria criteria{std::string(*column), var_searchtxt->str(), var_searchtxt_itemname->str()};
+    m_search = std::make_unique<sales::SearchJob>(
+        this,
+        sales::SearchJob::Handlers{.batch = [this](table::TextTable rows) { takeLines(std::move(rows)); },
+                                   .progress = {},
+                                   .done = [this](sales::Totals totals) { endSearch(totals); },
+                                   .failed = [this](const std::string& failure) { failSearch(failure); }});
     m_linesFound = 0;
-    m_search->start(m_context.database, sales::sql::findLines(*column, byItem), std::move(params));
+    m_search->start([report = m_report, criteria = std::move(criteria)](sales::SearchReporter& reporter) {
+        return report.search(criteria, reporter);
+    });
     m_progressDelay.start();
 }
 
 bool salesClass::searching() const { return m_search != nullptr; }
 
-void salesClass::takeLines(ui::TextTable rows) {
+void salesClass::takeLines(table::TextTable rows) {
     // The grid is emptied when the first line comes, so it never holds two results; the memory of
     // the lines it held goes back to the system before the new ones take their place, rather than
     // staying in the allocator's free lists around them.
@@ -167,18 +162,21 @@ void salesClass::takeLines(ui::TextTable rows) {
     m_linesFound += rows.rows();
 }
 
-void salesClass::endSearch(const sales::SearchEnd& end) {
+void salesClass::endSearch(const sales::Totals& totals) {
     stopSearch();
-    if (end.failure) {
-        // The grid holds the lines before the failure: none, when the first line failed.
-        if (end.anyLine && m_linesFound == 0) salesTable->clearRows();
-        m_context.dialogs.error(m_window, ui::guardMessage(std::runtime_error(*end.failure)));
-    } else if (end.lines == 0) {
+    if (totals.lines == 0) {
         m_context.dialogs.error(m_window, QStringLiteral("No record found"));
     } else {
-        setNaturalText(lbl_tol_qty, total("Total Qty", end.qty));
-        setNaturalText(lbl_tol_billamount, total("Total Amount", end.amount));
+        setNaturalText(lbl_tol_qty, total("Total Qty", totals.qty));
+        setNaturalText(lbl_tol_billamount, total("Total Amount", totals.amount));
     }
+    emit searchEnded();
+}
+
+void salesClass::failSearch(const std::string& failure) {
+    // The grid holds the lines before the failure: none, when the first line failed.
+    stopSearch();
+    m_context.dialogs.error(m_window, ui::guardMessage(std::runtime_error(failure)));
     emit searchEnded();
 }
 
@@ -193,9 +191,7 @@ void salesClass::stopSearch() {
     // The lines that came before the end are shown with it.
     m_showLines.stop();
     salesTable->showAddedRows();
-    m_search->cancel();
-    m_search->deleteLater();
-    m_search = nullptr;
+    m_search.reset();  // cancels it: nothing of it comes any more
     m_progressDelay.stop();
     lbl_search_progress->hide();
     btn_search_cancel->hide();
@@ -217,7 +213,7 @@ QWidget* salesClass::mainWindow() const {
 
 void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetRows) {
     if (m_exporting) return;
-    std::shared_ptr<const ui::PackedTable> rows = grid.records().sharedTable();
+    std::shared_ptr<const table::PackedTable> rows = grid.records().sharedTable();
     const std::size_t count = static_cast<std::size_t>(rows->rows());
     if (count + 1 > sheetRows) {
         m_context.dialogs.error(
@@ -238,50 +234,52 @@ void salesClass::save_treeview_to_excel(ui::PackedGrid& grid, std::size_t sheetR
     std::vector<std::string> header;
     for (const QString& id : grid.columnIds()) header.push_back(id.toStdString());
 
-    // The workbook is written and compressed on a worker thread, while this loop keeps the windows
-    // responsive. The window-modal progress keeps the user from changing the grid or closing its
-    // window meanwhile; Search and the opening list wait for the export's end all the same, so the
-    // grid goes on showing the rows being written. The call returns once the workbook is in place
-    // or gone, unless the window or the application goes first: the export then stops and removes
-    // its file by itself.
+    // The window-modal progress keeps the user from changing the grid or closing its window while
+    // the workbook is written and compressed on the worker.
     m_exporting = true;
     const QString target = *path;
-    sales::BackgroundExport job(target.toStdString(), std::move(header), std::move(rows), sheetRows);
-    QPointer<salesClass> self(this);
-    QPointer<QProgressDialog> progress =
-        new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
-                            static_cast<int>(count) + 1, m_window);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(300);
-    progress->setValue(0);
-    bool stopped = false;
-    QEventLoop loop;
-    connect(progress, &QProgressDialog::canceled, &loop, [&] {
-        stopped = true;
-        job.cancel();  // too late only when the workbook is already taking its name
+    m_exportProgress = new QProgressDialog(QStringLiteral("Saving to Excel ..."), QStringLiteral("Cancel"), 0,
+                                           static_cast<int>(count) + 1, m_window);
+    m_exportProgress->setWindowModality(Qt::WindowModal);
+    m_exportProgress->setMinimumDuration(300);
+    m_exportProgress->setValue(0);
+    m_export = std::make_unique<sales::ExportJob>(
+        this, sales::ExportJob::Handlers{
+                  .batch = {},
+                  .progress =
+                      [this](std::int64_t written) {
+                          if (m_exportProgress) m_exportProgress->setValue(static_cast<int>(written));
+                      },
+                  .done = [this, target](bool) { endExport(target, std::nullopt); },
+                  .failed = [this, target](const std::string& failure) { endExport(target, failure); }});
+    // Cancel asks the worker to stop; the workbook is kept only when it already took its name.
+    connect(m_exportProgress, &QProgressDialog::canceled, this, [this, target] {
+        if (m_export) m_export->cancel();
+        endExport(target, std::nullopt);
     });
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!self || job.finished()) {
-            loop.quit();
-        } else if (progress && !stopped) {
-            // The last step, closing the workbook, is the compression of the whole sheet.
-            progress->setValue(static_cast<int>(job.closing() ? count : job.rowsWritten()));
-        }
+    m_export->start([target = target.toStdString(), header = std::move(header), rows = std::move(rows),
+                     sheetRows](sales::ExportReporter& reporter) {
+        return sales::Report::exportLines(target, header, *rows, sheetRows, reporter);
     });
-    poll.start(20);
-    loop.exec();
-    poll.stop();
-    if (!job.finished()) job.cancel();
-    if (!self) return;
-    delete progress.data();
+}
+
+void salesClass::endExport(const QString& target, const std::optional<std::string>& failure) {
+    if (!m_exporting) return;
     m_exporting = false;
-    if (stopped || !job.failure()) return;
-    const QString text =
-        QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*job.failure()));
-    std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
-    m_context.dialogs.error(m_window, text);
+    m_export.reset();
+    // Called from the dialog's own Cancel too: it goes once that has returned.
+    if (m_exportProgress) {
+        m_exportProgress->hide();
+        m_exportProgress->setParent(nullptr);
+        m_exportProgress->deleteLater();
+    }
+    if (failure) {
+        const QString text =
+            QStringLiteral("Could not save \"%1\": %2").arg(target, QString::fromStdString(*failure));
+        std::cerr << "save_treeview_to_excel: " << text.toStdString() << std::endl;
+        m_context.dialogs.error(m_window, text);
+    }
+    emit exportEnded();
 }
 
 void salesClass::double_tap(int row) {

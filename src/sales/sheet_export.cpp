@@ -1,18 +1,20 @@
 #include "sales/sheet_export.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <xlsxwriter.h>
 
-#include <QRandomGenerator>
-#include <QThreadPool>
-#include <atomic>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "num/number.h"
@@ -24,7 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using num::isDigit;
 
 std::optional<double> asciiWholeNumber(std::string_view s) {
     std::size_t first = 0;
@@ -130,35 +132,37 @@ void appendCellText(std::string_view text, std::string& out) {
 
 std::string systemError(int error) { return std::strerror(error); }
 
-// A new empty file beside `target`, created with the usual permissions so that the renamed
-// workbook gets them too.
-std::string createBeside(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += '.';
-        name += std::to_string(QRandomGenerator::global()->generate64());
-        name += ".tmp";
-        const fs::path candidate = folder / name;
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate.string();
-        }
-        if (errno != EEXIST) throw std::runtime_error(systemError(errno));
-    }
-    throw std::runtime_error("no free temporary name in " + folder.string());
+// The process's umask, read without changing it (umask() sets it, for every thread at once).
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("Umask:")) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    return 022;
 }
 
-// Removes the temporary workbook unless it became the target.
-struct TemporaryFile {
-    std::string path;
-    bool kept = false;
-    ~TemporaryFile() {
-        if (!kept) ::unlink(path.c_str());
-    }
-};
+// The permissions a new file gets: those a program's files get by default, less the umask.
+QFileDevice::Permissions newFilePermissions() {
+    const mode_t mode = 0666 & ~currentUmask();
+    QFileDevice::Permissions permissions;
+    if (mode & S_IRUSR) permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) permissions |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) permissions |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) permissions |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) permissions |= QFileDevice::WriteOther;
+    return permissions;
+}
+
+// A new empty file beside `target`, removed when it goes unless it took the target's name.
+std::unique_ptr<QTemporaryFile> createBeside(const fs::path& target) {
+    const QFileInfo info(QString::fromStdString(target.string()));
+    auto file = std::make_unique<QTemporaryFile>(
+        info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX.tmp")));
+    if (!file->open()) throw std::runtime_error(file->errorString().toStdString());
+    file->close();
+    return file;
+}
 
 struct WorkbookFree {
     void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
@@ -190,14 +194,15 @@ std::optional<double> wholeNumber(std::string_view text) {
 }
 
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                   const ui::PackedTable& rows, const ExportProgress& progress, std::size_t sheetRows) {
+                   const table::PackedTable& rows, const ExportProgress& progress, std::size_t sheetRows) {
     const std::size_t count = static_cast<std::size_t>(rows.rows());
     if (count + 1 > sheetRows)
         throw std::runtime_error(std::to_string(count) + " lines do not fit in a worksheet of " +
                                  std::to_string(sheetRows) + " rows");
     const int columns = rows.columns();
 
-    TemporaryFile temporary{createBeside(fs::path(target))};
+    const std::unique_ptr<QTemporaryFile> temporary = createBeside(fs::path(target));
+    const std::string temporaryPath = temporary->fileName().toStdString();
     std::string scratchFolder = fs::temp_directory_path().string();
     // Inline strings and their XML escapes may pass the 4 GB of a plain zip entry only for huge grids.
     const double xmlEstimate =
@@ -205,7 +210,7 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
     lxw_workbook_options options{.constant_memory = LXW_TRUE,
                                  .tmpdir = scratchFolder.data(),
                                  .use_zip64 = xmlEstimate > 3.5e9 ? uint8_t{LXW_TRUE} : uint8_t{LXW_FALSE}};
-    std::unique_ptr<lxw_workbook, WorkbookFree> workbook(workbook_new_opt(temporary.path.c_str(), &options));
+    std::unique_ptr<lxw_workbook, WorkbookFree> workbook(workbook_new_opt(temporaryPath.c_str(), &options));
     if (!workbook) throw std::runtime_error("the workbook could not be created");
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
     if (!sheet) throw std::runtime_error("the worksheet could not be created in " + scratchFolder);
@@ -218,7 +223,7 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
               header[c]);
     }
 
-    ui::PackedTable::Reader reader(rows);
+    table::PackedTable::Reader reader(rows);
     for (std::size_t r = 0; r < count; ++r) {
         const auto sheetRow = static_cast<lxw_row_t>(r + 1);
         for (int c = 0; c < columns; ++c) {
@@ -245,70 +250,11 @@ bool writeWorkbook(const std::string& target, const std::vector<std::string>& he
     const lxw_error closed = workbook_close(workbook.release());
     if (closed != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(closed));
     if (progress && !progress(count, true)) return false;
-    if (::rename(temporary.path.c_str(), target.c_str()) != 0) throw std::runtime_error(systemError(errno));
-    temporary.kept = true;
+    // The temporary file was made for this program's eyes only; the workbook is a file like others.
+    temporary->setPermissions(newFilePermissions());
+    if (std::rename(temporaryPath.c_str(), target.c_str()) != 0) throw std::runtime_error(systemError(errno));
+    temporary->setAutoRemove(false);
     return true;
-}
-
-struct BackgroundExport::State {
-    // Running until the GUI cancels or the worker commits to the target's name, whichever is first.
-    enum : int { Running, Cancelled, Committed };
-    std::atomic<int> decision{Running};
-    std::atomic<std::size_t> written{0};
-    std::atomic<bool> closing{false};
-    std::atomic<bool> finished{false};
-    // Written by the worker before `finished`, read only after it.
-    bool saved = false;
-    std::optional<std::string> failure;
-};
-
-BackgroundExport::BackgroundExport(std::string target, std::vector<std::string> header,
-                                   std::shared_ptr<const ui::PackedTable> rows, std::size_t sheetRows)
-    : m_state(std::make_shared<State>()) {
-    QThreadPool::globalInstance()->start([state = m_state, target = std::move(target),
-                                          header = std::move(header), rows = std::move(rows),
-                                          sheetRows]() mutable {
-        const std::size_t count = static_cast<std::size_t>(rows->rows());
-        const auto progress = [&state, count](std::size_t written, bool complete) {
-            if (!complete) {
-                state->written.store(written, std::memory_order_relaxed);
-                if (written == count) state->closing.store(true, std::memory_order_relaxed);
-                return state->decision.load(std::memory_order_relaxed) != State::Cancelled;
-            }
-            int running = State::Running;
-            return state->decision.compare_exchange_strong(running, State::Committed);
-        };
-        try {
-            state->saved = writeWorkbook(target, header, *rows, progress, sheetRows);
-        } catch (const std::exception& error) {
-            state->failure = error.what();
-        } catch (...) {
-            state->failure = "unknown failure";
-        }
-        rows.reset();
-        state->finished.store(true, std::memory_order_release);
-    });
-}
-
-BackgroundExport::~BackgroundExport() { cancel(); }
-
-std::size_t BackgroundExport::rowsWritten() const { return m_state->written.load(std::memory_order_relaxed); }
-
-bool BackgroundExport::closing() const { return m_state->closing.load(std::memory_order_relaxed); }
-
-bool BackgroundExport::finished() const { return m_state->finished.load(std::memory_order_acquire); }
-
-bool BackgroundExport::cancel() {
-    int running = State::Running;
-    return m_state->decision.compare_exchange_strong(running, State::Cancelled) ||
-           running == State::Cancelled;
-}
-
-bool BackgroundExport::saved() const { return finished() && m_state->saved; }
-
-const std::optional<std::string>& BackgroundExport::failure() const {
-    static const std::optional<std::string> none;
-    return finished() ? m_state->failure : none;
 }
 
 }  // namespace sales

@@ -2,14 +2,13 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/packed_table.h"
-#include "ui/text_table.h"
+#include "table/packed_table.h"
+#include "table/text_table.h"
 
 // Writing the sales grid to an .xlsx workbook, without widgets.
 namespace sales {
@@ -39,45 +38,17 @@ using ExportProgress = std::function<bool(std::size_t rowsWritten, bool complete
 // Writes `header` as text cells, then every row of `rows` (number cells per wholeNumber, text cells
 // per cellText, no cell for an empty value) into the one sheet of a new workbook at `target`,
 // replacing a file of that name. The workbook is built in a temporary file beside `target` and
-// renamed over it when complete, so a failure or a stop leaves `target` as it was. False when
+// renamed over it when complete (with the permissions of a new file), so a failure or a stop leaves
+// `target` as it was. False when
 // `progress` stopped it; throws std::runtime_error with the reason when the workbook cannot be
 // written (also when the rows do not fit in `sheetRows`).
 bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                   const ui::PackedTable& rows, const ExportProgress& progress = {},
+                   const table::PackedTable& rows, const ExportProgress& progress = {},
                    std::size_t sheetRows = kSheetRows);
 inline bool writeWorkbook(const std::string& target, const std::vector<std::string>& header,
-                          const ui::TextTable& rows, const ExportProgress& progress = {},
+                          const table::TextTable& rows, const ExportProgress& progress = {},
                           std::size_t sheetRows = kSheetRows) {
-    return writeWorkbook(target, header, ui::PackedTable(rows), progress, sheetRows);
+    return writeWorkbook(target, header, table::PackedTable(rows), progress, sheetRows);
 }
-
-// writeWorkbook on a thread of Qt's global thread pool, which the application waits for when it
-// ends, so that the windows stay responsive while a large workbook is written and compressed. It
-// holds the rows itself: the caller may let them go at any time. Destroying this object stops the
-// export as cancel() does; the export then finishes on its own and leaves no file.
-class BackgroundExport {
-  public:
-    BackgroundExport(std::string target, std::vector<std::string> header,
-                     std::shared_ptr<const ui::PackedTable> rows, std::size_t sheetRows = kSheetRows);
-    ~BackgroundExport();
-    BackgroundExport(const BackgroundExport&) = delete;
-    BackgroundExport& operator=(const BackgroundExport&) = delete;
-
-    std::size_t rowsWritten() const;
-    // True once the rows are written and the workbook is being closed (compressed into its file).
-    bool closing() const;
-    bool finished() const;
-    // Asks the export to stop; it does within a few thousand rows, or, while the workbook is being
-    // closed, by removing it once closed. False when too late: the workbook already took the
-    // target's name.
-    bool cancel();
-    // Once finished: whether the workbook took the target's name, and why not when it failed.
-    bool saved() const;
-    const std::optional<std::string>& failure() const;
-
-  private:
-    struct State;
-    std::shared_ptr<State> m_state;
-};
 
 }  // namespace sales

@@ -18,46 +18,47 @@ storeClass::storeClass(QWidget* window, const ui::Context& context)
       var_name("var_name", this),
       var_license("var_license", this) {
     // The title as the screen has always shown it, "Pont" included.
-    look::recordWindow(window, QStringLiteral("Kestrova Pont of Sale System"));
+    look::recordWindow(window, tr("Kestrova Pont of Sale System"));
 
-    const auto caption = [&](const char* name, const char* text, int x, int y) {
-        look::label(window, name, QString::fromLatin1(text), look::kRecordLabel, {x, y});
+    const auto caption = [&](const char* name, const QString& text, int x, int y) {
+        look::label(window, name, text, look::kRecordLabel, {x, y});
     };
-    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int x, int y, int width) {
-        return look::entry(window, name, QString::fromLatin1(text), var, look::kRecordEntry, {x, y, width});
+    const auto field = [&](const char* name, const QString& text, ui::StringVar& var, int x, int y,
+                           int width) {
+        return look::entry(window, name, text, var, look::kRecordEntry, {x, y, width});
     };
-    caption("lbl_search", "Store ID", 650, 80);
-    field("txt_search", "Store ID", var_searchtxt, 750, 80, 160)
-        ->setAccessibleDescription(QStringLiteral("Store ID to search for"));
+    caption("lbl_search", tr("Store ID"), 650, 80);
+    field("txt_search", tr("Store ID"), var_searchtxt, 750, 80, 160)
+        ->setAccessibleDescription(tr("Store ID to search for"));
     QPushButton* search =
-        look::button(window, "btn_search", QStringLiteral("Search"), look::kSearchButton, {920, 79, 100, 30});
+        look::button(window, "btn_search", tr("Search"), look::kSearchButton, {920, 79, 100, 30});
 
-    look::label(window, "title", QStringLiteral("Store Details"), look::kLargeTitleBar, {50, 10, 980, 40});
+    look::label(window, "title", tr("Store Details"), look::kLargeTitleBar, {50, 10, 980, 40});
 
-    caption("lbl_store_id", "Store ID", 50, 80);
-    m_filled[0] = field("txt_store_id", "Store ID", var_store_id, 180, 80, 180);
+    caption("lbl_store_id", tr("Store ID"), 50, 80);
+    m_filled[0] = field("txt_store_id", tr("Store ID"), var_store_id, 180, 80, 180);
     m_filled[0]->setReadOnly(true);
-    m_filled[0]->setAccessibleDescription(QStringLiteral("Store ID of the picked row, read-only"));
-    caption("lbl_name", "Name", 50, 120);
-    m_filled[1] = field("txt_name", "Name", var_name, 180, 120, 180);
-    caption("lbl_license", "License No", 50, 160);
-    m_filled[2] = field("txt_license", "License No", var_license, 180, 160, 180);
-    caption("lbl_desc", "Address", 50, 200);
-    txt_store_address = look::textBox(window, "txt_store_address", QStringLiteral("Address"),
-                                      look::kRecordEntry, {180, 200, 460, 120});
+    m_filled[0]->setAccessibleDescription(tr("Store ID of the picked row, read-only"));
+    caption("lbl_name", tr("Name"), 50, 120);
+    m_filled[1] = field("txt_name", tr("Name"), var_name, 180, 120, 180);
+    caption("lbl_license", tr("License No"), 50, 160);
+    m_filled[2] = field("txt_license", tr("License No"), var_license, 180, 160, 180);
+    caption("lbl_desc", tr("Address"), 50, 200);
+    txt_store_address =
+        look::textBox(window, "txt_store_address", tr("Address"), look::kRecordEntry, {180, 200, 460, 120});
     // Tab goes on to the next field, as from every other field of the form.
     txt_store_address->setTabChangesFocus(true);
 
-    QPushButton* update = look::button(window, "btn_update", QStringLiteral("Update"), look::kUpdateButton,
-                                       {300, 370, 110, 35});
+    QPushButton* update =
+        look::button(window, "btn_update", tr("Update"), look::kUpdateButton, {300, 370, 110, 35});
     QPushButton* clear =
-        look::button(window, "btn_clear", QStringLiteral("Clear"), look::kClearButton, {420, 370, 110, 35});
+        look::button(window, "btn_clear", tr("Clear"), look::kClearButton, {420, 370, 110, 35});
 
     StoreTable = ui::framedGrid(window, "emp_frame", {660, 120, 360, 350}, "StoreTable",
-                                {{QStringLiteral("sid"), QStringLiteral("Store ID."), 90},
-                                 {QStringLiteral("store_name"), QStringLiteral("Store Name"), 100},
-                                 {QStringLiteral("license"), QStringLiteral("Store License"), 100},
-                                 {QStringLiteral("address"), QStringLiteral("Address"), 100}});
+                                {{QStringLiteral("sid"), tr("Store ID."), 90},
+                                 {QStringLiteral("store_name"), tr("Store Name"), 100},
+                                 {QStringLiteral("license"), tr("Store License"), 100},
+                                 {QStringLiteral("address"), tr("Address"), 100}});
 
     connect(search, &QPushButton::clicked, this, &storeClass::search);
     connect(update, &QPushButton::clicked, this, &storeClass::update);
@@ -98,11 +99,11 @@ void storeClass::update() {
         const std::string stored = shown == m_pickedShown ? m_pickedAddress : shown.toStdString();
         switch (m_store.update({var_store_id.str(), var_name.str(), var_license.str(), stored})) {
             case records::Outcome::Done:
-                return m_form.succeed(QStringLiteral("Store Info Updated Successfully"));
+                return m_form.succeed(tr("Store Info Updated Successfully"));
             case records::Outcome::NotFound:
-                return m_form.refuse(QStringLiteral("Invalid Store ID."));
+                return m_form.refuse(tr("Invalid Store ID."));
             default:
-                return m_form.refuse(QStringLiteral("Store ID. must be required"));
+                return m_form.refuse(tr("Store ID. must be required"));
         }
     });
 }
@@ -126,10 +127,10 @@ void storeClass::search() {
                 StoreTable->setRows(std::move(found.rows));
                 return;
             case records::Search::Result::NoRows:
-                m_form.refuse(QStringLiteral("No record found"));
+                m_form.refuse(tr("No record found"));
                 return;
             default:
-                m_form.refuse(QStringLiteral("Store ID. should be required"));
+                m_form.refuse(tr("Store ID. should be required"));
                 return;
         }
     });

@@ -20,10 +20,10 @@ records::Outcome Store::update(const StoreInfo& info) const {
 
 records::Search Store::find(const std::string& sid) const {
     db::Connection connection = connect();
-    if (sid.empty()) return {records::Search::Result::NoText, ui::TextTable()};
+    if (sid.empty()) return {records::Search::Result::NoText, table::TextTable()};
     const std::optional<db::Row> row = connection.fetchFirst(store_sql::kFind, {sid});
-    if (!row) return {records::Search::Result::NoRows, ui::TextTable()};
-    return {records::Search::Result::Rows, ui::tableOf({*row}, columns())};
+    if (!row) return {records::Search::Result::NoRows, table::TextTable()};
+    return {records::Search::Result::Rows, table::tableOf({*row}, columns())};
 }
 
 }  // namespace store

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,6 +17,9 @@ namespace ui {
 
 namespace {
 
+QString errorTitle() { return QCoreApplication::translate("Dialogs", "Error"); }
+QString questionTitle() { return QCoreApplication::translate("Dialogs", "Confirm"); }
+
 // Once a box is closed, the keyboard goes back to the window that showed it, so the next key typed
 // lands there whether or not the window system gives that window the focus again itself.
 struct BackToOwner {
@@ -30,7 +34,7 @@ struct BackToOwner {
 void QtDialogs::error(QWidget* owner, const QString& text) {
     const Busy busy;
     const BackToOwner back{owner};
-    QMessageBox::critical(owner, QStringLiteral("Error"), text);
+    QMessageBox::critical(owner, errorTitle(), text);
 }
 
 void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) {
@@ -42,13 +46,13 @@ void QtDialogs::info(QWidget* owner, const QString& title, const QString& text) 
 bool QtDialogs::question(QWidget* owner, const QString& text, Answer byDefault) {
     const Busy busy;
     const BackToOwner back{owner};
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::NoButton, owner);
+    QMessageBox box(QMessageBox::Question, questionTitle(), text, QMessageBox::NoButton, owner);
     // Mnemonics of their own rather than the platform theme's texts: Alt+Y and Alt+N, and the box
     // takes a plain Y or N for the button whose mnemonic it is.
     QPushButton* yes = box.addButton(QMessageBox::Yes);
-    yes->setText(QStringLiteral("&Yes"));
+    yes->setText(QCoreApplication::translate("Dialogs", "&Yes"));
     QPushButton* no = box.addButton(QMessageBox::No);
-    no->setText(QStringLiteral("&No"));
+    no->setText(QCoreApplication::translate("Dialogs", "&No"));
     box.setDefaultButton(byDefault == Answer::Yes ? yes : no);
     box.setEscapeButton(no);
     box.exec();
@@ -90,7 +94,7 @@ std::optional<Credentials> QtDialogs::approval(QWidget* owner) {
 }
 
 void ScriptedDialogs::error(QWidget* owner, const QString& text) {
-    m_boxes.push_back({Kind::Error, owner, QStringLiteral("Error"), text});
+    m_boxes.push_back({Kind::Error, owner, errorTitle(), text});
 }
 
 void ScriptedDialogs::info(QWidget* owner, const QString& title, const QString& text) {
@@ -98,7 +102,7 @@ void ScriptedDialogs::info(QWidget* owner, const QString& title, const QString& 
 }
 
 bool ScriptedDialogs::question(QWidget* owner, const QString& text, Answer byDefault) {
-    m_boxes.push_back({Kind::Question, owner, QStringLiteral("Confirm"), text, byDefault});
+    m_boxes.push_back({Kind::Question, owner, questionTitle(), text, byDefault});
     if (m_answers.empty()) return false;
     const bool yes = m_answers.front();
     m_answers.pop_front();

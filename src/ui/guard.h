@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <exception>
@@ -13,7 +14,7 @@
 namespace ui {
 
 inline QString guardMessage(const std::exception& failure) {
-    return QStringLiteral("Error due to : ") + QString::fromUtf8(failure.what());
+    return QCoreApplication::translate("Guard", "Error due to : ") + QString::fromUtf8(failure.what());
 }
 
 // Runs one action of a screen; any failure shows "Error due to : " and the failure's own message

@@ -2,9 +2,11 @@
 
 #include "ui/look.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QShowEvent>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/choice_box.h"
@@ -208,6 +210,27 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name, const QString& access
     return box;
 }
 
+namespace {
+
+// A button of a fixed size whose text is wider or higher than the room it gives the text (a longer
+// translation) takes a smaller point size of its font, down to 6 points, so that the text is never
+// cut. A text that fits keeps the font as it is.
+void shrinkToFit(QPushButton* b) {
+    const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2;
+    const QSize room = b->contentsRect().adjusted(margin, 0, -margin, 0).size();
+    if (room.width() <= 0 || room.height() <= 0) return;
+    QFont font = b->font();
+    const auto fits = [&] {
+        const QSize needs = QFontMetrics(font).size(0, b->text());
+        return needs.width() <= room.width() && needs.height() <= room.height();
+    };
+    if (fits()) return;
+    while (font.pointSize() > 6 && !fits()) font.setPointSize(font.pointSize() - 1);
+    b->setFont(font);
+}
+
+}  // namespace
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const Style& style, Geometry at) {
     auto* b = new QPushButton(text, parent);
     setName(b, name);
@@ -224,6 +247,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     if (style.hand) b->setCursor(Qt::PointingHandCursor);
     if (at.width > 0 || at.height > 0) {
         b->setGeometry(at.x, at.y, at.width, at.height);
+        shrinkToFit(b);
         return b;
     }
     const QFontMetrics metrics(b->font());
@@ -294,7 +318,8 @@ QLabel* banner(QWidget* window, const char* name, const QPixmap& icon, const QSt
 }
 
 QPushButton* logoutButton(QWidget* window) {
-    return button(window, "btn_logout", QStringLiteral("Logout"), kLogout, {1100, 10, 150, 50});
+    return button(window, "btn_logout", QCoreApplication::translate("Look", "Logout"), kLogout,
+                  {1100, 10, 150, 50});
 }
 
 QLabel* clockLine(QWidget* window, const QString& placeholder) {

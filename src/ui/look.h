@@ -137,6 +137,8 @@ QComboBox* choice(QWidget* parent, const char* name, const QString& accessibleNa
 // included, comes from a style sheet: a palette does not colour scroll bars.
 QPlainTextEdit* textBox(QWidget* parent, const char* name, const QString& accessibleName, const Style& style,
                         Geometry at);
+// A button; one given both a width and a height whose text does not fit it (a longer translation)
+// gets a smaller point size of its font instead of a cut text.
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const Style& style, Geometry at);
 // A frame with a ridge border `border` pixels wide; its background is only its own (`fill`).
 QFrame* ridgeFrame(QWidget* parent, const char* name, int border, const QString& background, Geometry at);

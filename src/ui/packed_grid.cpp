@@ -5,56 +5,38 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
-#include "ui/text.h"
-
 namespace ui {
 
 PackedTableModel::PackedTableModel(std::vector<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent),
-      m_columns(std::move(columns)),
-      m_table(std::make_shared<PackedTable>(static_cast<int>(m_columns.size()))),
+    : GridModel(std::move(columns), parent),
+      m_table(std::make_shared<table::PackedTable>(static_cast<int>(this->columns().size()))),
       m_reader(*m_table) {}
 
-int PackedTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_shown; }
-
-int PackedTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
-}
-
-QVariant PackedTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    return qtext(m_reader.cell(index.row(), index.column()));
-}
-
-QVariant PackedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    return columnHeading(m_columns, section, orientation, role);
-}
-
-void PackedTableModel::replace(std::shared_ptr<PackedTable> table) {
+void PackedTableModel::replace(std::shared_ptr<table::PackedTable> table) {
     m_table = std::move(table);
-    m_reader = PackedTable::Reader(*m_table);
+    m_reader = table::PackedTable::Reader(*m_table);
 }
 
-std::shared_ptr<const PackedTable> PackedTableModel::sharedTable() {
+std::shared_ptr<const table::PackedTable> PackedTableModel::sharedTable() {
     showAddedRows();
     return m_table;
 }
 
-void PackedTableModel::setTable(PackedTable table) {
+void PackedTableModel::setTable(table::PackedTable table) {
     beginResetModel();
-    replace(std::make_shared<PackedTable>(std::move(table)));
+    replace(std::make_shared<table::PackedTable>(std::move(table)));
     m_shown = m_table->rows();
     endResetModel();
 }
 
-void PackedTableModel::appendRows(const TextTable& rows) {
+void PackedTableModel::appendRows(const table::TextTable& rows) {
     addRows(rows);
     showAddedRows();
 }
 
-void PackedTableModel::addRows(const TextTable& rows) {
+void PackedTableModel::addRows(const table::TextTable& rows) {
     // A reader on another thread keeps the rows it holds; the grid goes on with a copy.
-    if (m_table.use_count() > 1) replace(std::make_shared<PackedTable>(*m_table));
+    if (m_table.use_count() > 1) replace(std::make_shared<table::PackedTable>(*m_table));
     m_table->append(rows);
 }
 
@@ -65,7 +47,7 @@ void PackedTableModel::showAddedRows() {
     endInsertRows();
 }
 
-void PackedTableModel::clear() { setTable(PackedTable(static_cast<int>(m_columns.size()))); }
+void PackedTableModel::clear() { setTable(table::PackedTable(static_cast<int>(columns().size()))); }
 
 PackedGrid::PackedGrid(QWidget* parent, std::vector<Column> columns)
     : QTableView(parent), m_model(new PackedTableModel(std::move(columns), this)) {
@@ -96,14 +78,6 @@ PackedGrid::PackedGrid(QWidget* parent, std::vector<Column> columns)
     horizontalHeader()->setSectionsMovable(false);
     setColumnWidths(*this, m_model->columns());
 }
-
-QString PackedGrid::cell(int row, int column) const {
-    return m_model->data(m_model->index(row, column)).toString();
-}
-
-QStringList PackedGrid::rowValues(int row) const { return rowTexts(*m_model, row); }
-
-QStringList PackedGrid::columnIds() const { return columnIdsOf(m_model->columns()); }
 
 void PackedGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);

@@ -1,49 +1,45 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 #include <memory>
 #include <vector>
 
-#include "ui/packed_table.h"
-#include "ui/record_grid.h"
+#include "table/packed_table.h"
+#include "ui/grid_model.h"
 
 namespace ui {
 
 // The rows of a PackedTable; the view's reads go through one reader on the GUI thread.
-class PackedTableModel : public QAbstractTableModel {
+class PackedTableModel : public GridModel {
     Q_OBJECT
   public:
     explicit PackedTableModel(std::vector<Column> columns, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    const std::vector<Column>& columns() const { return m_columns; }
-    const PackedTable& table() const { return *m_table; }
+    const table::PackedTable& table() const { return *m_table; }
     // The rows as the grid shows them, the added ones shown first, for a reader on another thread:
     // rows added later go to a copy of the grid's own, so these stay unchanged as long as the
     // reader holds them.
-    std::shared_ptr<const PackedTable> sharedTable();
-    void setTable(PackedTable table);  // one model reset
+    std::shared_ptr<const table::PackedTable> sharedTable();
+    void setTable(table::PackedTable table);  // one model reset
     // Adds rows after the last one, shown at once or, when added, at the next showAddedRows: a view
     // lays out again each time rows are shown, which at millions of rows costs milliseconds.
-    void appendRows(const TextTable& rows);
-    void addRows(const TextTable& rows);
+    void appendRows(const table::TextTable& rows);
+    void addRows(const table::TextTable& rows);
     void showAddedRows();
     void clear();
 
-  private:
-    void replace(std::shared_ptr<PackedTable> table);
+  protected:
+    int shownRows() const override { return m_shown; }
+    std::string_view text(int row, int column) const override { return m_reader.cell(row, column); }
 
-    std::vector<Column> m_columns;
-    std::shared_ptr<PackedTable> m_table;
+  private:
+    void replace(std::shared_ptr<table::PackedTable> table);
+
+    std::shared_ptr<table::PackedTable> m_table;
     int m_shown = 0;
-    mutable PackedTable::Reader m_reader;
+    mutable table::PackedTable::Reader m_reader;
 };
 
 // The grid for millions of lines: a flat table view with a heading per column and no grid lines,
@@ -56,13 +52,13 @@ class PackedGrid : public QTableView {
 
     PackedTableModel& records() { return *m_model; }
     int rowCount() const { return m_model->rowCount(); }
-    QString cell(int row, int column) const;
-    QStringList rowValues(int row) const;
-    QStringList columnIds() const;
+    QString cell(int row, int column) const { return m_model->cell(row, column); }
+    QStringList rowValues(int row) const { return m_model->rowValues(row); }
+    QStringList columnIds() const { return m_model->columnIds(); }
 
-    void setRows(const TextTable& rows) { m_model->setTable(PackedTable(rows)); }
-    void appendRows(const TextTable& rows) { m_model->appendRows(rows); }
-    void addRows(const TextTable& rows) { m_model->addRows(rows); }
+    void setRows(const table::TextTable& rows) { m_model->setTable(table::PackedTable(rows)); }
+    void appendRows(const table::TextTable& rows) { m_model->appendRows(rows); }
+    void addRows(const table::TextTable& rows) { m_model->addRows(rows); }
     void showAddedRows() { m_model->showAddedRows(); }
     void clearRows() { m_model->clear(); }
 

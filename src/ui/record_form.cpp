@@ -1,5 +1,7 @@
 #include "ui/record_form.h"
 
+#include <QCoreApplication>
+
 namespace ui {
 
 RecordForm::RecordForm(QWidget* window, const Context& context) : m_window(window), m_context(context) {}
@@ -33,7 +35,7 @@ bool RecordForm::refuse(const QString& text) const {
 }
 
 bool RecordForm::succeed(const QString& text) const {
-    m_context.dialogs.info(m_window, QStringLiteral("Success"), text);
+    m_context.dialogs.info(m_window, QCoreApplication::translate("RecordForm", "Success"), text);
     return true;
 }
 
@@ -54,11 +56,13 @@ bool RecordForm::remove() {
                 return refuse(m_deleteTexts.notFound);
         }
         // No connection is held while the question is open.
-        if (!m_context.dialogs.question(m_window, QStringLiteral("Do you really want to delete?"),
-                                        ui::Answer::No))
+        if (!m_context.dialogs.question(
+                m_window, QCoreApplication::translate("RecordForm", "Do you really want to delete?"),
+                ui::Answer::No))
             return false;
         m_table->remove(key.str());
-        m_context.dialogs.info(m_window, QStringLiteral("Delete"), m_deleteTexts.deleted);
+        m_context.dialogs.info(m_window, QCoreApplication::translate("RecordForm", "Delete"),
+                               m_deleteTexts.deleted);
         return true;
     });
 }
@@ -87,13 +91,13 @@ void RecordForm::search(std::span<const SearchColumn> list, const StringVar& by,
         records::Search found = m_table->search(searchColumn(list, by.str()), text.str());
         switch (found.result) {
             case records::Search::Result::NoColumn:
-                refuse(QStringLiteral("Select Search by option"));
+                refuse(QCoreApplication::translate("RecordForm", "Select Search by option"));
                 return;
             case records::Search::Result::NoText:
-                refuse(QStringLiteral("Search input should be required"));
+                refuse(QCoreApplication::translate("RecordForm", "Search input should be required"));
                 return;
             case records::Search::Result::NoRows:
-                refuse(QStringLiteral("No record found"));
+                refuse(QCoreApplication::translate("RecordForm", "No record found"));
                 return;
             case records::Search::Result::Rows:
                 m_grid->setRows(std::move(found.rows));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
 #include <QTreeView>
@@ -9,53 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "ui/text_table.h"
+#include "table/text_table.h"
+#include "ui/grid_model.h"
 
 namespace ui {
 
-struct Column {
-    QString id;       // the column identifier ("bill_no")
-    QString heading;  // the heading shown ("bill_no", "Tax %")
-    int width;
-};
-
-// What the grids' models and views share: a column's heading as headerData gives it, the columns'
-// identifiers, a row's texts, and the columns' widths set on a view.
-QVariant columnHeading(const std::vector<Column>& columns, int section, Qt::Orientation orientation,
-                       int role);
-QStringList columnIdsOf(const std::vector<Column>& columns);
-QStringList rowTexts(const QAbstractItemModel& model, int row);
-template <class View>
-void setColumnWidths(View& view, const std::vector<Column>& columns) {
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        view.setColumnWidth(c, columns[static_cast<std::size_t>(c)].width);
-}
-
-class TextTableModel : public QAbstractTableModel {
+// The record grid's storage: plain rows, changed one at a time.
+class TextTableModel : public GridModel {
     Q_OBJECT
   public:
     explicit TextTableModel(std::vector<Column> columns, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    const std::vector<Column>& columns() const { return m_columns; }
-    const TextTable& table() const { return *m_table; }
+    const table::TextTable& table() const { return *m_table; }
     // The rows as they are now, for a reader on another thread: a later change to the grid's rows
     // works on a copy of its own, so they stay unchanged for the reader as long as it holds them.
-    std::shared_ptr<const TextTable> sharedTable() const { return m_table; }
-    void setTable(TextTable table);  // one model reset
+    std::shared_ptr<const table::TextTable> sharedTable() const { return m_table; }
+    void setTable(table::TextTable table);  // one model reset
     void appendRow(const std::vector<std::string>& cells);
     void removeRow(int row);
     void clear();
 
-  private:
-    TextTable& ownTable();
+  protected:
+    int shownRows() const override { return m_table->rows(); }
+    std::string_view text(int row, int column) const override { return m_table->cell(row, column); }
 
-    std::vector<Column> m_columns;
-    std::shared_ptr<TextTable> m_table;
+  private:
+    table::TextTable& ownTable();
+
+    std::shared_ptr<table::TextTable> m_table;
 };
 
 // The record grid: a flat list with a heading per column and no tree lines. A release of mouse
@@ -68,11 +48,11 @@ class RecordGrid : public QTreeView {
 
     TextTableModel& records() { return *m_model; }
     int rowCount() const { return m_model->rowCount(); }
-    QString cell(int row, int column) const;
-    QStringList rowValues(int row) const;
-    QStringList columnIds() const;
+    QString cell(int row, int column) const { return m_model->cell(row, column); }
+    QStringList rowValues(int row) const { return m_model->rowValues(row); }
+    QStringList columnIds() const { return m_model->columnIds(); }
 
-    void setRows(TextTable table) { m_model->setTable(std::move(table)); }
+    void setRows(table::TextTable table) { m_model->setTable(std::move(table)); }
     void appendRow(const std::vector<std::string>& cells) { m_model->appendRow(cells); }
     void removeRow(int row) { m_model->removeRow(row); }
     void clearRows() { m_model->clear(); }

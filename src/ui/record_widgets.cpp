@@ -1,5 +1,6 @@
 #include "ui/record_widgets.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QVBoxLayout>
@@ -11,11 +12,14 @@
 namespace ui {
 
 FormButtons formButtons(QWidget* parent, std::array<int, 4> x, int y, int w, int h) {
-    return {
-        look::button(parent, "btn_add", QStringLiteral("Save"), look::kSaveButton, {x[0], y, w, h}),
-        look::button(parent, "btn_update", QStringLiteral("Update"), look::kUpdateButton, {x[1], y, w, h}),
-        look::button(parent, "btn_delete", QStringLiteral("Delete"), look::kDeleteButton, {x[2], y, w, h}),
-        look::button(parent, "btn_clear", QStringLiteral("Clear"), look::kClearButton, {x[3], y, w, h})};
+    return {look::button(parent, "btn_add", QCoreApplication::translate("RecordForm", "Save"),
+                         look::kSaveButton, {x[0], y, w, h}),
+            look::button(parent, "btn_update", QCoreApplication::translate("RecordForm", "Update"),
+                         look::kUpdateButton, {x[1], y, w, h}),
+            look::button(parent, "btn_delete", QCoreApplication::translate("RecordForm", "Delete"),
+                         look::kDeleteButton, {x[2], y, w, h}),
+            look::button(parent, "btn_clear", QCoreApplication::translate("RecordForm", "Clear"),
+                         look::kClearButton, {x[3], y, w, h})};
 }
 
 namespace {
@@ -67,18 +71,27 @@ QStringList searchChoices(std::span<const SearchColumn> list) {
     return values;
 }
 
+QList<Choice> searchEntries(std::span<const SearchColumn> list) {
+    QList<Choice> entries{{QStringLiteral("Select"), QCoreApplication::translate("RecordForm", "Select")}};
+    for (const SearchColumn& entry : list) {
+        const std::string stored(entry.choice);
+        entries.push_back({qtext(stored), QCoreApplication::translate("SearchColumn", stored.c_str())});
+    }
+    return entries;
+}
+
 QPushButton* searchRow(QGroupBox* group, std::span<const SearchColumn> list, StringVar& by, StringVar& text) {
     const int y = searchRowTop(group);
     const QString caption = group->title();
-    QComboBox* choice = look::choice(group, "cmb_search", caption, searchChoices(list), by,
+    QComboBox* choice = look::choice(group, "cmb_search", caption, searchEntries(list), by,
                                      look::kRecordChoice, {10, y, 180});
     // The caption names both search fields; each also says what it holds.
-    choice->setAccessibleDescription(QStringLiteral("Search by"));
+    choice->setAccessibleDescription(QCoreApplication::translate("RecordForm", "Search by"));
     QLineEdit* field = look::entry(group, "txt_search", caption, text, look::kRecordEntry,
                                    {200, y, look::charsWide(look::kRecordEntry.font, 20)});
-    field->setAccessibleDescription(QStringLiteral("Search text"));
-    return look::button(group, "btn_search", QStringLiteral("Search"), look::kSearchButton,
-                        {410, y, 150, 30});
+    field->setAccessibleDescription(QCoreApplication::translate("RecordForm", "Search text"));
+    return look::button(group, "btn_search", QCoreApplication::translate("RecordForm", "Search"),
+                        look::kSearchButton, {410, y, 150, 30});
 }
 
 }  // namespace ui

@@ -47,9 +47,16 @@ int searchRowTop(const QGroupBox* group);
 // The values of a search choice box: "Select", then the text of each entry of the list.
 QStringList searchChoices(std::span<const SearchColumn> list);
 
+// The same entries for a box that shows them translated (look::choice with entries): the variable
+// holds "Select" or the entry's `choice`, and the box shows the word. "Select" is translated in the
+// context "RecordForm", each entry's `choice` in the context "SearchColumn", where a screen marks its
+// list with QT_TRANSLATE_NOOP("SearchColumn", ...).
+QList<Choice> searchEntries(std::span<const SearchColumn> list);
+
 // The search row of the product and user screens in `group`: the read-only choice `cmb_search`
 // bound to `by`, the field `txt_search` bound to `text`, both named by the group's caption, and the
-// Search button `btn_search`, which is returned.
+// Search button `btn_search`, which is returned. The choice shows `searchEntries(list)`; `by` holds
+// the stored text, so searchColumn(list, by.str()) finds the column in every language.
 QPushButton* searchRow(QGroupBox* group, std::span<const SearchColumn> list, StringVar& by, StringVar& text);
 
 }  // namespace ui

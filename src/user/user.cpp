@@ -1,13 +1,33 @@
 #include "user/user.h"
 
+#include <QLabel>
+
 #include "ui/look.h"
 #include "ui/record_widgets.h"
 #include "ui/waiting.h"
 
 namespace look = ui::look;
 
+namespace {
+
+// The least room between a caption and its field.
+constexpr int kCaptionGap = 6;
+
+// A caption wider than `room` in its language: its font shrinks a point at a time until the whole text
+// fits, so that the text is never cut nor runs under the field.
+void fitBefore(QLabel* label, int room) {
+    QFont font = label->font();
+    while (label->sizeHint().width() > room && font.pointSize() > 8) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+    }
+    label->resize(label->sizeHint());
+}
+
+}  // namespace
+
 userClass::userClass(QWidget* window, const ui::Context& context)
-    : ui::RecordScreen(window, context, QStringLiteral("Kestrova Payroll System")),
+    : ui::RecordScreen(window, context, tr("Kestrova Payroll System")),
       var_user_id("var_user_id", this),
       var_name("var_name", this),
       var_pass("var_pass", this),
@@ -18,54 +38,57 @@ userClass::userClass(QWidget* window, const ui::Context& context)
       var_searchby("var_searchby", this, QStringLiteral("Select")),
       var_searchtxt("var_searchtxt", this),
       m_store(context.database, ui::keepPainting()) {
-    QGroupBox* search = ui::searchGroup(window, QStringLiteral("Search User"), {250, 20, 600, 70});
+    QGroupBox* search = ui::searchGroup(window, tr("Search User"), {250, 20, 600, 70});
     connect(ui::searchRow(search, user::kSearchBy, var_searchby, var_searchtxt), &QPushButton::clicked, this,
             &userClass::search);
 
-    look::label(window, "title", QStringLiteral("User Details"), look::kTitleBar, {50, 100, 980});
+    look::label(window, "title", tr("User Details"), look::kTitleBar, {50, 100, 980});
 
-    const auto caption = [&](const char* name, const char* text, int x, int y) {
-        look::label(window, name, QString::fromLatin1(text), look::kRecordLabel, {x, y});
+    // A caption ends before its field at `fieldX`.
+    const auto caption = [&](const char* name, const QString& text, int x, int y, int fieldX) {
+        fitBefore(look::label(window, name, text, look::kRecordLabel, {x, y}), fieldX - x - kCaptionGap);
     };
-    const auto field = [&](const char* name, const char* text, ui::StringVar& var, int x, int y) {
-        return look::entry(window, name, QString::fromLatin1(text), var, look::kRecordEntry, {x, y, 180});
+    const auto field = [&](const char* name, const QString& text, ui::StringVar& var, int x, int y) {
+        return look::entry(window, name, text, var, look::kRecordEntry, {x, y, 180});
     };
-    caption("lbl_userid", "User ID", 50, 150);
-    m_filled[0] = field("txt_userid", "User ID", var_user_id, 150, 150);
-    caption("lbl_name", "Name", 350, 150);
-    m_filled[1] = field("txt_name", "Name", var_name, 500, 150);
-    caption("lbl_pass", "Password", 750, 150);
-    look::starMask(field("txt_pass", "Password", var_pass, 850, 150));
+    caption("lbl_userid", tr("User ID"), 50, 150, 150);
+    m_filled[0] = field("txt_userid", tr("User ID"), var_user_id, 150, 150);
+    caption("lbl_name", tr("Name"), 350, 150, 500);
+    m_filled[1] = field("txt_name", tr("Name"), var_name, 500, 150);
+    caption("lbl_pass", tr("Password"), 750, 150, 850);
+    look::starMask(field("txt_pass", tr("Password"), var_pass, 850, 150));
 
-    caption("lbl_utype", "User Type", 50, 190);
-    look::choice(window, "cmb_utype", QStringLiteral("User Type"),
-                 {QStringLiteral("Employee"), QStringLiteral("Admin")}, var_utype, look::kRecordChoice,
-                 {150, 190, 180});
-    caption("lbl_status", "Status", 350, 190);
-    look::choice(window, "cmb_status", QStringLiteral("Status"),
-                 {QStringLiteral("Active"), QStringLiteral("Inactive")}, var_status, look::kRecordChoice,
-                 {500, 190, 180});
+    caption("lbl_utype", tr("User Type"), 50, 190, 150);
+    look::choice(window, "cmb_utype", tr("User Type"),
+                 ui::choices("UserType", {QT_TRANSLATE_NOOP("UserType", "Employee"),
+                                          QT_TRANSLATE_NOOP("UserType", "Admin")}),
+                 var_utype, look::kRecordChoice, {150, 190, 180});
+    caption("lbl_status", tr("Status"), 350, 190, 500);
+    look::choice(window, "cmb_status", tr("Status"),
+                 ui::choices("Status", {QT_TRANSLATE_NOOP("Status", "Active"),
+                                        QT_TRANSLATE_NOOP("Status", "Inactive")}),
+                 var_status, look::kRecordChoice, {500, 190, 180});
 
-    caption("lbl_email", "Email", 50, 230);
-    m_filled[2] = field("txt_email", "Email", var_email, 150, 230);
-    caption("lbl_contact", "Contact", 350, 230);
-    m_filled[3] = field("txt_contact", "Contact", var_contact, 500, 230);
+    caption("lbl_email", tr("Email"), 50, 230, 150);
+    m_filled[2] = field("txt_email", tr("Email"), var_email, 150, 230);
+    caption("lbl_contact", tr("Contact"), 350, 230, 500);
+    m_filled[3] = field("txt_contact", tr("Contact"), var_contact, 500, 230);
 
     // The User ID stays editable in both states: Update and Delete act on the ID the field holds.
     setButtons(ui::formButtons(window, {500, 620, 740, 860}, 305, 110, 28), nullptr, ui::FormState::Entry);
 
     ui::RecordGrid* grid = ui::framedGrid(window, "emp_frame", {0, 350, window->width(), 150}, "UserTable",
-                                          {{QStringLiteral("uid"), QStringLiteral("User ID"), 90},
-                                           {QStringLiteral("name"), QStringLiteral("Name"), 100},
-                                           {QStringLiteral("pass"), QStringLiteral("Password"), 100},
-                                           {QStringLiteral("utype"), QStringLiteral("User Type"), 100},
-                                           {QStringLiteral("status"), QStringLiteral("Status"), 100},
-                                           {QStringLiteral("email"), QStringLiteral("Email"), 100},
-                                           {QStringLiteral("contact"), QStringLiteral("Contact"), 100}});
+                                          {{QStringLiteral("uid"), tr("User ID"), 90},
+                                           {QStringLiteral("name"), tr("Name"), 100},
+                                           {QStringLiteral("pass"), tr("Password"), 100},
+                                           {QStringLiteral("utype"), tr("User Type"), 100},
+                                           {QStringLiteral("status"), tr("Status"), 100},
+                                           {QStringLiteral("email"), tr("Email"), 100},
+                                           {QStringLiteral("contact"), tr("Contact"), 100}});
     setGrid(grid, m_store);
-    m_form.setDelete(var_user_id, {.noKey = QStringLiteral("User ID must be required"),
-                                   .notFound = QStringLiteral("Invalid User ID"),
-                                   .deleted = QStringLiteral("User Deleted Successfully")});
+    m_form.setDelete(var_user_id, {.noKey = tr("User ID must be required"),
+                                   .notFound = tr("Invalid User ID"),
+                                   .deleted = tr("User Deleted Successfully")});
     // As a freshly opened window shows them, so the next Save does not make an administrator unasked.
     m_form.setCleared({{&var_user_id},
                        {&var_name},
@@ -93,11 +116,11 @@ void userClass::add() {
     m_form.write([&] {
         switch (m_store.add(fields())) {
             case records::Outcome::Done:
-                return m_form.succeed(QStringLiteral("User Added Successfully"));
+                return m_form.succeed(tr("User Added Successfully"));
             case records::Outcome::Duplicate:
-                return m_form.refuse(QStringLiteral("This user ID already assigned, try different ID"));
+                return m_form.refuse(tr("This user ID already assigned, try different ID"));
             default:
-                return m_form.refuse(QStringLiteral("User ID, Password and Name must be required"));
+                return m_form.refuse(tr("User ID, Password and Name must be required"));
         }
     });
 }
@@ -106,11 +129,11 @@ void userClass::update() {
     m_form.write([&] {
         switch (m_store.update(fields())) {
             case records::Outcome::Done:
-                return m_form.succeed(QStringLiteral("User Updated Successfully"));
+                return m_form.succeed(tr("User Updated Successfully"));
             case records::Outcome::NotFound:
-                return m_form.refuse(QStringLiteral("Invalid Employee ID"));
+                return m_form.refuse(tr("Invalid Employee ID"));
             default:
-                return m_form.refuse(QStringLiteral("User ID must be required"));
+                return m_form.refuse(tr("User ID must be required"));
         }
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 #include "records/table.h"
@@ -18,9 +19,11 @@ struct User {
     std::string contact;
 };
 
-// The search choice and the column each entry names.
-inline constexpr ui::SearchColumn kSearchBy[] = {
-    {"Email", "email"}, {"Name", "name"}, {"Contact", "contact"}};
+// The search choice and the column each entry names; the choices are marked for translation in the
+// context SearchColumn.
+inline constexpr ui::SearchColumn kSearchBy[] = {{QT_TRANSLATE_NOOP("SearchColumn", "Email"), "email"},
+                                                 {QT_TRANSLATE_NOOP("SearchColumn", "Name"), "name"},
+                                                 {QT_TRANSLATE_NOOP("SearchColumn", "Contact"), "contact"}};
 
 // The table `user`, in the grid's columns (user ID, name, the password as eight asterisks, type,
 // status, email, contact): the stored password never leaves the database, and passwords are stored

@@ -123,6 +123,7 @@ TEST(AmountTable, EachReaderTakesExactlyTheTextsOfItsRule) {
 TEST(AmountTable, SumsOfGeneratedAmountsAreExact) {
     std::mt19937_64 random(93);
     cashup::Summary summary;
+    cashup::StoredSum storedSum;  // the database's sum of the same amounts
     Decimal cash;
     Decimal total;
     const char* methods[] = {"Cash", "Visa Card", "Cash", "Gift Card"};
@@ -140,6 +141,7 @@ TEST(AmountTable, SumsOfGeneratedAmountsAreExact) {
         const std::string text = (negative ? "-" : "") + whole + "." + decimals;
         const char* method = methods[id % 4];
         summary.add(id, "2026-12-24 10:00:00", method, text);
+        ASSERT_TRUE(storedSum.add(text)) << text;
         const Decimal amount = reference(negative, whole, decimals);
         if (std::string(method) == "Cash") cash += amount;
         total += amount;
@@ -147,6 +149,10 @@ TEST(AmountTable, SumsOfGeneratedAmountsAreExact) {
     EXPECT_EQ(summary.unreadable, 0);
     EXPECT_EQ(cashup::amountText(summary.cash()), cash.text());
     EXPECT_EQ(cashup::amountText(summary.total), total.text());
+    EXPECT_EQ(cashup::amountText(storedSum.value()), total.text());
+    for (const char* unreadable : {"12.6", "01.00", "-", "1.2.34", "99999999999999999999.0x"})
+        EXPECT_FALSE(storedSum.add(unreadable)) << unreadable;
+    EXPECT_EQ(cashup::amountText(storedSum.value()), total.text());
     Decimal counted{false, "123456789012345678901234567890"};
     Decimal difference = counted;
     Decimal minusCash = cash;

@@ -364,7 +364,9 @@ TEST_F(CashUp, XReportPrintsThePeriodAndStoresNothingAZReportPrintsAgainAsACopy)
         x[0],
         "X report\nTill: Till 1\nUser: admin\nFrom: 2026-12-24 09:00:00\nTo: 2026-12-24 12:00:00\nBills: 2\n"
         "Cash: 1 12.60\nVisa Card: 0 0.00\nMaster Card: 1 8.00\nNo Sale: 0\nTotal: 20.60\n"
-        "Opening Float: 50.00\nExpected Cash: 62.60\nCounted Cash: 60.00\nDifference: -2.60\n");
+        "Opening Float: 50.00\nExpected Cash: 62.60\nCounted Cash: 60.00\nDifference: -2.60\n"
+        "Tax: 0.00\nJournal: 1 to 1\nGrand Total Sales: 0.00\nGrand Total Refunds: 0.00\n")
+        << "payments saved without their sale records: no tax by rate, nothing in the grand totals";
     EXPECT_TRUE(stored().empty());
     EXPECT_EQ(named<QLineEdit>("txt_counted")->text(), "60") << "the count typed stays";
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "db/connection.h"
@@ -94,12 +95,12 @@ TEST_F(Closing, ACloseStoresTheCountAndItsReportAndACopyPrintsTheSame) {
               closed.report.end());
 
     const std::optional<Lines> copy =
-        closing.copyOf(closed.period.counts.empty() ? 1 : closed.period.counts[0].id);
+        closing.copyOf(closed.period.counts.empty() ? 1 : closed.period.counts[0].id, "boss");
     ASSERT_TRUE(copy);
     Lines expected = closed.report;
     expected[0] = "Z report 1 Copy";
     EXPECT_EQ(*copy, expected);
-    EXPECT_FALSE(closing.copyOf(999));
+    EXPECT_FALSE(closing.copyOf(999, "boss"));
 }
 
 TEST_F(Closing, APeriodClosedElsewhereSinceItWasReadStoresNothingAndComesBackAsItIsNow) {
@@ -126,6 +127,70 @@ TEST_F(Closing, APeriodClosedElsewhereSinceItWasReadStoresNothingAndComesBackAsI
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ((Lines(all[1].begin(), all[1].begin() + 6)),
               (Lines{"Till 1", "2", "1.00", "8.00", "8.00", "0.00"}));
+}
+
+// The database sums a period's payments by method where it can; whatever the totals, the period is
+// the one adding them one by one gives.
+TEST_F(Closing, APeriodsSumsAreThoseOfItsPaymentsOneByOne) {
+    struct Payment {
+        const char* method;
+        const char* total;  // nullptr: null
+    };
+    const std::vector<std::vector<Payment>> periods = {
+        // Readable throughout: other methods in the order first seen, No Sale totals never read,
+        // amounts beyond 64-bit cents alone and as sums.
+        {{"Voucher", "3.00"},
+         {"No Sale", "x"},
+         {"Cash", "0.05"},
+         {"Gift Card", "-0.00"},
+         {"Voucher", "-2.50"},
+         {"Cash", "90000000000000000.00"},
+         {"Cash", "9000000000000000.00"},
+         {"Cash", "9000000000000000.00"},
+         {"Visa Card", "123456789012345678901234567890.99"},
+         {"No Sale", nullptr}},
+        // A total that is not a stored amount before the method's first readable one.
+        {{"Voucher", "12.6"}, {"Gift Card", "1.00"}, {"Voucher", "2.00"}, {"Cash", "1.00"}},
+        {{"Cash", nullptr}, {"Cash", "4.10"}, {"Visa Card", " 1.00"}},
+        // Only No Sale openings.
+        {{"No Sale", "0.00"}, {"No Sale", "0.00"}},
+    };
+    std::int64_t closedTo = 0;
+    for (std::size_t p = 0; p < periods.size(); ++p) {
+        SCOPED_TRACE("period " + std::to_string(p));
+        cashup::Summary expected;
+        for (std::size_t i = 0; i < periods[p].size(); ++i) {
+            const Payment& payment = periods[p][i];
+            const std::string savedAt = "2026-12-24 1" + std::to_string(i) + ":00:00";
+            pay("Till 2", "Cash", "1.00");
+            db::Connection connection = dir.connect();
+            connection.execute(
+                "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,change) "
+                "values (1,'20261224',?,'Till 1','emp',?,?,'','')",
+                {savedAt, std::string(payment.method),
+                 payment.total ? db::Param(std::string(payment.total)) : db::Param(nullptr)});
+            const std::int64_t id = (*connection.fetchFirst("select max(id) from bill_payment"))[0].integer;
+            expected.add(id, savedAt, payment.method, payment.total ? payment.total : "");
+        }
+        const cashup::Period period = closing.period("Till 1");
+        const cashup::Summary& got = period.summary;
+        EXPECT_EQ(period.lastToId, closedTo);
+        EXPECT_EQ(std::tie(got.bills, got.noSales, got.unreadable, got.firstId, got.lastId, got.firstTime,
+                           got.lastTime),
+                  std::tie(expected.bills, expected.noSales, expected.unreadable, expected.firstId,
+                           expected.lastId, expected.firstTime, expected.lastTime));
+        EXPECT_EQ(cashup::amountText(got.total), cashup::amountText(expected.total));
+        ASSERT_EQ(got.methods.size(), expected.methods.size());
+        for (std::size_t m = 0; m < got.methods.size(); ++m) {
+            EXPECT_EQ(got.methods[m].method, expected.methods[m].method);
+            EXPECT_EQ(got.methods[m].count, expected.methods[m].count) << got.methods[m].method;
+            EXPECT_EQ(cashup::amountText(got.methods[m].total), cashup::amountText(expected.methods[m].total))
+                << got.methods[m].method;
+        }
+        const cashup::Closed closed = closing.close(period, count("0", "0"), "boss");
+        ASSERT_TRUE(closed.stored);
+        closedTo = expected.lastId;
+    }
 }
 
 }  // namespace

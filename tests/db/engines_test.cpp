@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -390,6 +391,60 @@ TEST(Postgres, ATextWithANulIsRefusedRatherThanCut) {
     WorkDir dir;
     EXPECT_THROW(dir.connect().execute("insert into category (cat_id) values (?)", {std::string("a\0b", 3)}),
                  db::Error);
+}
+
+}  // namespace
+
+namespace {
+
+// A statement that reads a hundred million rows and keeps none: one long step of the engine.
+const char* kNothingMatches =
+    "with recursive n(i) as (select 1 union all select i + 1 from n where i < 100000000) "
+    "select i from n where i < 0";
+const char* kNothingMatchesOnServer = "select i from generate_series(1, 100000000) as g(i) where i < 0";
+
+std::string interruptedMessage() {
+    return support::onServer() ? "canceling statement due to user request" : "interrupted";
+}
+
+TEST(Interrupt, EndsALongStepFromAnotherThreadWithTheEnginesMessage) {
+    WorkDir dir;
+    auto interrupt = std::make_shared<db::Interrupt>();
+    db::Connection connection(dir.settings(), {}, interrupt);
+    std::atomic<bool> stepping{false};
+    std::thread canceller([&] {
+        while (!stepping) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        interrupt->request();
+    });
+    stepping = true;
+    try {
+        // The server reads its first rows as the query opens, so the step may be in either.
+        db::Query query(connection, support::onServer() ? kNothingMatchesOnServer : kNothingMatches);
+        const bool row = query.step();
+        canceller.join();
+        FAIL() << "the step ended without the interrupt, row: " << row;
+    } catch (const std::exception& error) {
+        canceller.join();
+        EXPECT_EQ(std::string(error.what()), interruptedMessage());
+    }
+    // Once asked, every later statement of the connection fails as well.
+    EXPECT_THROW(connection.fetchAll("select 1"), std::exception);
+}
+
+TEST(Interrupt, AskedBeforeTheStatementFailsItAndLeavesOtherConnectionsAlone) {
+    WorkDir dir;
+    auto interrupt = std::make_shared<db::Interrupt>();
+    interrupt->request();
+    db::Connection stopped(dir.settings(), {}, interrupt);
+    EXPECT_THROW(
+        {
+            db::Query query(stopped, support::onServer() ? kNothingMatchesOnServer : kNothingMatches);
+            query.step();
+        },
+        std::exception);
+    db::Connection other(dir.settings());
+    EXPECT_EQ(other.fetchAll("select 1").size(), 1u);
 }
 
 }  // namespace

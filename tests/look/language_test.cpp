@@ -29,7 +29,8 @@ constexpr Screen kScreens[] = {Screen::Login,    Screen::Cashier, Screen::Dashbo
                                Screen::Category, Screen::Product, Screen::User,
                                Screen::Store,    Screen::Sales,   Screen::CashUp};
 // The screens whose texts are marked for translation; each of the others joins as it is marked.
-constexpr Screen kTranslated[] = {Screen::Login};
+constexpr Screen kTranslated[] = {Screen::Login,   Screen::Cashier, Screen::Dashboard, Screen::Category,
+                                  Screen::Product, Screen::User,    Screen::Store};
 constexpr Language kTranslations[] = {Language::German, Language::French, Language::Spanish, Language::Arabic,
                                       Language::Hebrew};
 
@@ -70,6 +71,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow,
                                           testing::ValuesIn(platform::kLanguages)),
                          caseName);
 
+// What a translated window may show as English shows it: the shop's categories of the screens'
+// database, the keypad's "c", the "id" headings of the columns too narrow to show any text, and words
+// the language spells as English does.
+QStringList sameAsEnglish(Language language) {
+    QStringList words{QStringLiteral("Drinks"), QStringLiteral("Snacks"), QStringLiteral("c"),
+                      QStringLiteral("id"), QStringLiteral("ID")};
+    if (language == Language::French) words << QStringLiteral("Total") << QStringLiteral("Menu");
+    if (language == Language::Spanish) words << QStringLiteral("Total");
+    if (language == Language::German) words << QStringLiteral("Name");
+    return words;
+}
+
 void expectTranslated(Screen screen, Language language) {
     std::vector<look_test::ShownText> english;
     {
@@ -80,7 +93,7 @@ void expectTranslated(Screen screen, Language language) {
     const ui::ProgramLanguage speaking(language);
     const ScreenWindow window(screen);
     const std::vector<std::string> left =
-        look_test::untranslated(english, look_test::shownTexts(window.window()));
+        look_test::untranslated(english, look_test::shownTexts(window.window()), sameAsEnglish(language));
     EXPECT_TRUE(left.empty()) << "still English:" << listed(left);
 }
 

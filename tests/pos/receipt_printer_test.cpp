@@ -111,8 +111,11 @@ TEST_P(Drawer, OpensForASavedCashBillOnly) {
     pressCategory("Drinks");
     pressProduct("Green Tea\n2.50");
     support::click(button("btnPrint"));
-    const auto jobs = network.waitForJobs(GetParam().pulses.empty() ? 1 : 2);
-    ASSERT_EQ(jobs.size(), GetParam().pulses.empty() ? 1u : 2u);
+    // The saved sale's numbered receipt comes after the pulse and before the Print.
+    const auto jobs = network.waitForJobs(GetParam().pulses.empty() ? 2 : 3);
+    ASSERT_EQ(jobs.size(), GetParam().pulses.empty() ? 2u : 3u);
+    EXPECT_GT(printer::read(jobs[jobs.size() - 2]).bands, 0);
+    EXPECT_TRUE(printer::read(jobs[jobs.size() - 2]).pulses.empty());
     if (!GetParam().pulses.empty()) {
         const printer::Paper pulse = printer::read(jobs[0]);
         EXPECT_EQ(pulse.error, "");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "pos/pos.h"
+#include "receipt/job.h"
 #include "ui/context.h"
 #include "ui/string_var.h"
 
@@ -50,5 +51,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The numbered receipts still printing end before the program does.
+    print::waitForJobs();
     return 0;
 }

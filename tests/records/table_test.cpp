@@ -14,7 +14,7 @@ namespace {
 using records::Outcome;
 using records::Search;
 
-std::vector<std::string> column(const ui::TextTable& table, int c) {
+std::vector<std::string> column(const table::TextTable& table, int c) {
     std::vector<std::string> cells;
     for (int r = 0; r < table.rows(); ++r) cells.emplace_back(table.cell(r, c));
     return cells;
@@ -43,7 +43,7 @@ struct Categories {
 
 TEST(RecordTable, ListsEveryRecordInTheGridsColumns) {
     Categories f;
-    const ui::TextTable all = f.table.all();
+    const table::TextTable all = f.table.all();
     EXPECT_EQ(all.columns(), 4);
     EXPECT_EQ(column(all, 1), (std::vector<std::string>{"C01", "C02", "C03"}));
     EXPECT_EQ(column(all, 2), (std::vector<std::string>{"Drinks", "Tea_Cakes", "O'Brien's"}));

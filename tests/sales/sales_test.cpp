@@ -29,6 +29,7 @@
 
 #include "sheet_reader.h"
 #include "support/workdir.h"
+#include "work/job.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ struct SalesFixture {
     // Lets the window run until its search has ended.
     void waitForSearch() const {
         ASSERT_TRUE(support::runUntil([&] { return !screen->searching(); }));
+    }
+    // Lets the window run until its export has ended, and the export's worker with it.
+    void waitForExport() const {
+        ASSERT_TRUE(support::runUntil([&] { return !screen->exporting(); }));
+        work::pool().waitForDone();
     }
     std::vector<int> ids() const {
         std::vector<int> out;
@@ -581,7 +587,7 @@ TEST(LongSearch, ClosingTheWindowEndsTheSearch) {
     f.window->close();
     QTest::qWait(100);
     EXPECT_FALSE(window);
-    QThreadPool::globalInstance()->waitForDone();
+    work::pool().waitForDone();
 }
 
 // ---- Export ---------------------------------------------------------------------------------------
@@ -660,6 +666,7 @@ TEST(SalesExport, CellTypesFollowTheWholeNumberRule) {
     const QString path = QString::fromStdString((f.dir.path() / "sales.xlsx").string());
     f.seams.dialogs.chooseFile(path);
     support::click(f.sales->btn_export);
+    f.waitForExport();
 
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     const auto& request = f.seams.dialogs.boxes()[0];
@@ -702,6 +709,7 @@ TEST(SalesExport, WritesTheGridAsShownAfterASearchAndReplacesAFile) {
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(QString::fromStdString(path.string()));
     support::click(f.sales->btn_export);
+    f.waitForExport();
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << "no message after the save";
     const Sheet sheet = readSheet(QString::fromStdString(path.string()));
     ASSERT_EQ(sheet.rows.size(), 3u);
@@ -717,6 +725,7 @@ TEST(SalesExport, EmptyGridWritesTheHeaderRowOnly) {
     const QString path = QString::fromStdString((f.dir.path() / "empty.xlsx").string());
     f.seams.dialogs.chooseFile(path);
     support::click(f.sales->btn_export);
+    f.waitForExport();
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     const Sheet sheet = readSheet(path);
     ASSERT_EQ(sheet.rows.size(), 1u);
@@ -728,6 +737,7 @@ TEST(SalesExport, CancelledDialogWritesNothing) {
     insertLines(f.dir, kShop);
     f.open();
     support::click(f.sales->btn_export);
+    f.waitForExport();
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
     EXPECT_EQ(f.seams.dialogs.boxes()[1].text, "Please choose a location to save the file.");
     EXPECT_EQ(f.seams.dialogs.boxes()[1].owner, f.window);
@@ -745,6 +755,7 @@ TEST_P(FailedExports, ShowTheReasonLeaveNoFileAndTheWindowWorks) {
     const fs::path target = where.front() == '/' ? fs::path(where) : f.dir.path() / where;
     f.seams.dialogs.chooseFile(QString::fromStdString(target.string()));
     support::click(f.sales->btn_export);
+    f.waitForExport();
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 2u);
     const auto& box = f.seams.dialogs.boxes()[1];
     EXPECT_EQ(box.kind, ui::ScriptedDialogs::Kind::Error);
@@ -759,6 +770,7 @@ TEST_P(FailedExports, ShowTheReasonLeaveNoFileAndTheWindowWorks) {
     const fs::path good = f.dir.path() / "good.xlsx";
     f.seams.dialogs.chooseFile(QString::fromStdString(good.string()));
     support::click(f.sales->btn_export);
+    f.waitForExport();
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(good.string())).rows.size(), kShop.size() + 1);
 }
@@ -775,6 +787,7 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     f.open();
     const fs::path path = f.dir.path() / "limit.xlsx";
     f.screen->save_treeview_to_excel(*f.sales->salesTable, 4);
+    f.waitForExport();
     ASSERT_EQ(f.seams.dialogs.boxes().size(), 1u);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].kind, ui::ScriptedDialogs::Kind::Error);
     EXPECT_EQ(f.seams.dialogs.boxes()[0].text,
@@ -788,6 +801,7 @@ TEST(SalesExport, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(QString::fromStdString(path.string()));
     f.screen->save_treeview_to_excel(*f.sales->salesTable, 4);
+    f.waitForExport();
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
     EXPECT_EQ(readSheet(QString::fromStdString(path.string())).rows.size(), 4u);
 }
@@ -812,6 +826,7 @@ TEST(SalesExport, ASearchWaitingDuringTheExportLeavesTheRowsBeingWritten) {
         clicked = true;
     });
     f.screen->save_treeview_to_excel(*f.sales->salesTable);
+    f.waitForExport();
     EXPECT_TRUE(clicked) << "the click reached the window while the export ran";
     EXPECT_EQ(f.sales->salesTable->rowCount(), 20001);
     const Sheet sheet = readSheet(path);
@@ -836,6 +851,7 @@ TEST(SalesExport, TextsWithBrokenBytesControlsAndEscapeFormsOpenAndKeepTheirText
     f.seams.dialogs.clear();
     f.seams.dialogs.chooseFile(path);
     support::click(f.sales->btn_export);
+    f.waitForExport();
     EXPECT_EQ(f.seams.dialogs.boxes().size(), 1u) << f.seams.dialogs.lastText().toStdString();
 
     const auto cells = sheet::readCells(path);
@@ -853,8 +869,8 @@ TEST(SalesExport, TextsWithBrokenBytesControlsAndEscapeFormsOpenAndKeepTheirText
 
 // Grid rows made in memory, enough for an export that lasts well beyond the progress dialog's
 // 300 ms before it shows.
-ui::TextTable manyRows(int count) {
-    ui::TextTable table(7);
+table::TextTable manyRows(int count) {
+    table::TextTable table(7);
     for (int i = 0; i < count; ++i)
         table.addRow({std::to_string(i + 1), "20261201090000", "20261201", "Cola", "1", "12.5", "5.0"});
     return table;
@@ -881,6 +897,7 @@ TEST(SalesExport, CancelInTheProgressDialogLeavesNoFileAndNoMessage) {
     });
     watch.start(5);
     f.screen->save_treeview_to_excel(*f.sales->salesTable);
+    f.waitForExport();
     watch.stop();
 
     EXPECT_EQ(owner, f.window) << "the sales window owns the progress dialog";
@@ -902,8 +919,8 @@ TEST(SalesExport, ClosingTheWindowDuringTheExportStopsItAndLeavesNoFile) {
     QPointer<QWidget> window(f.window);
     QTimer::singleShot(100, f.window, [&] { f.window->close(); });
     f.screen->save_treeview_to_excel(*f.sales->salesTable);
-    EXPECT_FALSE(window) << "the window went while the export ran";
-    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(support::runUntil([&] { return !window; })) << "the window went while the export ran";
+    work::pool().waitForDone();
     EXPECT_TRUE(filesIn(f.dir.path()).empty());
 }
 

@@ -11,7 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "sales/report.h"
 #include "sheet_reader.h"
+#include "support/workdir.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CellTexts, testing::ValuesIn(kTexts),
 TEST(CellTexts, ReadBackByOpenpyxlAndByExcelsRule) {
     QTemporaryDir dir;
     const std::string path = (fs::path(dir.path().toStdString()) / "texts.xlsx").string();
-    ui::TextTable rows(2);
+    table::TextTable rows(2);
     for (const TextCase& c : kTexts) {
         rows.addCell(c.text);
         rows.addCell(c.text + "|" + c.text);
@@ -104,8 +106,8 @@ TEST(CellTexts, ReadBackByOpenpyxlAndByExcelsRule) {
 
 // ---- Export on a worker thread ------------------------------------------------------------------
 
-std::shared_ptr<const ui::PackedTable> manyLines(int count) {
-    ui::TextTable table(7);
+std::shared_ptr<const table::PackedTable> manyLines(int count) {
+    table::TextTable table(7);
     for (int i = 0; i < count; ++i) {
         table.addCell(std::to_string(i + 1));
         table.addCell("20261201090000");
@@ -115,21 +117,11 @@ std::shared_ptr<const ui::PackedTable> manyLines(int count) {
         table.addCell("12.5");
         table.addCell("5.0");
     }
-    return std::make_shared<ui::PackedTable>(table);
+    return std::make_shared<table::PackedTable>(table);
 }
 
 const std::vector<std::string> kHeader = {"id",       "bill_no",     "bill_date", "item_name",
                                           "bill_qty", "bill_amount", "bill_tax"};
-
-template <class Condition>
-bool waitFor(Condition condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 std::vector<fs::path> filesIn(const QTemporaryDir& dir) {
     std::vector<fs::path> files;
@@ -137,54 +129,75 @@ std::vector<fs::path> filesIn(const QTemporaryDir& dir) {
     return files;
 }
 
-TEST(BackgroundExport, WritesTheWorkbookAndIsTooLateToCancelAfterwards) {
+// An export as the screen runs it, on the long-work pool, with what came back of it.
+struct ExportRun {
+    explicit ExportRun(std::string path, std::shared_ptr<const table::PackedTable> rows)
+        : job(&owner, {.batch = {},
+                       .progress = [this](std::int64_t rows) { written = rows; },
+                       .done = [this](bool done) { saved = done; },
+                       .failed = [this](const std::string& why) { failure = why; }}) {
+        job.start([path = std::move(path), rows = std::move(rows)](sales::ExportReporter& reporter) {
+            return sales::Report::exportLines(path, kHeader, *rows, sales::kSheetRows, reporter);
+        });
+    }
+    bool ended() const { return saved || failure; }
+
+    QObject owner;
+    std::int64_t written = 0;
+    std::optional<bool> saved;
+    std::optional<std::string> failure;
+    sales::ExportJob job;
+};
+
+TEST(ExportJob, WritesTheWorkbookAndTellsItsRows) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("lines.xlsx").toStdString();
-    sales::BackgroundExport job(path, kHeader, manyLines(10000));
-    ASSERT_TRUE(waitFor([&] { return job.finished(); }));
-    EXPECT_TRUE(job.saved());
-    EXPECT_FALSE(job.failure());
-    EXPECT_EQ(job.rowsWritten(), 10000u);
-    EXPECT_FALSE(job.cancel());
+    ExportRun run(path, manyLines(10000));
+    ASSERT_TRUE(support::runUntil([&] { return run.ended(); }));
+    EXPECT_EQ(run.saved, true);
+    EXPECT_FALSE(run.failure);
+    EXPECT_EQ(run.written, 10000);
+    EXPECT_FALSE(run.job.running());
     EXPECT_EQ(filesIn(dir), std::vector<fs::path>({fs::path(path)}));
     const auto cells = sheet::readCells(QString::fromStdString(path));
     ASSERT_EQ(cells.size(), 10001u);
     EXPECT_EQ(cells.back()[0].shown, "10000");
     EXPECT_EQ(cells.back()[3].shown, "Orange Juice");
+    const auto permissions = fs::status(path).permissions();
+    EXPECT_NE(permissions & fs::perms::others_read, fs::perms::none) << "a workbook like any new file";
 }
 
-TEST(BackgroundExport, CancelWhileTheWorkbookClosesLeavesNoFile) {
+TEST(ExportJob, CancelWhileTheWorkbookClosesLeavesNoFileAndCallsNothingBack) {
     QTemporaryDir dir;
-    const std::string path = dir.filePath("closing.xlsx").toStdString();
-    sales::BackgroundExport job(path, kHeader, manyLines(200000));
-    ASSERT_TRUE(waitFor([&] { return job.closing() || job.finished(); }));
-    ASSERT_FALSE(job.finished()) << "closing 200000 rows takes a while";
-    EXPECT_TRUE(job.cancel());
-    ASSERT_TRUE(waitFor([&] { return job.finished(); }));
-    EXPECT_FALSE(job.saved());
-    EXPECT_FALSE(job.failure());
+    ExportRun run(dir.filePath("closing.xlsx").toStdString(), manyLines(200000));
+    ASSERT_TRUE(support::runUntil([&] { return run.written == 200000 || run.ended(); }));
+    ASSERT_FALSE(run.ended()) << "closing 200000 rows takes a while";
+    run.job.cancel();
+    work::pool().waitForDone();
+    QTest::qWait(10);
+    EXPECT_FALSE(run.ended());
     EXPECT_TRUE(filesIn(dir).empty());
 }
 
-TEST(BackgroundExport, GoingAwayStopsItAndItLeavesNoFile) {
+TEST(ExportJob, GoingAwayStopsItAndItLeavesNoFile) {
     QTemporaryDir dir;
     const auto rows = manyLines(200000);
     {
-        sales::BackgroundExport job(dir.filePath("gone.xlsx").toStdString(), kHeader, rows);
-        ASSERT_TRUE(waitFor([&] { return job.rowsWritten() > 0; }));
+        ExportRun run(dir.filePath("gone.xlsx").toStdString(), rows);
+        ASSERT_TRUE(support::runUntil([&] { return run.written > 0; }));
     }
-    QThreadPool::globalInstance()->waitForDone();
+    work::pool().waitForDone();
     EXPECT_TRUE(filesIn(dir).empty());
     EXPECT_EQ(rows.use_count(), 1) << "the worker let the rows go";
 }
 
-TEST(BackgroundExport, TellsWhyItFailed) {
+TEST(ExportJob, TellsWhyItFailed) {
     QTemporaryDir dir;
-    sales::BackgroundExport job(dir.filePath("missing/lines.xlsx").toStdString(), kHeader, manyLines(3));
-    ASSERT_TRUE(waitFor([&] { return job.finished(); }));
-    EXPECT_FALSE(job.saved());
-    ASSERT_TRUE(job.failure());
-    EXPECT_EQ(*job.failure(), "No such file or directory");
+    ExportRun run(dir.filePath("missing/lines.xlsx").toStdString(), manyLines(3));
+    ASSERT_TRUE(support::runUntil([&] { return run.ended(); }));
+    EXPECT_FALSE(run.saved);
+    ASSERT_TRUE(run.failure);
+    EXPECT_NE(run.failure->find("No such file or directory"), std::string::npos) << *run.failure;
     EXPECT_TRUE(filesIn(dir).empty());
 }
 

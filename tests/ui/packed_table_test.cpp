@@ -1,4 +1,4 @@
-#include "ui/packed_table.h"
+#include "table/packed_table.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr int kBlock = ui::PackedTable::kBlockRows;
+constexpr int kBlock = table::PackedTable::kBlockRows;
 
 // Cell texts that test the packing: empty, NUL bytes, broken UTF-8, lengths that take one, two and
 // three bytes to write.
@@ -33,23 +33,23 @@ std::string cellText(int row, int column) {
     }
 }
 
-ui::TextTable rowsFrom(int first, int count) {
-    ui::TextTable rows(3);
+table::TextTable rowsFrom(int first, int count) {
+    table::TextTable rows(3);
     for (int r = first; r < first + count; ++r)
         for (int c = 0; c < 3; ++c) rows.addCell(cellText(r, c));
     return rows;
 }
 
-void expectRows(const ui::PackedTable& table, int count) {
+void expectRows(const table::PackedTable& table, int count) {
     ASSERT_EQ(table.rows(), count);
-    ui::PackedTable::Reader reader(table);
+    table::PackedTable::Reader reader(table);
     // Back and forth across blocks and into the unfinished one.
     for (int r : {0, kBlock - 1, kBlock, 1, 2 * kBlock + 3, count - 1, kBlock + 17, count / 2, 0})
         for (int c = 0; c < 3; ++c) ASSERT_EQ(reader.cell(r, c), cellText(r, c)) << r << "," << c;
 }
 
 TEST(PackedTable, KeepsEveryTextExactlyAcrossBlocks) {
-    ui::PackedTable table(3);
+    table::PackedTable table(3);
     // Batches that do not fall on block boundaries.
     int rows = 0;
     for (int count : {1, 300, kBlock, 2 * kBlock + 5, 10}) {
@@ -68,7 +68,7 @@ TEST(PackedGrid, AReaderOfTheRowsKeepsThemWhileTheGridGrows) {
     QWidget window;
     ui::PackedGrid grid(&window, {{"a", "A", 10}, {"b", "B", 50}, {"c", "C", 60}});
     grid.setRows(rowsFrom(0, 3 * kBlock));
-    const std::shared_ptr<const ui::PackedTable> held = grid.records().sharedTable();
+    const std::shared_ptr<const table::PackedTable> held = grid.records().sharedTable();
     grid.appendRows(rowsFrom(3 * kBlock, 100));
     expectRows(*held, 3 * kBlock);
     expectRows(grid.records().table(), 3 * kBlock + 100);

@@ -14,7 +14,7 @@ namespace {
 std::vector<ui::Column> threeColumns() { return {{"a", "A", 10}, {"b", "B", 50}, {"c", "C", 60}}; }
 
 TEST(TextTable, RowsKeepTheirCellsThroughRemoval) {
-    ui::TextTable table(3);
+    table::TextTable table(3);
     table.addRow({"1", "", "x"});
     table.addRow({"2", "two", "yy"});
     table.addRow({"3", "three", ""});
@@ -57,7 +57,7 @@ TEST(RecordGrid, ReleaseOverARowFocusesItAndReleaseElsewhereKeepsTheFocus) {
     EXPECT_EQ(released, 1);
     EXPECT_FALSE(grid.focusedRow()) << "an empty grid has no focused row";
 
-    ui::TextTable table(3);
+    table::TextTable table(3);
     table.addRow({"1", "ü", "x"});
     table.addRow({"2", "two", "y"});
     grid.setRows(std::move(table));
@@ -93,7 +93,7 @@ TEST(RecordGrid, SharedRowsStayAsTheyWereWhileTheGridChanges) {
     QWidget window;
     ui::RecordGrid grid(&window, threeColumns());
     for (int i = 0; i < 3; ++i) grid.appendRow({std::to_string(i), "x", ""});
-    const std::shared_ptr<const ui::TextTable> shared = grid.records().sharedTable();
+    const std::shared_ptr<const table::TextTable> shared = grid.records().sharedTable();
     const std::vector<std::string> second = shared->row(1);
 
     grid.removeRow(0);

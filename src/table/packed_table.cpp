@@ -1,11 +1,11 @@
-#include "ui/packed_table.h"
+#include "table/packed_table.h"
 
 #include <zstd.h>
 
 #include <stdexcept>
 #include <utility>
 
-namespace ui {
+namespace table {
 namespace {
 
 // Fast packing: a block of sales lines packs in well under a millisecond.
@@ -128,4 +128,4 @@ std::vector<std::string> PackedTable::Reader::row(int row) {
     return cells;
 }
 
-}  // namespace ui
+}  // namespace table

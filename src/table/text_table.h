@@ -10,7 +10,7 @@
 
 // The texts a grid shows, with no widgets: the record grid's model holds them, the workbook export
 // writes them.
-namespace ui {
+namespace table {
 
 // Rows of texts in one contiguous buffer: a million sales lines cost their bytes plus one offset
 // per cell, not a string object per cell.
@@ -55,4 +55,4 @@ TextTable tableOf(db::Query& query, int columns);
 // Adds the row `query` stands on as `tableOf` shows it, for a fill that looks at each row it reads.
 void addRow(TextTable& table, const db::Query& query);
 
-}  // namespace ui
+}  // namespace table

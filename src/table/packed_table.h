@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/text_table.h"
+#include "table/text_table.h"
 
-namespace ui {
+namespace table {
 
 // Rows of texts kept compressed, for grids of millions of lines: rows are added at the end and
 // packed a block of kBlockRows at a time (the texts column by column, each with its length, through
@@ -60,4 +60,4 @@ class PackedTable {
     std::size_t m_textBytes = 0;
 };
 
-}  // namespace ui
+}  // namespace table

@@ -1,10 +1,10 @@
-#include "ui/text_table.h"
+#include "table/text_table.h"
 
 #include <algorithm>
 
 #include "num/number.h"
 
-namespace ui {
+namespace table {
 
 void TextTable::addRow(const std::vector<std::string>& cells) {
     for (int c = 0; c < m_columns; ++c)
@@ -63,4 +63,4 @@ void addRow(TextTable& table, const db::Query& query) {
     for (int c = available; c < table.columns(); ++c) table.addCell({});
 }
 
-}  // namespace ui
+}  // namespace table

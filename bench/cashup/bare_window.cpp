@@ -1,0 +1,79 @@
+#include "bare_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace bench {
+
+TextModel::TextModel(QStringList headers, std::vector<QStringList> rows, QObject* parent)
+    : QAbstractTableModel(parent), m_headers(std::move(headers)), m_rows(std::move(rows)) {}
+
+int TextModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TextModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_headers.size());
+}
+
+QVariant TextModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return m_rows[static_cast<std::size_t>(index.row())].value(index.column());
+}
+
+QVariant TextModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return m_headers.value(section);
+}
+
+namespace {
+
+QLabel* label(QWidget* window, const QString& text, QRect place) {
+    auto* label = new QLabel(text, window);
+    label->setGeometry(place);
+    return label;
+}
+
+void grid(QWidget* window, QRect place, const QStringList& headers, std::vector<QStringList> rows,
+          const std::vector<int>& widths) {
+    auto* frame = new QFrame(window);
+    frame->setFrameStyle(QFrame::Box | QFrame::Raised);
+    frame->setGeometry(place);
+    auto* view = new QTableView(frame);
+    view->setModel(new TextModel(headers, std::move(rows), view));
+    for (std::size_t c = 0; c < widths.size(); ++c) view->setColumnWidth(static_cast<int>(c), widths[c]);
+    auto* fill = new QVBoxLayout(frame);
+    fill->addWidget(view);
+}
+
+}  // namespace
+
+void buildBareCashUp(QWidget* window, const BareCashUp& shown) {
+    window->setWindowTitle(QStringLiteral("Kestrova Cash Up"));
+    label(window, QStringLiteral("Cash Up"), {50, 10, 940, 40});
+    label(window, QStringLiteral("Till"), {50, 65, 70, 30});
+    auto* till = new QComboBox(window);
+    till->addItems(shown.tills);
+    till->setGeometry(130, 65, 220, 30);
+    label(window, shown.period, {370, 65, 620, 30});
+    grid(window, {50, 105, 430, 175}, {"Since the last close", "Count", "Total"}, shown.summary,
+         {200, 90, 110});
+    const char* captions[] = {"Opening Float", "Counted Cash", "Expected Cash", "Difference"};
+    for (int i = 0; i < 4; ++i) {
+        label(window, QString::fromLatin1(captions[i]), {510, 105 + 40 * i, 150, 30});
+        auto* entry = new QLineEdit(i == 0 ? shown.openingFloat : QString(), window);
+        entry->setGeometry(670, 105 + 40 * i, 150, 30);
+    }
+    (new QPushButton(QStringLiteral("Print X Report"), window))->setGeometry(840, 105, 160, 35);
+    (new QPushButton(QStringLiteral("Close Till"), window))->setGeometry(840, 150, 160, 35);
+    grid(window, {50, 290, 950, 200}, {"No.", "Closed At", "User", "Expected", "Counted", "Difference"},
+         shown.counts, {70, 190, 150, 150, 150, 150});
+}
+
+}  // namespace bench

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the server's backend needs of libpq beyond its calls: handles that free themselves, the
+// server's messages tidied for the error box, the connection string and the parameters as libpq
+// takes them.
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/connection.h"
+
+namespace db::detail {
+
+struct ConnectionCloser {
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+};
+struct ResultClearer {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using ConnectionHandle = std::unique_ptr<PGconn, ConnectionCloser>;
+using ResultHandle = std::unique_ptr<PGresult, ResultClearer>;
+
+// libpq's messages end in a line break and may run over several lines; the box shows one text.
+std::string tidy(const char* message);
+
+// The server's own message out of a whole error report, for a result that lost its fields with
+// its connection: "FATAL:  terminating connection ...\nCONTEXT:  ..." gives "terminating
+// connection ...".
+std::string primaryMessage(const char* report);
+
+// The connection string as the program passes it on: its own defaults first, the shop's setting
+// over them, then what the program needs whatever the setting says (UTF-8 texts, the 5 s lock
+// wait). A setting that holds a password is refused: passwords belong in ~/.pgpass or a service
+// file, where no command line or message shows them.
+struct ConnectionKeywords {
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+
+    explicit ConnectionKeywords(const std::string& setting);
+    void add(const char* key, std::string value);
+};
+
+// Parameters in the text form libpq sends; integers are typed, texts left for the server to type
+// from the statement, as SQLite compares a text with a number column.
+struct BoundParams {
+    std::vector<std::string> texts;
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+
+    explicit BoundParams(const Params& params);
+    int count() const { return static_cast<int>(values.size()); }
+};
+
+Value::Kind kindOf(Oid type);
+
+// Whether a statement returns rows (it begins with select, with or values), so it is read through
+// a cursor.
+bool isSelect(std::string_view statement);
+
+}  // namespace db::detail

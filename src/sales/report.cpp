@@ -1,0 +1,145 @@
+#include "sales/report.h"
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "num/number.h"
+#include "sales/sales_sql.h"
+#include "sales/sheet_export.h"
+
+namespace sales {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kQty = 4;
+constexpr int kAmount = 5;
+// The first lines are handed over at once, later ones in batches of up to kBatchRows or every
+// kBatchTime, so the first screenful comes at once and a million lines take few hand-overs.
+constexpr int kFirstRows = 256;
+constexpr int kBatchRows = 4096;
+constexpr auto kFirstTime = std::chrono::milliseconds(10);
+constexpr auto kBatchTime = std::chrono::milliseconds(50);
+
+// Joins texts by appending: GCC 12 warns falsely (-Wrestrict) about "literal" + std::string at -O3.
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out.append(part);
+    return out;
+}
+
+// Adds the line `query` stands on to `batch`, reading each cell once, and gives its quantity and
+// amount as numbers (nothing where a value is not one). A real number stored as such shows in its
+// shortest round-trip form, as every grid shows it.
+struct LineNumbers {
+    std::optional<double> qty;
+    std::optional<double> amount;
+    bool qtyNull = false;
+    bool amountNull = false;
+};
+
+LineNumbers addLine(table::TextTable& batch, const db::Query& query) {
+    LineNumbers numbers;
+    for (int c = 0; c < Report::kColumns; ++c) {
+        const db::Value::Kind kind = query.kind(c);
+        std::optional<double> number;
+        if (kind == db::Value::Kind::Real) {
+            const double value = query.real(c);
+            batch.addCell(num::shortest(value));
+            number = value;
+        } else {
+            const std::string_view text = query.text(c);
+            batch.addCell(text);
+            if (c == kQty || c == kAmount) number = num::read(text);
+        }
+        if (c == kQty) {
+            numbers.qty = kind == db::Value::Kind::Null ? std::nullopt : number;
+            numbers.qtyNull = kind == db::Value::Kind::Null;
+        } else if (c == kAmount) {
+            numbers.amount = kind == db::Value::Kind::Null ? std::nullopt : number;
+            numbers.amountNull = kind == db::Value::Kind::Null;
+        }
+    }
+    return numbers;
+}
+
+[[noreturn]] void notANumber(const table::TextTable& batch, int row, bool qty, bool null) {
+    const int column = qty ? kQty : kAmount;
+    const std::string value = null ? std::string("NULL") : join({"'", batch.cell(row, column), "'"});
+    throw std::runtime_error(join({qty ? "bill_qty" : "bill_amount", " of the line with id ",
+                                   batch.cell(row, 0), " is not a number: ", value}));
+}
+
+}  // namespace
+
+table::TextTable Report::newestLines() const {
+    db::Connection connection(m_database);
+    db::Query query(connection, sql::kNewestLines);
+    return table::tableOf(query, kColumns);
+}
+
+Totals Report::search(const Criteria& criteria, SearchReporter& reporter) const {
+    const bool byItem = !criteria.itemName.empty();
+    db::Params params{db::containsPattern(criteria.text)};
+    if (byItem) params.emplace_back(db::containsPattern(criteria.itemName));
+    auto interrupt = std::make_shared<db::Interrupt>();
+    reporter.onCancel([interrupt] { interrupt->request(); });
+
+    Totals totals;
+    table::TextTable batch(kColumns);
+    try {
+        db::Connection connection(m_database, {}, interrupt);
+        db::Query query(connection, sql::findLines(criteria.column, byItem), params);
+        int limit = kFirstRows;
+        Clock::duration wait = kFirstTime;
+        Clock::time_point last = Clock::now();
+        while (query.step()) {
+            const LineNumbers numbers = addLine(batch, query);
+            if (!numbers.qty || !numbers.amount) {
+                // The lines before the one that cannot be totalled reach the grid first.
+                const int row = batch.rows() - 1;
+                table::TextTable failed(kColumns);
+                failed.addRow(batch.row(row));
+                batch.removeRow(row);
+                if (!reporter.hand(std::move(batch))) return totals;
+                batch = table::TextTable(kColumns);
+                notANumber(failed, 0, !numbers.qty, numbers.qty ? numbers.amountNull : numbers.qtyNull);
+            }
+            totals.qty += *numbers.qty;
+            totals.amount += *numbers.amount;
+            ++totals.lines;
+            if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait)) continue;
+            if (!reporter.hand(std::move(batch))) return totals;
+            batch = table::TextTable(kColumns);
+            limit = kBatchRows;
+            wait = kBatchTime;
+            last = Clock::now();
+        }
+    } catch (...) {
+        reporter.onCancel({});
+        // Lines read before a failure of the engine reach the grid as well.
+        if (batch.rows() > 0) reporter.hand(std::move(batch));
+        throw;
+    }
+    reporter.onCancel({});
+    if (batch.rows() > 0) reporter.hand(std::move(batch));
+    return totals;
+}
+
+bool Report::exportLines(const std::string& target, const std::vector<std::string>& header,
+                         const table::PackedTable& rows, std::size_t sheetRows, ExportReporter& reporter) {
+    reporter.range(rows.rows());
+    return writeWorkbook(
+        target, header, rows,
+        [&](std::size_t written, bool /*complete*/) {
+            reporter.progress(static_cast<std::int64_t>(written));
+            return !reporter.cancelled();
+        },
+        sheetRows);
+}
+
+}  // namespace sales
