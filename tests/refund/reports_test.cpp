@@ -56,6 +56,14 @@ TEST_F(Reports, TheCashUpShowsSalesRefundsAndTheNetPerMethod) {
           "Expected Cash: 12.75", "Difference: 0.00"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 
+    // The X report's tax by rate is net of the refunds, each reversed at its line's rate.
+    const auto x = cashup::Closing(dir.settings(), clock)
+                       .xReport("Till 1", {*cashup::typedCents("10"), *cashup::typedCents("12.75")}, "boss")
+                       .lines;
+    for (const char* expected : {"Tax 5.0%: 0.00 0.00", "Tax 10.0%: 2.50 0.25", "Tax: 0.25",
+                                 "Grand Total Sales: 17.45", "Grand Total Refunds: 14.70"})
+        EXPECT_NE(std::find(x.begin(), x.end(), expected), x.end()) << expected;
+
     QWidget window;
     new cashupClass(&window, dir.context(seams));
     const auto* grid = support::child<ui::RecordGrid>(&window, "summaryTable");
