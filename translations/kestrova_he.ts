@@ -1,937 +1,953 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
-    <context>
-        <name>Dialogs</name>
-        <message>
-            <source>Error</source>
-            <translation>שגיאה</translation>
-        </message>
-        <message>
-            <source>Confirm</source>
-            <translation>אישור</translation>
-        </message>
-        <message>
-            <source>&amp;Yes</source>
-            <translation>&amp;כן</translation>
-        </message>
-        <message>
-            <source>&amp;No</source>
-            <translation>&amp;לא</translation>
-        </message>
-    </context>
-    <context>
-        <name>Guard</name>
-        <message>
-            <source>Error due to : </source>
-            <translation>שגיאה בגלל: </translation>
-        </message>
-    </context>
-    <context>
-        <name>Kestrova</name>
-        <message>
-            <source>Kestrova Point of Sale System</source>
-            <translation>מערכת הקופה Kestrova</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
-            <translation>ברוכים הבאים למערכת הקופה Kestrova		גרסה 10		 תאריך: %1		 שעה: %2</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
-            <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
-        </message>
-        <message>
-            <source>Menu</source>
-            <translation>תפריט</translation>
-        </message>
-        <message>
-            <source>Store Info</source>
-            <translation>פרטי החנות</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>קטגוריה</translation>
-        </message>
-        <message>
-            <source>Products</source>
-            <translation>מוצרים</translation>
-        </message>
-        <message>
-            <source>Sales</source>
-            <translation>מכירות</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>משתמש</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>יציאה</translation>
-        </message>
-        <message>
-            <source>Cash Up</source>
-            <translation>סגירת קופה</translation>
-        </message>
-    </context>
-    <context>
-        <name>Login_System</name>
-        <message>
-            <source>Kestrova Point of Sale System
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;כן</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;לא</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Error due to : </source>
+        <translation>שגיאה בגלל: </translation>
+    </message>
+</context>
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		גרסה 10		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>תפריט</translation>
+    </message>
+    <message>
+        <source>Store Info</source>
+        <translation>פרטי החנות</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>קטגוריה</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>מוצרים</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>מכירות</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>משתמש</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>סגירת קופה</translation>
+    </message>
+</context>
+<context>
+    <name>Login_System</name>
+    <message>
+        <source>Kestrova Point of Sale System
 Ask your administrator for a user ID
 and keep your password to yourself.</source>
-            <translation>מערכת הקופה קסטרובה
+        <translation>מערכת הקופה קסטרובה
 בקשו מזהה משתמש מהמנהל
 ושמרו את הסיסמה לעצמכם.</translation>
-        </message>
-        <message>
-            <source>Login System</source>
-            <translation>כניסה למערכת</translation>
-        </message>
-        <message>
-            <source>Employee ID</source>
-            <translation>מספר עובד</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>סיסמה</translation>
-        </message>
-        <message>
-            <source>Log In as Employee</source>
-            <translation>כניסה כעובד</translation>
-        </message>
-        <message>
-            <source>OR</source>
-            <translation>או</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>מנהל</translation>
-        </message>
-        <message>
-            <source>All fields are required</source>
-            <translation>יש למלא את כל השדות</translation>
-        </message>
-        <message>
-            <source>Invalid USERNAME / PASSWORD</source>
-            <translation>שם משתמש / סיסמה שגויים</translation>
-        </message>
-    </context>
-    <context>
-        <name>Look</name>
-        <message>
-            <source>Logout</source>
-            <translation>התנתקות</translation>
-        </message>
-    </context>
-    <context>
-        <name>Payment</name>
-        <message>
-            <source>Cash</source>
-            <translation>מזומן</translation>
-        </message>
-        <message>
-            <source>Visa Card</source>
-            <translation>כרטיס ויזה</translation>
-        </message>
-        <message>
-            <source>Master Card</source>
-            <translation>מאסטרקארד</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordForm</name>
-        <message>
-            <source>Success</source>
-            <translation>הצלחה</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete?</source>
-            <translation>האם באמת למחוק?</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>מחיקה</translation>
-        </message>
-        <message>
-            <source>Select Search by option</source>
-            <translation>יש לבחור אפשרות חיפוש</translation>
-        </message>
-        <message>
-            <source>Search input should be required</source>
-            <translation>יש להזין טקסט לחיפוש</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>לא נמצאה רשומה</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>שמירה</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>עדכון</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>ניקוי</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>בחירה</translation>
-        </message>
-        <message>
-            <source>Search by</source>
-            <translation>חיפוש לפי</translation>
-        </message>
-        <message>
-            <source>Search text</source>
-            <translation>טקסט לחיפוש</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>חיפוש</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchColumn</name>
-        <message>
-            <source>pd_category</source>
-            <translation>קטגוריה</translation>
-        </message>
-        <message>
-            <source>pd_name</source>
-            <translation>שם המוצר</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>דוא״ל</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Contact</source>
-            <translation>פרטי קשר</translation>
-        </message>
-        <message>
-            <source>bill_date</source>
-            <translation>תאריך</translation>
-        </message>
-    </context>
-    <context>
-        <name>Status</name>
-        <message>
-            <source>Active</source>
-            <translation>פעיל</translation>
-        </message>
-        <message>
-            <source>Inactive</source>
-            <translation>לא פעיל</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserType</name>
-        <message>
-            <source>Employee</source>
-            <translation>עובד</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>מנהל</translation>
-        </message>
-    </context>
-    <context>
-        <name>cashupClass</name>
-        <message>
-            <source>1 payment could not be read</source>
-            <translation>לא ניתן היה לקרוא תשלום אחד</translation>
-        </message>
-        <message>
-            <source>%1 payments could not be read</source>
-            <translation>לא ניתן היה לקרוא %1 תשלומים</translation>
-        </message>
-        <message>
-            <source>Kestrova Cash Up</source>
-            <translation>Kestrova סגירת קופה</translation>
-        </message>
-        <message>
-            <source>This database keeps no payments yet: run pos_setup --upgrade</source>
-            <translation>מסד הנתונים הזה עדיין אינו שומר תשלומים: הריצו pos_setup --upgrade</translation>
-        </message>
-        <message>
-            <source>Cash Up</source>
-            <translation>סגירת קופה</translation>
-        </message>
-        <message>
-            <source>Till</source>
-            <translation>קופה</translation>
-        </message>
-        <message>
-            <source>Since the last close</source>
-            <translation>מאז הסגירה האחרונה</translation>
-        </message>
-        <message>
-            <source>Count</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>סה"כ</translation>
-        </message>
-        <message>
-            <source>Opening Float</source>
-            <translation>עודף פתיחה</translation>
-        </message>
-        <message>
-            <source>Counted Cash</source>
-            <translation>מזומן שנספר</translation>
-        </message>
-        <message>
-            <source>Expected Cash</source>
-            <translation>מזומן צפוי</translation>
-        </message>
-        <message>
-            <source>Difference</source>
-            <translation>הפרש</translation>
-        </message>
-        <message>
-            <source>Print X Report</source>
-            <translation>הדפסת דוח X</translation>
-        </message>
-        <message>
-            <source>Close Till</source>
-            <translation>סגירת קופה</translation>
-        </message>
-        <message>
-            <source>No.</source>
-            <translation>מס'</translation>
-        </message>
-        <message>
-            <source>Closed At</source>
-            <translation>נסגרה ב־</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>משתמש</translation>
-        </message>
-        <message>
-            <source>Expected</source>
-            <translation>צפוי</translation>
-        </message>
-        <message>
-            <source>Counted</source>
-            <translation>נספר</translation>
-        </message>
-        <message>
-            <source>No Sale</source>
-            <translation>ללא מכירה</translation>
-        </message>
-        <message>
-            <source>Bills</source>
-            <translation>חשבונות</translation>
-        </message>
-        <message>
-            <source>No payments since the last close</source>
-            <translation>אין תשלומים מאז הסגירה האחרונה</translation>
-        </message>
-        <message>
-            <source>From %1 to %2</source>
-            <translation>מ־%1 עד %2</translation>
-        </message>
-        <message>
-            <source>Please enter an amount</source>
-            <translation>נא להזין סכום</translation>
-        </message>
-        <message>
-            <source>Close the till and print the Z report?</source>
-            <translation>לסגור את הקופה ולהדפיס את דוח Z?</translation>
-        </message>
-        <message>
-            <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
-            <translation>הקופה הזו נסגרה בחלון אחר מאז שהוצגו נתוניה. כעת מוצגת התקופה החדשה: ספרו אותה ולחצו שוב על "סגירת קופה".</translation>
-        </message>
-        <message>
-            <source>Success</source>
-            <translation>הצלחה</translation>
-        </message>
-        <message>
-            <source>Till closed</source>
-            <translation>הקופה נסגרה</translation>
-        </message>
-    </context>
-    <context>
-        <name>categoryClass</name>
-        <message>
-            <source>Kestrova Point of Sales Systen</source>
-            <translation>מערכת הקופה קסטרובה</translation>
-        </message>
-        <message>
-            <source>Manage Product Category</source>
-            <translation>ניהול קטגוריות מוצרים</translation>
-        </message>
-        <message>
-            <source>Category Code</source>
-            <translation>קוד קטגוריה</translation>
-        </message>
-        <message>
-            <source>Category Name</source>
-            <translation>שם קטגוריה</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>מצב</translation>
-        </message>
-        <message>
-            <source>Cat Code</source>
-            <translation>קוד</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Please select category from the list</source>
-            <translation>נא לבחור קטגוריה מהרשימה</translation>
-        </message>
-        <message>
-            <source>Error, please try again</source>
-            <translation>שגיאה, נא לנסות שוב</translation>
-        </message>
-        <message>
-            <source>Category Deleted Successfully</source>
-            <translation>הקטגוריה נמחקה בהצלחה</translation>
-        </message>
-        <message>
-            <source>Category Added Successfully</source>
-            <translation>הקטגוריה נוספה בהצלחה</translation>
-        </message>
-        <message>
-            <source>Category already present, try different</source>
-            <translation>הקטגוריה כבר קיימת, נסו קוד אחר</translation>
-        </message>
-        <message>
-            <source>All fields should be required</source>
-            <translation>יש למלא את כל השדות</translation>
-        </message>
-        <message>
-            <source>Category Updated Successfully</source>
-            <translation>הקטגוריה עודכנה בהצלחה</translation>
-        </message>
-        <message>
-            <source>All fields must be required</source>
-            <translation>יש למלא את כל השדות</translation>
-        </message>
-    </context>
-    <context>
-        <name>posClass</name>
-        <message>
-            <source>Please add some items to print</source>
-            <translation>יש להוסיף פריטים לפני ההדפסה</translation>
-        </message>
-        <message>
-            <source>Nothing to save</source>
-            <translation>אין מה לשמור</translation>
-        </message>
-        <message>
-            <source>Please print the bill first before you save this bill?</source>
-            <translation>יש להדפיס את החשבון לפני השמירה. לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>Success</source>
-            <translation>הצלחה</translation>
-        </message>
-        <message>
-            <source>Bill saved Successfully</source>
-            <translation>החשבון נשמר בהצלחה</translation>
-        </message>
-        <message>
-            <source>No cash drawer is set</source>
-            <translation>לא הוגדרה מגירת מזומנים</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to clear without saving the bill?</source>
-            <translation>לנקות בלי לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>No product with code %1</source>
-            <translation>אין מוצר עם הקוד %1</translation>
-        </message>
-        <message>
-            <source>Loose Item Price must be required</source>
-            <translation>יש להזין מחיר לפריט החופשי</translation>
-        </message>
-        <message>
-            <source>Price must be a number</source>
-            <translation>המחיר חייב להיות מספר</translation>
-        </message>
-        <message>
-            <source>Tax must be a number</source>
-            <translation>המס חייב להיות מספר</translation>
-        </message>
-        <message>
-            <source>Nothing to delete</source>
-            <translation>אין מה למחוק</translation>
-        </message>
-        <message>
-            <source>Please select an item to delete</source>
-            <translation>יש לבחור פריט למחיקה</translation>
-        </message>
-        <message>
-            <source>Kestrova Point of Sale System</source>
-            <translation>מערכת הקופה Kestrova</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
-            <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
-        </message>
-        <message>
-            <source>Loose Item</source>
-            <translation>פריט חופשי</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>הוספה</translation>
-        </message>
-        <message>
-            <source>Price</source>
-            <translation>מחיר</translation>
-        </message>
-        <message>
-            <source>Tax%</source>
-            <translation>מע"מ%</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>פריט</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Amount</source>
-            <translation>סכום</translation>
-        </message>
-        <message>
-            <source>Tax %</source>
-            <translation>מע"מ %</translation>
-        </message>
-        <message>
-            <source>Tax</source>
-            <translation>מע"מ</translation>
-        </message>
-        <message>
-            <source>Receipt</source>
-            <translation>קבלה</translation>
-        </message>
-        <message>
-            <source>Sub Total</source>
-            <translation>סכום ביניים</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>סה"כ</translation>
-        </message>
-        <message>
-            <source>Method of Payment</source>
-            <translation>אמצעי תשלום</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>התקבל</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>עודף</translation>
-        </message>
-        <message>
-            <source>Pay</source>
-            <translation>תשלום</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>ניקוי</translation>
-        </message>
-        <message>
-            <source>Remove Item</source>
-            <translation>הסרת פריט</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>הדפסה</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>שמירה</translation>
-        </message>
-        <message>
-            <source>%1 | Kestrova Point of Sale System
+    </message>
+    <message>
+        <source>Login System</source>
+        <translation>כניסה למערכת</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>מספר עובד</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>Log In as Employee</source>
+        <translation>כניסה כעובד</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>או</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>מנהל</translation>
+    </message>
+    <message>
+        <source>All fields are required</source>
+        <translation>יש למלא את כל השדות</translation>
+    </message>
+    <message>
+        <source>Invalid USERNAME / PASSWORD</source>
+        <translation>שם משתמש / סיסמה שגויים</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Logout</source>
+        <translation>התנתקות</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Cash</source>
+        <translation>מזומן</translation>
+    </message>
+    <message>
+        <source>Visa Card</source>
+        <translation>כרטיס ויזה</translation>
+    </message>
+    <message>
+        <source>Master Card</source>
+        <translation>מאסטרקארד</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete?</source>
+        <translation>האם באמת למחוק?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>יש לבחור אפשרות חיפוש</translation>
+    </message>
+    <message>
+        <source>Search input should be required</source>
+        <translation>יש להזין טקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>לא נמצאה רשומה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>בחירה</translation>
+    </message>
+    <message>
+        <source>Search by</source>
+        <translation>חיפוש לפי</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>טקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+</context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>קטגוריה</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>שם המוצר</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>דוא״ל</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>פרטי קשר</translation>
+    </message>
+    <message>
+        <source>bill_date</source>
+        <translation>תאריך</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>לא פעיל</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>עובד</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>מנהל</translation>
+    </message>
+</context>
+<context>
+    <name>cashupClass</name>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>לא ניתן היה לקרוא תשלום אחד</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>לא ניתן היה לקרוא %1 תשלומים</translation>
+    </message>
+    <message>
+        <source>Kestrova Cash Up</source>
+        <translation>Kestrova סגירת קופה</translation>
+    </message>
+    <message>
+        <source>This database keeps no payments yet: run pos_setup --upgrade</source>
+        <translation>מסד הנתונים הזה עדיין אינו שומר תשלומים: הריצו pos_setup --upgrade</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>סגירת קופה</translation>
+    </message>
+    <message>
+        <source>Till</source>
+        <translation>קופה</translation>
+    </message>
+    <message>
+        <source>Since the last close</source>
+        <translation>מאז הסגירה האחרונה</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>סה&quot;כ</translation>
+    </message>
+    <message>
+        <source>Opening Float</source>
+        <translation>עודף פתיחה</translation>
+    </message>
+    <message>
+        <source>Counted Cash</source>
+        <translation>מזומן שנספר</translation>
+    </message>
+    <message>
+        <source>Expected Cash</source>
+        <translation>מזומן צפוי</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>הפרש</translation>
+    </message>
+    <message>
+        <source>Print X Report</source>
+        <translation>הדפסת דוח X</translation>
+    </message>
+    <message>
+        <source>Close Till</source>
+        <translation>סגירת קופה</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>מס&apos;</translation>
+    </message>
+    <message>
+        <source>Closed At</source>
+        <translation>נסגרה ב־</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>משתמש</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>צפוי</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>נספר</translation>
+    </message>
+    <message>
+        <source>No Sale</source>
+        <translation>ללא מכירה</translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation>חשבונות</translation>
+    </message>
+    <message>
+        <source>No payments since the last close</source>
+        <translation>אין תשלומים מאז הסגירה האחרונה</translation>
+    </message>
+    <message>
+        <source>From %1 to %2</source>
+        <translation>מ־%1 עד %2</translation>
+    </message>
+    <message>
+        <source>Please enter an amount</source>
+        <translation>נא להזין סכום</translation>
+    </message>
+    <message>
+        <source>Close the till and print the Z report?</source>
+        <translation>לסגור את הקופה ולהדפיס את דוח Z?</translation>
+    </message>
+    <message>
+        <source>This till was closed in another window since its figures were shown. The new period is shown now: count it and press Close Till again.</source>
+        <translation>הקופה הזו נסגרה בחלון אחר מאז שהוצגו נתוניה. כעת מוצגת התקופה החדשה: ספרו אותה ולחצו שוב על &quot;סגירת קופה&quot;.</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Till closed</source>
+        <translation>הקופה נסגרה</translation>
+    </message>
+    <message>
+        <source>%1 refunds</source>
+        <translation>החזרים %1</translation>
+    </message>
+    <message>
+        <source>%1 net</source>
+        <translation>נטו %1</translation>
+    </message>
+    <message>
+        <source>Refunds</source>
+        <translation>החזרים</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>מערכת הקופה קסטרובה</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>ניהול קטגוריות מוצרים</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>קוד קטגוריה</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>שם קטגוריה</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>קוד</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>נא לבחור קטגוריה מהרשימה</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>שגיאה, נא לנסות שוב</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>הקטגוריה נמחקה בהצלחה</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>הקטגוריה נוספה בהצלחה</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>הקטגוריה כבר קיימת, נסו קוד אחר</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>יש למלא את כל השדות</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>הקטגוריה עודכנה בהצלחה</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>יש למלא את כל השדות</translation>
+    </message>
+</context>
+<context>
+    <name>posClass</name>
+    <message>
+        <source>Please add some items to print</source>
+        <translation>יש להוסיף פריטים לפני ההדפסה</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>אין מה לשמור</translation>
+    </message>
+    <message>
+        <source>Please print the bill first before you save this bill?</source>
+        <translation>יש להדפיס את החשבון לפני השמירה. לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Bill saved Successfully</source>
+        <translation>החשבון נשמר בהצלחה</translation>
+    </message>
+    <message>
+        <source>No cash drawer is set</source>
+        <translation>לא הוגדרה מגירת מזומנים</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear without saving the bill?</source>
+        <translation>לנקות בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>No product with code %1</source>
+        <translation>אין מוצר עם הקוד %1</translation>
+    </message>
+    <message>
+        <source>Loose Item Price must be required</source>
+        <translation>יש להזין מחיר לפריט החופשי</translation>
+    </message>
+    <message>
+        <source>Price must be a number</source>
+        <translation>המחיר חייב להיות מספר</translation>
+    </message>
+    <message>
+        <source>Tax must be a number</source>
+        <translation>המס חייב להיות מספר</translation>
+    </message>
+    <message>
+        <source>Nothing to delete</source>
+        <translation>אין מה למחוק</translation>
+    </message>
+    <message>
+        <source>Please select an item to delete</source>
+        <translation>יש לבחור פריט למחיקה</translation>
+    </message>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Loose Item</source>
+        <translation>פריט חופשי</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>מחיר</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>מע&quot;מ%</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>מע&quot;מ %</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>מע&quot;מ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>קבלה</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>סכום ביניים</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>סה&quot;כ</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>אמצעי תשלום</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>התקבל</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>עודף</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>תשלום</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>הסרת פריט</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>החזר</translation>
+    </message>
+    <message>
+        <source>%1 | Kestrova Point of Sale System
 For any Technical Issue contact: %2</source>
-            <translation>%1 | מערכת הקופה Kestrova
+        <translation>%1 | מערכת הקופה Kestrova
 לכל תקלה טכנית יש לפנות אל: %2</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to logout without saving the bill?</source>
-            <translation>להתנתק בלי לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to exit without saving the bill?</source>
-            <translation>לצאת בלי לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>Please add some items to pay</source>
-            <translation>יש להוסיף פריטים לפני התשלום</translation>
-        </message>
-    </context>
-    <context>
-        <name>productClass</name>
-        <message>
-            <source>Empty</source>
-            <translation>ריק</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>בחרו</translation>
-        </message>
-        <message>
-            <source>Kestrovr Point of Sale</source>
-            <translation>קופת קסטרובה</translation>
-        </message>
-        <message>
-            <source>P ID</source>
-            <translation>קוד</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>סוג</translation>
-        </message>
-        <message>
-            <source>Price</source>
-            <translation>מחיר</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>מצב</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Tax</source>
-            <translation>מס</translation>
-        </message>
-        <message>
-            <source>Select Product from the List</source>
-            <translation>בחרו מוצר מהרשימה</translation>
-        </message>
-        <message>
-            <source>Invalid Product</source>
-            <translation>מוצר לא תקין</translation>
-        </message>
-        <message>
-            <source>Product Deleted Successfully</source>
-            <translation>המוצר נמחק בהצלחה</translation>
-        </message>
-        <message>
-            <source>Manage Product Details</source>
-            <translation>ניהול פרטי מוצרים</translation>
-        </message>
-        <message>
-            <source>Product Code</source>
-            <translation>קוד מוצר</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Search Product</source>
-            <translation>חיפוש מוצר</translation>
-        </message>
-        <message>
-            <source>Product Added Successfully</source>
-            <translation>המוצר נוסף בהצלחה</translation>
-        </message>
-        <message>
-            <source>Product already present, try different</source>
-            <translation>המוצר כבר קיים, נסו קוד אחר</translation>
-        </message>
-        <message>
-            <source>Category, Code, Name and Price fields are required</source>
-            <translation>השדות קטגוריה, קוד, שם ומחיר הם חובה</translation>
-        </message>
-        <message>
-            <source>Product Updated Successfully</source>
-            <translation>המוצר עודכן בהצלחה</translation>
-        </message>
-        <message>
-            <source>Please select product from list</source>
-            <translation>נא לבחור מוצר מהרשימה</translation>
-        </message>
-    </context>
-    <context>
-        <name>salesClass</name>
-        <message>
-            <source>Total Qty</source>
-            <translation>סה"כ כמות</translation>
-        </message>
-        <message>
-            <source>Total Amount</source>
-            <translation>סה"כ סכום</translation>
-        </message>
-        <message>
-            <source>ID</source>
-            <translation>מזהה</translation>
-        </message>
-        <message>
-            <source>bill_no</source>
-            <translation>מס' חשבון</translation>
-        </message>
-        <message>
-            <source>bill_date</source>
-            <translation>תאריך</translation>
-        </message>
-        <message>
-            <source>item_name</source>
-            <translation>פריט</translation>
-        </message>
-        <message>
-            <source>bill_qty</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>bill_amount</source>
-            <translation>סכום</translation>
-        </message>
-        <message>
-            <source>bill_tax %</source>
-            <translation>מע"מ %</translation>
-        </message>
-        <message>
-            <source>Kestrova Pont of Sale System</source>
-            <translation>מערכת הקופה Kestrova</translation>
-        </message>
-        <message>
-            <source>Search Sales</source>
-            <translation>חיפוש מכירות</translation>
-        </message>
-        <message>
-            <source>Item Name</source>
-            <translation>שם הפריט</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>חיפוש</translation>
-        </message>
-        <message>
-            <source>Save to Excel</source>
-            <translation>שמירה ל־Excel</translation>
-        </message>
-        <message>
-            <source>Sales Details</source>
-            <translation>פרטי מכירות</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>ביטול</translation>
-        </message>
-        <message>
-            <source>Select Search by option</source>
-            <translation>בחרו לפי מה לחפש</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>לא נמצאה רשומה</translation>
-        </message>
-        <message>
-            <source>Searching ... %1 lines found</source>
-            <translation>מחפש … נמצאו %1 שורות</translation>
-        </message>
-        <message>
-            <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
-            <translation>בטבלה %1 שורות, אך גיליון עבודה מכיל לכל היותר %2 שורות מתחת לשורת הכותרת. צמצמו את החיפוש ושמרו שוב.</translation>
-        </message>
-        <message>
-            <source>Save Treeview Data</source>
-            <translation>שמירת נתוני הטבלה</translation>
-        </message>
-        <message>
-            <source>Excel (*.xlsx)</source>
-            <translation>Excel (*.xlsx)</translation>
-        </message>
-        <message>
-            <source>Please choose a location to save the file.</source>
-            <translation>נא לבחור היכן לשמור את הקובץ.</translation>
-        </message>
-        <message>
-            <source>Saving to Excel ...</source>
-            <translation>שומר ל־Excel …</translation>
-        </message>
-        <message>
-            <source>Could not save "%1": %2</source>
-            <translation>לא ניתן היה לשמור את "%1": %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>storeClass</name>
-        <message>
-            <source>Kestrova Pont of Sale System</source>
-            <translation>מערכת הקופה קסטרובה</translation>
-        </message>
-        <message>
-            <source>Store ID</source>
-            <translation>מספר חנות</translation>
-        </message>
-        <message>
-            <source>Store ID to search for</source>
-            <translation>מספר החנות לחיפוש</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>חיפוש</translation>
-        </message>
-        <message>
-            <source>Store Details</source>
-            <translation>פרטי החנות</translation>
-        </message>
-        <message>
-            <source>Store ID of the picked row, read-only</source>
-            <translation>מספר החנות של השורה שנבחרה, לקריאה בלבד</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>License No</source>
-            <translation>מספר רישיון</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>כתובת</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>עדכון</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>ניקוי</translation>
-        </message>
-        <message>
-            <source>Store ID.</source>
-            <translation>מספר חנות</translation>
-        </message>
-        <message>
-            <source>Store Name</source>
-            <translation>שם החנות</translation>
-        </message>
-        <message>
-            <source>Store License</source>
-            <translation>רישיון</translation>
-        </message>
-        <message>
-            <source>Store Info Updated Successfully</source>
-            <translation>פרטי החנות עודכנו בהצלחה</translation>
-        </message>
-        <message>
-            <source>Invalid Store ID.</source>
-            <translation>מספר חנות לא תקין</translation>
-        </message>
-        <message>
-            <source>Store ID. must be required</source>
-            <translation>יש להזין מספר חנות</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>לא נמצאה רשומה</translation>
-        </message>
-        <message>
-            <source>Store ID. should be required</source>
-            <translation>יש להזין מספר חנות</translation>
-        </message>
-    </context>
-    <context>
-        <name>userClass</name>
-        <message>
-            <source>Kestrova Payroll System</source>
-            <translation>מערכת ניהול עובדים קסטרובה</translation>
-        </message>
-        <message>
-            <source>Search User</source>
-            <translation>חיפוש משתמש</translation>
-        </message>
-        <message>
-            <source>User Details</source>
-            <translation>פרטי המשתמש</translation>
-        </message>
-        <message>
-            <source>User ID</source>
-            <translation>מזהה</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>סיסמה</translation>
-        </message>
-        <message>
-            <source>User Type</source>
-            <translation>סוג</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>מצב</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>דוא״ל</translation>
-        </message>
-        <message>
-            <source>Contact</source>
-            <translation>פרטי קשר</translation>
-        </message>
-        <message>
-            <source>User ID must be required</source>
-            <translation>יש להזין מזהה משתמש</translation>
-        </message>
-        <message>
-            <source>Invalid User ID</source>
-            <translation>מזהה משתמש לא תקין</translation>
-        </message>
-        <message>
-            <source>User Deleted Successfully</source>
-            <translation>המשתמש נמחק בהצלחה</translation>
-        </message>
-        <message>
-            <source>User Added Successfully</source>
-            <translation>המשתמש נוסף בהצלחה</translation>
-        </message>
-        <message>
-            <source>This user ID already assigned, try different ID</source>
-            <translation>מזהה המשתמש הזה כבר תפוס, נסו מזהה אחר</translation>
-        </message>
-        <message>
-            <source>User ID, Password and Name must be required</source>
-            <translation>מזהה משתמש, סיסמה ושם הם שדות חובה</translation>
-        </message>
-        <message>
-            <source>User Updated Successfully</source>
-            <translation>המשתמש עודכן בהצלחה</translation>
-        </message>
-        <message>
-            <source>Invalid Employee ID</source>
-            <translation>מספר עובד לא תקין</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Are you sure you want to logout without saving the bill?</source>
+        <translation>להתנתק בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit without saving the bill?</source>
+        <translation>לצאת בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Please add some items to pay</source>
+        <translation>יש להוסיף פריטים לפני התשלום</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>ריק</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>בחרו</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>קופת קסטרובה</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>קוד</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>מחיר</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>מס</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>בחרו מוצר מהרשימה</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>מוצר לא תקין</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>המוצר נמחק בהצלחה</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>ניהול פרטי מוצרים</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>קוד מוצר</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>חיפוש מוצר</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>המוצר נוסף בהצלחה</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>המוצר כבר קיים, נסו קוד אחר</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>השדות קטגוריה, קוד, שם ומחיר הם חובה</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>המוצר עודכן בהצלחה</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>נא לבחור מוצר מהרשימה</translation>
+    </message>
+</context>
+<context>
+    <name>salesClass</name>
+    <message>
+        <source>Total Qty</source>
+        <translation>סה&quot;כ כמות</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>סה&quot;כ סכום</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>מזהה</translation>
+    </message>
+    <message>
+        <source>bill_no</source>
+        <translation>מס&apos; חשבון</translation>
+    </message>
+    <message>
+        <source>bill_date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <source>item_name</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>bill_qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>bill_amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>bill_tax %</source>
+        <translation>מע&quot;מ %</translation>
+    </message>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Search Sales</source>
+        <translation>חיפוש מכירות</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>שם הפריט</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Save to Excel</source>
+        <translation>שמירה ל־Excel</translation>
+    </message>
+    <message>
+        <source>Sales Details</source>
+        <translation>פרטי מכירות</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>בחרו לפי מה לחפש</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>לא נמצאה רשומה</translation>
+    </message>
+    <message>
+        <source>Searching ... %1 lines found</source>
+        <translation>מחפש … נמצאו %1 שורות</translation>
+    </message>
+    <message>
+        <source>The grid holds %1 lines, but a worksheet takes at most %2 below its header row. Narrow the search and save again.</source>
+        <translation>בטבלה %1 שורות, אך גיליון עבודה מכיל לכל היותר %2 שורות מתחת לשורת הכותרת. צמצמו את החיפוש ושמרו שוב.</translation>
+    </message>
+    <message>
+        <source>Save Treeview Data</source>
+        <translation>שמירת נתוני הטבלה</translation>
+    </message>
+    <message>
+        <source>Excel (*.xlsx)</source>
+        <translation>Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Please choose a location to save the file.</source>
+        <translation>נא לבחור היכן לשמור את הקובץ.</translation>
+    </message>
+    <message>
+        <source>Saving to Excel ...</source>
+        <translation>שומר ל־Excel …</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>לא ניתן היה לשמור את &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>מערכת הקופה קסטרובה</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>מספר חנות</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>מספר החנות לחיפוש</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>פרטי החנות</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>מספר החנות של השורה שנבחרה, לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>מספר רישיון</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>מספר חנות</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>שם החנות</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>רישיון</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>פרטי החנות עודכנו בהצלחה</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>מספר חנות לא תקין</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>יש להזין מספר חנות</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>לא נמצאה רשומה</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>יש להזין מספר חנות</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>מערכת ניהול עובדים קסטרובה</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>חיפוש משתמש</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>פרטי המשתמש</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>מזהה</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>דוא״ל</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>פרטי קשר</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>יש להזין מזהה משתמש</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>מזהה משתמש לא תקין</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>המשתמש נמחק בהצלחה</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>המשתמש נוסף בהצלחה</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>מזהה המשתמש הזה כבר תפוס, נסו מזהה אחר</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>מזהה משתמש, סיסמה ושם הם שדות חובה</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>המשתמש עודכן בהצלחה</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>מספר עובד לא תקין</translation>
+    </message>
+</context>
 </TS>

@@ -134,11 +134,19 @@ void cashupClass::showPeriod(cashup::Period period) {
 
     table::TextTable lines(summaryTable->records().columnCount());
     // A method is shown as the cashier's box shows it; one the program does not know, as it is stored.
-    for (const cashup::MethodLine& line : summary.methods)
-        lines.addRow({QCoreApplication::translate("Payment", line.method.c_str()).toStdString(),
-                      std::to_string(line.count), amountText(line.total)});
+    // Refunds and the net go on lines of their own, in a period that has any.
+    for (const cashup::MethodLine& line : summary.methods) {
+        const QString method = QCoreApplication::translate("Payment", line.method.c_str());
+        lines.addRow({method.toStdString(), std::to_string(line.count), amountText(line.total)});
+        if (summary.refunds == 0) continue;
+        lines.addRow({tr("%1 refunds").arg(method).toStdString(), std::to_string(line.refundCount),
+                      amountText(line.refunds)});
+        lines.addRow({tr("%1 net").arg(method).toStdString(), std::string(), amountText(line.net())});
+    }
     if (summary.unreadable > 0) lines.addRow({unreadableLine(summary.unreadable).toStdString(), {}, {}});
     lines.addRow({tr("No Sale").toStdString(), std::to_string(summary.noSales), std::string()});
+    if (summary.refunds > 0)
+        lines.addRow({tr("Refunds").toStdString(), std::to_string(summary.refunds), std::string()});
     lines.addRow({tr("Bills").toStdString(), std::to_string(summary.bills), amountText(summary.total)});
     summaryTable->setRows(std::move(lines));
     lbl_period->setText(summary.empty()

@@ -12,23 +12,39 @@ inline constexpr const char* kTills =
 // The till's last count.
 inline constexpr const char* kLastCount =
     "select to_id,opening_float,number,id from cash_count where till = ? order by id desc limit 1";
-// The till's payments after a given id (the to_id of its last count), for the summary.
+// The till's payments after a given id (the to_id of its last count), for the summary; the last column
+// is the refund that a payment is of, null for a sale (and on a database that keeps no refunds).
 inline constexpr const char* kPaymentsAfter =
-    "select id,saved_at,method,total from bill_payment where till = ? and id > ? order by id";
+    "select id,saved_at,method,total,null from bill_payment where till = ? and id > ? order by id";
+inline constexpr const char* kPaymentsAndRefundsAfter =
+    "select p.id,p.saved_at,p.method,p.total,r.id from bill_payment p left join bill_refund r on "
+    "r.payment_id = p.id where p.till = ? and p.id > ? order by p.id";
 // The same payments' sums by method up to a given id (the last one's), the first id of each, on SQLite with
-// the program's exact sum of stored amounts (null for a method with any total that is not one).
+// the program's exact sum of stored amounts (null for a method with any total that is not one), the
+// refunds of a method apart from its sales (1 in the last column; 0 for sales, and for all the payments
+// of a database that keeps no refunds).
 inline constexpr const char* kCentsSum = "stored_cents_sum";
 inline constexpr const char* kSumsAfterSqlite =
-    "select method,count(*),min(id),stored_cents_sum(total) from bill_payment where till = ? and id > ? "
+    "select method,count(*),min(id),stored_cents_sum(total),0 from bill_payment where till = ? and id > ? "
     "and id <= ? group by method";
+inline constexpr const char* kSumsAndRefundsAfterSqlite =
+    "select p.method,count(*),min(p.id),stored_cents_sum(p.total),r.id is not null from bill_payment p left "
+    "join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? group by "
+    "p.method,r.id is not null";
 // On the server: the totals of the stored form, the whole part without leading zeros, summed as
 // cents in numeric, which has no bound; null for a method with any total of another form. Each
 // total is matched once (`offset 0` keeps the inner select from being merged into the sums).
 inline constexpr const char* kSumsAfterServer =
     "select method,count(*),min(id),case when bool_and(stored) then sum(case when stored then "
-    "replace(total,'.','')::numeric end) end from (select id,method,total,coalesce(total ~ "
+    "replace(total,'.','')::numeric end) end,0 from (select id,method,total,coalesce(total ~ "
     "'^-?(0|[1-9][0-9]*)[.][0-9]{2}$',false) as stored from bill_payment where till = ? and id > ? and "
     "id <= ? offset 0) as period group by method";
+inline constexpr const char* kSumsAndRefundsAfterServer =
+    "select method,count(*),min(id),case when bool_and(stored) then sum(case when stored then "
+    "replace(total,'.','')::numeric end) end,refund from (select p.id,p.method,p.total,coalesce(p.total ~ "
+    "'^-?(0|[1-9][0-9]*)[.][0-9]{2}$',false) as stored,(r.id is not null)::int as refund from bill_payment p "
+    "left join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? offset 0) "
+    "as period group by method,refund";
 // The first and the last of those payments.
 inline constexpr const char* kFirstAfter =
     "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";
@@ -36,7 +52,11 @@ inline constexpr const char* kLastAfter =
     "select id,saved_at from bill_payment where till = ? and id > ? order by id desc limit 1";
 // The till's payments of a stored count.
 inline constexpr const char* kPaymentsBetween =
-    "select id,saved_at,method,total from bill_payment where till = ? and id >= ? and id <= ? order by id";
+    "select id,saved_at,method,total,null from bill_payment where till = ? and id >= ? and id <= ? order by "
+    "id";
+inline constexpr const char* kPaymentsAndRefundsBetween =
+    "select p.id,p.saved_at,p.method,p.total,r.id from bill_payment p left join bill_refund r on "
+    "r.payment_id = p.id where p.till = ? and p.id >= ? and p.id <= ? order by p.id";
 // The till's counts for the grid, newest first, the count's id last (not shown).
 inline constexpr const char* kCounts =
     "select number,closed_at,uid,expected,counted,difference,id from cash_count where till = ? order by id "

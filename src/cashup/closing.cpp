@@ -15,7 +15,8 @@ namespace cashup {
 namespace {
 
 void addAll(Summary& summary, db::Query& query) {
-    while (query.step()) summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3));
+    while (query.step())
+        summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3), !query.isNull(4));
 }
 
 // The exact sum of a group's stored amounts, or null once one of its totals is not a stored amount.
@@ -39,6 +40,7 @@ struct MethodSum {
     long long count = 0;
     std::int64_t firstId = 0;
     Cents sum = 0;
+    bool refund = false;
 };
 
 // The period's payments summed by method in the database, in the order each method was first seen;
@@ -49,14 +51,18 @@ std::optional<std::vector<MethodSum>> sumsByMethod(db::Connection& connection, c
     const bool server = connection.engine() == db::Engine::PostgreSQL;
     if (!server)
         connection.defineAggregate(cashup_sql::kCentsSum, [] { return std::make_unique<CentsSum>(); });
-    db::Query sums(connection, server ? cashup_sql::kSumsAfterServer : cashup_sql::kSumsAfterSqlite,
-                   {till, after, last});
+    const bool refunds = db::hasTable(connection, "bill_refund");
+    const char* sql = server
+                          ? (refunds ? cashup_sql::kSumsAndRefundsAfterServer : cashup_sql::kSumsAfterServer)
+                          : (refunds ? cashup_sql::kSumsAndRefundsAfterSqlite : cashup_sql::kSumsAfterSqlite);
+    db::Query sums(connection, sql, {till, after, last});
     std::vector<MethodSum> methods;
     while (sums.step()) {
         MethodSum& line = methods.emplace_back();
         line.method = sums.text(0);
         line.count = idOf(sums.text(1));
         line.firstId = idOf(sums.text(2));
+        line.refund = idOf(sums.text(4)) == 1;
         if (line.method == kNoSale) continue;
         if (sums.isNull(3)) return std::nullopt;
         line.sum = Cents(std::string(sums.text(3)), 10);
@@ -76,11 +82,14 @@ void readPayments(db::Connection& connection, const std::string& till, std::int6
     const std::optional<db::Row> first =
         methods ? connection.fetchFirst(cashup_sql::kFirstAfter, {till, after}) : std::nullopt;
     if (!first) {
-        db::Query payments(connection, cashup_sql::kPaymentsAfter, {till, after});
+        db::Query payments(connection,
+                           db::hasTable(connection, "bill_refund") ? cashup_sql::kPaymentsAndRefundsAfter
+                                                                   : cashup_sql::kPaymentsAfter,
+                           {till, after});
         addAll(summary, payments);
         return;
     }
-    for (const MethodSum& line : *methods) summary.addMethod(line.method, line.count, line.sum);
+    for (const MethodSum& line : *methods) summary.addMethod(line.method, line.count, line.sum, line.refund);
     summary.firstId = idOf((*first)[0].display());
     summary.firstTime = (*first)[1].display();
     summary.lastId = lastId;
@@ -226,7 +235,9 @@ std::optional<std::vector<std::string>> Closing::copyOf(std::int64_t countId, co
     const db::Row& c = *stored;
     const std::string till = c[0].display();
     Summary summary;
-    db::Query payments(connection, cashup_sql::kPaymentsBetween,
+    const bool refunds = db::hasTable(connection, "bill_refund");
+    db::Query payments(connection,
+                       refunds ? cashup_sql::kPaymentsAndRefundsBetween : cashup_sql::kPaymentsBetween,
                        {till, idOf(c[6].display()), idOf(c[7].display())});
     addAll(summary, payments);
     const Count count{storedCents(c[4].display()).value_or(0), storedCents(c[5].display()).value_or(0)};

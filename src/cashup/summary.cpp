@@ -6,10 +6,10 @@ namespace cashup {
 
 Summary::Summary() : methods{{"Cash"}, {"Visa Card"}, {"Master Card"}} {}
 
-const Cents& Summary::cash() const { return methods.front().total; }
+Cents Summary::cash() const { return methods.front().net(); }
 
 void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view method,
-                  std::string_view totalText) {
+                  std::string_view totalText, bool refund) {
     if (firstId == 0) {
         firstId = id;
         firstTime = savedAt;
@@ -28,13 +28,19 @@ void Summary::add(std::int64_t id, std::string_view savedAt, std::string_view me
     auto line =
         std::find_if(methods.begin(), methods.end(), [&](const MethodLine& m) { return m.method == method; });
     if (line == methods.end()) line = methods.insert(methods.end(), MethodLine{std::string(method)});
-    ++line->count;
-    line->total += *cents;
-    ++bills;
+    if (refund) {
+        ++line->refundCount;
+        line->refunds += *cents;
+        ++refunds;
+    } else {
+        ++line->count;
+        line->total += *cents;
+        ++bills;
+    }
     total += *cents;
 }
 
-void Summary::addMethod(std::string_view method, long long count, const Cents& sum) {
+void Summary::addMethod(std::string_view method, long long count, const Cents& sum, bool refund) {
     if (method == kNoSale) {
         noSales += count;
         return;
@@ -42,9 +48,15 @@ void Summary::addMethod(std::string_view method, long long count, const Cents& s
     auto line =
         std::find_if(methods.begin(), methods.end(), [&](const MethodLine& m) { return m.method == method; });
     if (line == methods.end()) line = methods.insert(methods.end(), MethodLine{std::string(method)});
-    line->count += count;
-    line->total += sum;
-    bills += count;
+    if (refund) {
+        line->refundCount += count;
+        line->refunds += sum;
+        refunds += count;
+    } else {
+        line->count += count;
+        line->total += sum;
+        bills += count;
+    }
     total += sum;
 }
 
@@ -77,8 +89,14 @@ std::vector<std::string> reportLines(const ReportHeading& heading, const std::st
         lines.push_back("To: " + summary.lastTime);
     }
     lines.push_back("Bills: " + std::to_string(summary.bills));
-    for (const MethodLine& line : summary.methods)
+    if (summary.refunds > 0) lines.push_back("Refunds: " + std::to_string(summary.refunds));
+    for (const MethodLine& line : summary.methods) {
         lines.push_back(line.method + ": " + std::to_string(line.count) + " " + amountText(line.total));
+        if (summary.refunds == 0) continue;
+        lines.push_back(line.method + " refunds: " + std::to_string(line.refundCount) + " " +
+                        amountText(line.refunds));
+        lines.push_back(line.method + " net: " + amountText(line.net()));
+    }
     if (summary.unreadable > 0) lines.push_back(unreadableLine(summary.unreadable));
     lines.push_back("No Sale: " + std::to_string(summary.noSales));
     lines.push_back("Total: " + amountText(summary.total));

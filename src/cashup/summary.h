@@ -14,10 +14,14 @@ namespace cashup {
 
 inline const std::string kNoSale = "No Sale";
 
+// A method's sales and refunds over the period: a refund is a payment that a bill_refund row names.
 struct MethodLine {
     std::string method;
-    long long count = 0;
-    Cents total = 0;
+    long long count = 0;  // sales
+    Cents total = 0;      // of the sales
+    long long refundCount = 0;
+    Cents refunds = 0;  // of the refunds, negative
+    Cents net() const { return total + refunds; }
 };
 
 // The payments of one till over a period, in id order.
@@ -25,26 +29,30 @@ struct Summary {
     // Cash, Visa Card and Master Card, always; then any other method stored, in the order first seen.
     Summary();
 
-    long long bills = 0;  // every payment but the No Sale openings and those that could not be read
+    long long bills = 0;  // every sale: every payment but the refunds, the No Sale openings and those that
+                          // could not be read
+    long long refunds = 0;
     long long noSales = 0;
     long long unreadable = 0;  // payments whose total is not a stored amount: in no sum
-    Cents total = 0;           // of every bill
+    Cents total = 0;           // of every bill, net of the refunds
     std::vector<MethodLine> methods;
     std::int64_t firstId = 0;  // 0 when the period holds no payment
     std::int64_t lastId = 0;
     std::string firstTime;  // saved_at of the first and the last payment
     std::string lastTime;
 
-    const Cents& cash() const;  // the Cash total
+    Cents cash() const;  // the Cash taken net of the Cash refunded
     bool empty() const { return firstId == 0; }
 
-    // Adds one payment row. One whose total is not a stored amount (see storedCents) is counted apart,
-    // in `unreadable`, and leaves every sum as it was.
-    void add(std::int64_t id, std::string_view savedAt, std::string_view method, std::string_view total);
+    // Adds one payment row, a refund's when `refund`. One whose total is not a stored amount (see
+    // storedCents) is counted apart, in `unreadable`, and leaves every sum as it was.
+    void add(std::int64_t id, std::string_view savedAt, std::string_view method, std::string_view total,
+             bool refund = false);
     // Adds `count` payments of one method at once, every one of them a stored amount, summing to
     // `sum` (the No Sale openings: only counted). Called in the order each method was first seen, it
     // leaves the sums as adding the payments one by one does; the period's ids and times are apart.
-    void addMethod(std::string_view method, long long count, const Cents& sum);
+    // With `refund`, they are the method's refunds.
+    void addMethod(std::string_view method, long long count, const Cents& sum, bool refund = false);
 };
 
 // What a count at closing holds beside its period.
@@ -68,8 +76,9 @@ struct ReportHeading {
 };
 
 // The lines of an X or Z report: its heading, the till, the period's first and last times, the bills,
-// each method with its count and total, the payments that could not be read (when there are any), the
-// No Sale openings, the grand total, and the count.
+// each method with its count and total (in a period with refunds, each method's refunds and its net
+// follow its line, and the refunds' count the bills'), the payments that could not be read (when there are
+// any), the No Sale openings, the grand total, and the count.
 std::vector<std::string> reportLines(const ReportHeading& heading, const std::string& till,
                                      const Summary& summary, const Count& count);
 

@@ -51,13 +51,21 @@ const std::vector<Table>& tables() {
          {"till", "seq", "kind", "at", "uid", "payment_id", "total", "tax_by_rate", "lines", "prev_hash",
           "hash", "version"},
          true},
+        {"bill_refund",
+         "bill_refund",
+         "id",
+         false,
+         {"payment_id", "of_payment_id", "uid", "approver", "reason", "at"},
+         true},
+        {"refund_line", "refund_line", "id", false, {"refund_id", "of_line_id", "line_id"}, true},
     };
     return all;
 }
 
 bool isIntegerColumn(std::string_view column) {
     return column == "bill_no" || column == "number" || column == "from_id" || column == "to_id" ||
-           column == "seq" || column == "payment_id" || column == "version";
+           column == "seq" || column == "payment_id" || column == "version" || column == "of_payment_id" ||
+           column == "refund_id" || column == "of_line_id" || column == "line_id";
 }
 
 // The value as the target stores it. Integers stay integers for the integer columns; in a text

@@ -1,6 +1,7 @@
 #include "db/schema.h"
 
 #include "db/journal_schema.h"
+#include "db/refund_schema.h"
 
 namespace db {
 namespace {
@@ -78,6 +79,7 @@ void createTables(Connection& connection) {
     connection.run("CREATE INDEX product_pd_id ON product (pd_id)");
     for (const PaymentTable& table : kPaymentSchema) createPaymentTable(connection, table);
     createJournalTable(connection);
+    createRefundTables(connection);
 }
 
 std::vector<std::string> addPaymentTables(Connection& connection) {

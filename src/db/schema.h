@@ -14,7 +14,8 @@ inline const std::vector<std::string> kTables = {"user", "category", "product", 
 // made before them works without: its bills are saved with no payment kept.
 inline const std::vector<std::string> kPaymentTables = {"bill_payment", "cash_count"};
 
-// Creates the five tables, the two payment tables, the journal (see journal_schema.h) and the indexes: by
+// Creates the five tables, the two payment tables, the journal (see journal_schema.h), the refunds'
+// tables (refund_schema.h) and the indexes: by
 // which the cashier finds a scanned product code, and by which a till's payments since its last count are
 // found. Texts are stored as texts on both engines, so a code such as 007 or a price such as 12.50 keeps its
 // characters; row ids grow with every insert and are not reused. PostgreSQL has no hidden row id, so its

@@ -124,6 +124,7 @@ void Login_System::signIn(Way way) {
             return;
         }
         m_signedIn = uid;
+        m_signedInAdministrator = attempt.utype == "Admin";
         if (way == Way::Admin && attempt.utype == "Admin") {
             dashboard();
         } else {
@@ -153,6 +154,7 @@ struct ShowWhenDone {
 ui::Context Login_System::signedInContext() const {
     ui::Context context = m_context;
     context.user = m_signedIn;
+    context.administrator = m_signedInAdministrator;
     return context;
 }
 

@@ -42,6 +42,7 @@ class Login_System : public QObject {
     QWidget* root;
     ui::Context m_context;
     std::string m_signedIn;  // the user ID of the latest successful login
+    bool m_signedInAdministrator = false;
     // The two fields' variables, found by their objectName ("employee_id", "password").
     ui::StringVar employee_id;
     ui::StringVar password;

@@ -68,6 +68,9 @@ class posClass : public QObject {
     // F12: opens the cash drawer without a sale and keeps the opening as a "No Sale" payment; the
     // error box "No cash drawer is set" when the receipt printer names no drawer.
     void noSale();
+    // F10: the window "Kestrova Refund" (refund/refund.h); on a database without the refunds' tables the
+    // box "This database keeps no refunds yet: run pos_setup --upgrade" instead.
+    void openRefund();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +102,9 @@ class posClass : public QObject {
     // The receipt text (pos_bill.cpp).
     void appendReceipt(const std::string& line);
     void rewriteReceipt();
+    // An administrator's approval of what an employee may not do alone (refund/approval.h); asks
+    // nothing when an administrator is logged in.
+    bool approved();
     // This till and user on the screen's database, for the reads of the panels, which wait for a lock
     // without repainting.
     pos::Till catalogue() const;

@@ -95,6 +95,7 @@ void posClass::noSale() {
         m_context.dialogs.error(window, tr("No cash drawer is set"));
         return;
     }
+    if (!approved()) return;
     // Kept before the drawer opens: an opening is never left out of the till's count.
     const bool kept = ui::guardAndReport(window, m_context.dialogs, "No Sale",
                                          [&] { m_till.recordNoSale(m_context.clock.now()); });

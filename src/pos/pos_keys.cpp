@@ -22,7 +22,7 @@ struct ButtonKey {
 };
 constexpr ButtonKey kButtonKeys[] = {
     {"btnPay", Qt::Key_F5},   {"btnPrint", Qt::Key_F6},      {"btnSaveItem", Qt::Key_F7},
-    {"btnReset", Qt::Key_F8}, {"btnRemoveItem", Qt::Key_F9},
+    {"btnReset", Qt::Key_F8}, {"btnRemoveItem", Qt::Key_F9}, {"btnRefund", Qt::Key_F10},
 };
 
 }  // namespace
@@ -72,7 +72,7 @@ void posClass::chainTabs() {
         if (key->objectName() != QLatin1String("btninsert")) order.push_back(key);
     for (const char* name :
          {"txtlooseitem", "txtlooseitemprice", "txtlooseitemitemtax", "btninsert", "POS_record", "cboMoP",
-          "txtCost", "btnPay", "btnRemoveItem", "btnSaveItem", "btnReset", "btnPrint"})
+          "txtCost", "btnPay", "btnRemoveItem", "btnSaveItem", "btnReset", "btnPrint", "btnRefund"})
         order.push_back(named(name));
     for (QFrame* panel : {billFrame, billFrame2})
         for (QWidget* button : panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))

@@ -281,6 +281,7 @@ void posClass::buildTotals() {
     action("btnRemoveItem", QT_TR_NOOP("Remove Item"), 940, 5, &posClass::delete_);
     action("btnPrint", QT_TR_NOOP("Print"), 940, 50, &posClass::iPrint);
     action("btnSaveItem", QT_TR_NOOP("Save"), 1080, 5, &posClass::save);
+    action("btnRefund", QT_TR_NOOP("Refund"), 1080, 50, &posClass::openRefund);
 }
 
 void posClass::buildFooter() {

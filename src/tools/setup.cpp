@@ -35,6 +35,7 @@
 #include "db/copy.h"
 #include "db/file_backup.h"
 #include "db/journal_schema.h"
+#include "db/refund_schema.h"
 #include "db/schema.h"
 #include "platform/language.h"
 #include "tools/schema.h"
@@ -117,6 +118,7 @@ bool refuseExistingTables(db::Connection& connection) {
     std::vector<std::string> tables = db::kTables;
     tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
     tables.emplace_back("journal");
+    tables.insert(tables.end(), db::kRefundTables.begin(), db::kRefundTables.end());
     const std::vector<std::string> present = db::presentTables(connection, tables);
     if (present.empty()) return false;
     std::cerr << "pos_setup: the database already has the table";
@@ -237,10 +239,10 @@ bool refuseOtherShapes(db::Connection& connection, const std::string& name) {
     return refused;
 }
 
-// Adds the payment tables and the journal that a database made before them lacks, and the index of
-// bill_payment, in one transaction that waits, as the program does, for a till that is saving; a database
-// that has them all is left as it is. A file must exist already, the database must have the five tables, and
-// each table of the program that it has must have the program's columns, or nothing is changed.
+// Adds the payment tables, the journal and the refunds' tables that a database made before them lacks, and
+// the index of bill_payment, in one transaction that waits, as the program does, for a till that is saving; a
+// database that has them all is left as it is. A file must exist already, the database must have the five
+// tables, and each table of the program that it has must have the program's columns, or nothing is changed.
 int upgradeMode(const Options& options) {
     std::error_code ec;
     if (!onServer(options) && !std::filesystem::is_regular_file(options.file, ec)) {
@@ -261,6 +263,7 @@ int upgradeMode(const Options& options) {
         if (refuseOtherShapes(connection, name)) return 1;
         std::vector<std::string> added = db::addPaymentTables(connection);
         if (db::addJournalTable(connection)) added.emplace_back("journal");
+        for (std::string& table : db::addRefundTables(connection)) added.push_back(std::move(table));
         const bool indexed = !tools::hasIndex(connection, tools::kPaymentIndex);
         if (indexed) tools::addPaymentIndex(connection);
         transaction.commit();

@@ -25,13 +25,15 @@ struct Context {
     std::string user;  // the user ID of the login that opened the screen; empty before one
     print::Setting printing = {};
     platform::Language language = platform::Language::English;
+    // Whether that login was an active administrator's (who approves what needs an approval).
+    bool administrator = false;
 };
 
 // A context that a test or a benchmark owns: boxes answered from a script, a clock it can set (the
 // system's until then), the build's print command unless it names another, the till "Till 1" with
-// the user "admin" unless it names others, and CUPS' default destination unless it names another
-// printer. A screen keeps references to the clock and the print command, so a test may set them
-// after the screen is built.
+// the user "admin" (an administrator) unless it names others, and CUPS' default destination unless it names
+// another printer. A screen keeps references to the clock and the print command, so a test may set them after
+// the screen is built.
 struct ScriptedContext {
     ScriptedDialogs dialogs;
     platform::SetClock clock;
@@ -41,8 +43,12 @@ struct ScriptedContext {
     std::string user = "admin";
     print::Setting printing;
     platform::Language language = platform::Language::English;
+    // The user "admin" is an administrator; a test of an employee's screen sets both.
+    bool administrator = true;
 
-    Context context() { return {dialogs, clock, printer, database, till, user, printing, language}; }
+    Context context() {
+        return {dialogs, clock, printer, database, till, user, printing, language, administrator};
+    }
 };
 
 }  // namespace ui

@@ -1,10 +1,15 @@
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/busy.h"
 
@@ -65,6 +70,29 @@ std::optional<QString> QtDialogs::saveFile(QWidget* owner, const QString& title,
     return dialog.selectedFiles().first();
 }
 
+std::optional<Credentials> QtDialogs::approval(QWidget* owner) {
+    const Busy busy;
+    const BackToOwner back{owner};
+    QDialog box(owner);
+    box.setWindowTitle(QStringLiteral("Approval"));
+    auto* form = new QFormLayout(&box);
+    auto* employee = new QLineEdit(&box);
+    employee->setObjectName(QStringLiteral("approval_employee_id"));
+    employee->setAccessibleName(QStringLiteral("Employee ID"));
+    auto* password = new QLineEdit(&box);
+    password->setObjectName(QStringLiteral("approval_password"));
+    password->setAccessibleName(QStringLiteral("Password"));
+    password->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("Employee ID"), employee);
+    form->addRow(QStringLiteral("Password"), password);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    form->addRow(buttons);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return Credentials{employee->text(), password->text()};
+}
+
 void ScriptedDialogs::error(QWidget* owner, const QString& text) {
     m_boxes.push_back({Kind::Error, owner, errorTitle(), text});
 }
@@ -90,6 +118,19 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget* owner, const QString& 
     auto path = m_files.front();
     m_files.pop_front();
     return path;
+}
+
+std::optional<Credentials> ScriptedDialogs::approval(QWidget* owner) {
+    m_boxes.push_back({Kind::Approval, owner, QStringLiteral("Approval"), QString()});
+    if (m_approvals.empty()) return std::nullopt;
+    auto typed = m_approvals.front();
+    m_approvals.pop_front();
+    return typed;
+}
+
+int ScriptedDialogs::approvalsAsked() const {
+    return static_cast<int>(std::count_if(m_boxes.begin(), m_boxes.end(),
+                                          [](const Box& box) { return box.kind == Kind::Approval; }));
 }
 
 }  // namespace ui

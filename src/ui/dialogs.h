@@ -12,6 +12,12 @@ namespace ui {
 // one that loses nothing.
 enum class Answer { No, Yes };
 
+// What a person typed into the box titled "Approval".
+struct Credentials {
+    QString employeeId;
+    QString password;
+};
+
 // Every message box and the save dialog go through this interface, so tests can answer them.
 class Dialogs {
   public:
@@ -26,6 +32,9 @@ class Dialogs {
     // Save-file dialog; nothing when it was cancelled. `defaultSuffix` has no leading point ("xlsx").
     virtual std::optional<QString> saveFile(QWidget* owner, const QString& title,
                                             const QString& defaultSuffix, const QString& filter) = 0;
+    // The box titled "Approval" with the fields "Employee ID" and "Password" (its text hidden) and OK and
+    // Cancel; nothing when it was cancelled. The caller checks what was typed.
+    virtual std::optional<Credentials> approval(QWidget* owner) = 0;
 };
 
 // Modal Qt boxes owned by the given window, answered from the keyboard too. A question takes Y for
@@ -38,12 +47,13 @@ class QtDialogs : public Dialogs {
     bool question(QWidget* owner, const QString& text, Answer byDefault) override;
     std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
                                     const QString& filter) override;
+    std::optional<Credentials> approval(QWidget* owner) override;
 };
 
 // Records every box and answers from a script; used by tests and benchmarks.
 class ScriptedDialogs : public Dialogs {
   public:
-    enum class Kind { Error, Info, Question, SaveFile };
+    enum class Kind { Error, Info, Question, SaveFile, Approval };
     struct Box {
         Kind kind;
         QWidget* owner;
@@ -58,11 +68,16 @@ class ScriptedDialogs : public Dialogs {
     bool question(QWidget* owner, const QString& text, Answer byDefault) override;
     std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& defaultSuffix,
                                     const QString& filter) override;
+    std::optional<Credentials> approval(QWidget* owner) override;
 
     // Answers for the next questions, in order; an unscripted question is answered No.
     void answer(bool yes) { m_answers.push_back(yes); }
     // Result of the next save dialog; nothing stands for a cancelled dialog.
     void chooseFile(std::optional<QString> path) { m_files.push_back(std::move(path)); }
+    // What the next approval box is given; nothing stands for Cancel, as does an unscripted box.
+    void approveWith(std::optional<Credentials> typed) { m_approvals.push_back(std::move(typed)); }
+    // How many approval boxes were shown.
+    int approvalsAsked() const;
 
     const std::vector<Box>& boxes() const { return m_boxes; }
     // Text of the latest box, or empty when none was shown.
@@ -77,6 +92,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<Box> m_boxes;
     std::deque<bool> m_answers;
     std::deque<std::optional<QString>> m_files;
+    std::deque<std::optional<Credentials>> m_approvals;
 };
 
 }  // namespace ui

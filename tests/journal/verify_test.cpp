@@ -212,7 +212,7 @@ TEST(VerifyOf, AnImportedJournalKeepsItsChains) {
     const QString target = QString::fromStdString(server.settings().server);
     const auto copied = support::setup({"--import", "till.db", "--db", target});
     ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
-    EXPECT_TRUE(copied.out.contains("journal 8.")) << copied.out.toStdString();
+    EXPECT_TRUE(copied.out.contains("journal 8, bill_refund 0, refund_line 0.")) << copied.out.toStdString();
     const auto checked = support::setup({"--verify", "--db", target}, QString());
     EXPECT_EQ(checked.exitCode, 0) << checked.err.toStdString();
     EXPECT_EQ(checked.out.toStdString(),

@@ -60,6 +60,7 @@ const TabCase kWindows[] = {
       "btnSaveItem",
       "btnReset",
       "btnPrint",
+      "btnRefund",
       "Drinks",
       "Snacks",
       "btn_logout"}},

@@ -60,7 +60,8 @@ class WorkDir {
 
 // The same context with other boxes: the program's own, for a test of the keys that answer them.
 inline ui::Context withDialogs(const ui::Context& context, ui::Dialogs& dialogs) {
-    return {dialogs, context.clock, context.printer, context.database, context.till, context.user};
+    return {dialogs,      context.clock,    context.printer,  context.database,     context.till,
+            context.user, context.printing, context.language, context.administrator};
 }
 
 // A box as the screen should have shown it: its kind, title, text and owning window.

@@ -124,7 +124,9 @@ TEST_F(ServerSetup, ImportCopiesEveryTableWithItsIdsInOneGo) {
 TEST_F(ServerSetup, ImportOfATillMadeBeforeThePaymentTablesGivesThemEmpty) {
     makeTill("till.db");
     db::Connection(db::Settings::sqlite("till.db"))
-        .run("DROP TABLE bill_payment; DROP TABLE cash_count; DROP TABLE journal");
+        .run(
+            "DROP TABLE bill_payment; DROP TABLE cash_count; DROP TABLE journal; DROP TABLE bill_refund; "
+            "DROP TABLE refund_line");
     const auto copied = support::setup({"--import", "till.db", "--db", target()});
     ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
     EXPECT_TRUE(copied.out.contains("bill_items 3, storeinfo 1.")) << copied.out.toStdString();

@@ -74,9 +74,11 @@ TEST(Setup, IndexesTheProductCodesAndEachTillsPayments) {
     support::WorkDir dir(support::WorkDir::Database::None);
     ASSERT_EQ(setup({}).exitCode, 0);
     db::Connection c;
-    EXPECT_EQ(indexes(c), (std::vector<std::string>{"bill_payment_till_id on bill_payment (till,id)",
-                                                    "journal_till_seq on journal (till,seq)",
-                                                    "product_pd_id on product (pd_id)"}));
+    EXPECT_EQ(indexes(c),
+              (std::vector<std::string>{
+                  "bill_payment_till_id on bill_payment (till,id)",
+                  "bill_refund_payment on bill_refund (payment_id)", "journal_till_seq on journal (till,seq)",
+                  "product_pd_id on product (pd_id)", "refund_line_of_line on refund_line (of_line_id)"}));
 }
 
 // What a database holds: every table's and index's statement, and the rows of each table.
@@ -143,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"bill_payment", "cash_count"},
                                 "Added to pos.db the tables bill_payment, cash_count.\n"},
                     UpgradeCase{"CountsMissing", {"cash_count"}, "Added to pos.db the table cash_count.\n"},
+                    UpgradeCase{"RefundsMissing",
+                                {"bill_refund", "refund_line"},
+                                "Added to pos.db the tables bill_refund, refund_line.\n"},
                     UpgradeCase{
                         "NothingMissing",
                         {},
