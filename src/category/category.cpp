@@ -72,29 +72,20 @@ category::Category categoryClass::fields() const {
 
 void categoryClass::add() {
     m_form.write([&] {
-        switch (m_store.add(fields())) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("Category Added Successfully"));
-            case records::Outcome::Duplicate:
-                return m_form.refuse(tr("Category already present, try different"));
-            default:
-                return m_form.refuse(tr("All fields should be required"));
-        }
+        return m_form.answer(m_store.add(fields()),
+                             {.done = tr("Category Added Successfully"),
+                              .duplicate = tr("Category already present, try different"),
+                              .otherwise = tr("All fields should be required")});
     });
 }
 
 void categoryClass::update() {
     m_form.write([&] {
-        switch (m_store.update(fields())) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("Category Updated Successfully"));
-            // A row deleted in another window since it was picked is refused rather than reported as
-            // updated.
-            case records::Outcome::NotFound:
-                return m_form.refuse(tr("Error, please try again"));
-            default:
-                return m_form.refuse(tr("All fields must be required"));
-        }
+        // A row deleted in another window since it was picked is refused rather than reported as
+        // updated.
+        return m_form.answer(m_store.update(fields()), {.done = tr("Category Updated Successfully"),
+                                                        .notFound = tr("Error, please try again"),
+                                                        .otherwise = tr("All fields must be required")});
     });
 }
 

@@ -90,17 +90,7 @@ class PostgresBackend final : public Backend {
   public:
     PostgresBackend(const std::string& setting, WaitHook whileWaiting, std::shared_ptr<Interrupt> interrupt)
         : m_whileWaiting(std::move(whileWaiting)), m_interrupt(std::move(interrupt)) {
-        ConnectionKeywords keywords(setting);
-        std::vector<const char*> keys;
-        std::vector<const char*> values;
-        for (std::size_t i = 0; i < keywords.keys.size(); ++i) {
-            keys.push_back(keywords.keys[i].c_str());
-            values.push_back(keywords.values[i].c_str());
-        }
-        keys.push_back(nullptr);
-        values.push_back(nullptr);
-        m_connection.reset(PQconnectStartParams(keys.data(), values.data(), 1));
-        if (!m_connection) throw Error("out of memory while connecting to the database server");
+        m_connection = startConnecting(ConnectionKeywords(setting));
         PostgresPollingStatusType state = PGRES_POLLING_WRITING;
         while (PQstatus(m_connection.get()) != CONNECTION_BAD) {
             if (state == PGRES_POLLING_OK) {
@@ -144,7 +134,7 @@ class PostgresBackend final : public Backend {
     }
 
     int execute(std::string_view sql, const Params& params) override {
-        return changed(exec(std::string(sql), params).get());
+        return changedRows(exec(std::string(sql), params).get());
     }
 
     void run(std::string_view statements) override {
@@ -246,11 +236,6 @@ class PostgresBackend final : public Backend {
             exec(statement, {});
         } catch (...) {
         }
-    }
-
-    static int changed(PGresult* result) {
-        const char* count = PQcmdTuples(result);
-        return (count && *count) ? std::atoi(count) : 0;
     }
 
   private:
@@ -385,7 +370,7 @@ bool PostgresCursor::step() {
 }
 
 int PostgresPrepared::execute(const Params& params) {
-    return PostgresBackend::changed(m_backend.execPrepared(m_name, m_sql, params, m_prepared).get());
+    return changedRows(m_backend.execPrepared(m_name, m_sql, params, m_prepared).get());
 }
 
 std::int64_t PostgresPrepared::insert(const Params& params) {

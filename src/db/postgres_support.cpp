@@ -1,6 +1,7 @@
 #include "db/postgres_support.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -89,6 +90,25 @@ BoundParams::BoundParams(const Params& params) {
         }
     }
     for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(null[i] ? nullptr : texts[i].c_str());
+}
+
+ConnectionHandle startConnecting(const ConnectionKeywords& keywords) {
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    for (std::size_t i = 0; i < keywords.keys.size(); ++i) {
+        keys.push_back(keywords.keys[i].c_str());
+        values.push_back(keywords.values[i].c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    ConnectionHandle connection(PQconnectStartParams(keys.data(), values.data(), 1));
+    if (!connection) throw Error("out of memory while connecting to the database server");
+    return connection;
+}
+
+int changedRows(PGresult* result) {
+    const char* count = PQcmdTuples(result);
+    return (count && *count) ? std::atoi(count) : 0;
 }
 
 Value::Kind kindOf(Oid type) {

@@ -44,6 +44,12 @@ struct ConnectionKeywords {
     void add(const char* key, std::string value);
 };
 
+// Starts connecting without waiting (PQconnectStartParams); the caller polls until it is made.
+ConnectionHandle startConnecting(const ConnectionKeywords& keywords);
+
+// The rows a statement changed, by its command status; 0 for one that changes none.
+int changedRows(PGresult* result);
+
 // Parameters in the text form libpq sends; integers are typed, texts left for the server to type
 // from the statement, as SQLite compares a text with a number column.
 struct BoundParams {

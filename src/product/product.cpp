@@ -142,27 +142,18 @@ product::Product productClass::fields() const {
 
 void productClass::add() {
     m_form.write([&] {
-        switch (m_store.add(fields())) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("Product Added Successfully"));
-            case records::Outcome::Duplicate:
-                return m_form.refuse(tr("Product already present, try different"));
-            default:
-                return m_form.refuse(tr("Category, Code, Name and Price fields are required"));
-        }
+        return m_form.answer(m_store.add(fields()),
+                             {.done = tr("Product Added Successfully"),
+                              .duplicate = tr("Product already present, try different"),
+                              .otherwise = tr("Category, Code, Name and Price fields are required")});
     });
 }
 
 void productClass::update() {
     m_form.write([&] {
-        switch (m_store.update(fields())) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("Product Updated Successfully"));
-            case records::Outcome::NotFound:
-                return m_form.refuse(tr("Invalid Product"));
-            default:
-                return m_form.refuse(tr("Please select product from list"));
-        }
+        return m_form.answer(m_store.update(fields()), {.done = tr("Product Updated Successfully"),
+                                                        .notFound = tr("Invalid Product"),
+                                                        .otherwise = tr("Please select product from list")});
     });
 }
 

@@ -1,103 +1,78 @@
 #include "receipt/job.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QPointer>
-#include <condition_variable>
-#include <deque>
-#include <exception>
+#include <QThreadPool>
 #include <iostream>
-#include <memory>
 #include <mutex>
-#include <stdexcept>
-#include <thread>
+#include <string>
 #include <utility>
 
-#include "platform/catch_all.h"
 #include "printer/escpos.h"
 #include "printer/transport.h"
+#include "work/job.h"
 
 namespace print {
 
 namespace {
 
-// The queue of the printing thread. The thread shares it, so a thread left running at the program's
-// end never touches a queue already destroyed.
-struct Queue {
+struct Printed {};  // what a print job gives back: it ended without a failure
+
+// The printing pool: one thread, so receipts come out in the order they were started and two never
+// interleave. `waiting` counts the jobs started whose body has not begun; both below `mutex` are
+// guarded by it.
+struct Printing {
+    Printing() { pool.setMaxThreadCount(1); }
+    QThreadPool pool;
     std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::function<void()>> jobs;
-    bool running = false;  // a job has been taken and has not ended
+    int waiting = 0;
     bool ending = false;
 };
 
-void serve(const std::shared_ptr<Queue>& queue) {
-    std::unique_lock lock(queue->mutex);
-    while (true) {
-        queue->changed.wait(lock, [&] { return queue->ending || !queue->jobs.empty(); });
-        if (queue->jobs.empty()) return;  // ending
-        std::function<void()> job = std::move(queue->jobs.front());
-        queue->jobs.pop_front();
-        queue->running = true;
-        lock.unlock();
-        job();
-        lock.lock();
-        queue->running = false;
-        queue->changed.notify_all();
-    }
+// Never destroyed: a pool destroyed at the program's end would wait for a job stuck past the end's
+// limit, which is left to the end of the process instead.
+Printing& printing() {
+    static Printing* const instance = new Printing;
+    return *instance;
 }
 
-// One thread of its own, started with the first job: jobs run in the order they were started.
-class PrintingThread {
+// One print job on the printing pool. It belongs to the application, not to the window that printed,
+// so a receipt still comes out when that window closes; it deletes itself once its end has come.
+class PrintJob : public QObject {
   public:
-    ~PrintingThread() { (void)end(std::chrono::seconds(10)); }
-    PrintingThread() = default;
-    PrintingThread(const PrintingThread&) = delete;
-    PrintingThread& operator=(const PrintingThread&) = delete;
+    PrintJob(const QPointer<QObject>& receiver, std::function<void(const QString&)> failed)
+        : QObject(QCoreApplication::instance()),
+          m_job(this, handlers(receiver, std::move(failed)), printing().pool) {}
 
     void start(std::function<void()> job) {
-        const std::lock_guard lock(m_queue->mutex);
-        if (m_queue->ending) return;
-        if (!m_thread.joinable()) m_thread = std::thread([queue = m_queue] { serve(queue); });
-        m_queue->jobs.push_back(std::move(job));
-        m_queue->changed.notify_all();
-    }
-
-    void waitIdle() {
-        std::unique_lock lock(m_queue->mutex);
-        m_queue->changed.wait(
-            lock, [&] { return m_queue->ending || (m_queue->jobs.empty() && !m_queue->running); });
-    }
-
-    Ending end(std::chrono::milliseconds limit) {
-        Ending ending;
-        {
-            std::unique_lock lock(m_queue->mutex);
-            if (m_queue->ending) return ending;
-            m_queue->ending = true;
-            ending.dropped = static_cast<int>(m_queue->jobs.size());
-            m_queue->jobs.clear();
-            m_queue->changed.notify_all();
-            ending.abandoned = !m_queue->changed.wait_for(lock, limit, [&] { return !m_queue->running; });
-        }
-        if (!m_thread.joinable()) return ending;
-        // A job stuck past the limit is left to the end of the process.
-        if (ending.abandoned)
-            m_thread.detach();
-        else
-            m_thread.join();
-        return ending;
+        m_job.start([job = std::move(job)](work::Reporter<Printed, Printed>&) {
+            Printing& state = printing();
+            {
+                const std::lock_guard lock(state.mutex);
+                --state.waiting;
+                if (state.ending) return Printed{};  // dropped at the end, never begun
+            }
+            job();
+            return Printed{};
+        });
     }
 
   private:
-    std::shared_ptr<Queue> m_queue = std::make_shared<Queue>();
-    std::thread m_thread;
-};
+    using Job = work::Job<Printed, Printed>;
 
-PrintingThread& printingThread() {
-    static PrintingThread thread;
-    return thread;
-}
+    Job::Handlers handlers(const QPointer<QObject>& receiver, std::function<void(const QString&)> failed) {
+        Job::Handlers handlers;
+        handlers.done = [this](Printed) { deleteLater(); };
+        // On the GUI thread, where the receiver may have been deleted meanwhile.
+        handlers.failed = [this, receiver, failed = std::move(failed)](const std::string& reason) {
+            if (receiver) failed(QString::fromStdString(reason));
+            deleteLater();
+        };
+        return handlers;
+    }
+
+    Job m_job;
+};
 
 }  // namespace
 
@@ -134,24 +109,30 @@ bool pulseDrawer(const Destination& destination) {
 }
 
 void runOffThread(QObject* receiver, std::function<void()> work, std::function<void(const QString&)> failed) {
-    QPointer<QObject> target(receiver);
-    printingThread().start([target, work = std::move(work), failed = std::move(failed)] {
-        std::string reason;
-        if (platform::catchAll(work, [&](const std::exception& failure) { reason = failure.what(); })) return;
-        // The receiver is looked at on the GUI thread, where it may have been deleted meanwhile.
-        if (QCoreApplication* application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                application,
-                [target, failed, reason] {
-                    if (target) failed(QString::fromStdString(reason));
-                },
-                Qt::QueuedConnection);
-    });
+    Printing& state = printing();
+    {
+        const std::lock_guard lock(state.mutex);
+        if (state.ending) return;
+        ++state.waiting;
+    }
+    (new PrintJob(QPointer<QObject>(receiver), std::move(failed)))->start(std::move(work));
 }
 
-void waitForJobs() { printingThread().waitIdle(); }
+void waitForJobs() { printing().pool.waitForDone(); }
 
-Ending endJobs(std::chrono::milliseconds limit) { return printingThread().end(limit); }
+Ending endJobs(std::chrono::milliseconds limit) {
+    Printing& state = printing();
+    Ending ending;
+    {
+        const std::lock_guard lock(state.mutex);
+        if (state.ending) return ending;
+        state.ending = true;
+        ending.dropped = state.waiting;
+    }
+    // The jobs dropped end at once; a job under way ends by its own timeouts, or is abandoned.
+    ending.abandoned = !state.pool.waitForDone(static_cast<int>(limit.count()));
+    return ending;
+}
 
 void endJobsAtQuit() {
     const Ending ending = endJobs(Timeouts{}.stall);

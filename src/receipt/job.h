@@ -29,9 +29,10 @@ void printReceipt(const Destination& destination, const Receipt& receipt, const 
 // Sends the drawer pulse when the destination names a drawer pin; false when it names none.
 bool pulseDrawer(const Destination& destination);
 
-// Runs `work` on the printing thread, a thread of its own, one job after another so two printouts
-// never interleave, and returns at once. When the job throws, `failed` is called with the reason on
-// the GUI thread by a queued call, unless the receiver is gone by then. After endJobs nothing runs.
+// Runs `work` as a work::Job on the printing pool, a pool of its own with one thread, so jobs run one
+// after another in the order started and two printouts never interleave; returns at once. When the
+// job throws, `failed` is called with the reason on the GUI thread, from the job's finished signal,
+// unless the receiver is gone by then. After endJobs nothing runs.
 void runOffThread(QObject* receiver, std::function<void()> work, std::function<void(const QString&)> failed);
 
 // Waits until every job started so far has ended (tests, benchmarks).

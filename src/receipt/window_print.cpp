@@ -27,7 +27,7 @@ void report(QWidget* window, ui::Dialogs& dialogs, const char* action, const QSt
     ui::whenFree(window, [owner, &dialogs, boxText] { dialogs.error(owner, boxText); });
 }
 
-// Runs the job on the printing thread; its failure comes back to the window by a queued call.
+// Runs the job on the printing pool; its failure comes back to the window as the job's signal.
 void start(QWidget* window, ui::Dialogs& dialogs, const char* action, const QString& boxPrefix,
            std::function<void()> job) {
     QPointer<QWidget> owner(window);

@@ -97,14 +97,10 @@ void storeClass::update() {
     m_form.write([&] {
         const QString shown = address();
         const std::string stored = shown == m_pickedShown ? m_pickedAddress : shown.toStdString();
-        switch (m_store.update({var_store_id.str(), var_name.str(), var_license.str(), stored})) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("Store Info Updated Successfully"));
-            case records::Outcome::NotFound:
-                return m_form.refuse(tr("Invalid Store ID."));
-            default:
-                return m_form.refuse(tr("Store ID. must be required"));
-        }
+        return m_form.answer(m_store.update({var_store_id.str(), var_name.str(), var_license.str(), stored}),
+                             {.done = tr("Store Info Updated Successfully"),
+                              .notFound = tr("Invalid Store ID."),
+                              .otherwise = tr("Store ID. must be required")});
     });
 }
 

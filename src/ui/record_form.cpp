@@ -39,6 +39,20 @@ bool RecordForm::succeed(const QString& text) const {
     return true;
 }
 
+bool RecordForm::answer(records::Outcome outcome, const OutcomeTexts& texts) const {
+    switch (outcome) {
+        case records::Outcome::Done:
+            return succeed(texts.done);
+        case records::Outcome::Duplicate:
+            return refuse(texts.duplicate.value_or(texts.otherwise));
+        case records::Outcome::NotFound:
+            return refuse(texts.notFound.value_or(texts.otherwise));
+        case records::Outcome::Missing:
+            break;
+    }
+    return refuse(texts.otherwise);
+}
+
 void RecordForm::setDelete(const StringVar& key, const DeleteTexts& texts) {
     m_deleteKey = &key;
     m_deleteTexts = texts;

@@ -65,6 +65,17 @@ class RecordForm {
     bool refuse(const QString& text) const;
     // The end of a save or an update: the information box titled "Success" with `text`, and true.
     bool succeed(const QString& text) const;
+    // The texts that end a save or an update by its table's outcome: `done` for Done, `duplicate` or
+    // `notFound` for those outcomes where given, `otherwise` for every other outcome.
+    struct OutcomeTexts {
+        QString done;
+        std::optional<QString> duplicate = std::nullopt;
+        std::optional<QString> notFound = std::nullopt;
+        QString otherwise;
+    };
+    // succeed with `done` when the outcome is Done, else refuse with the outcome's text; true when it
+    // wrote.
+    bool answer(records::Outcome outcome, const OutcomeTexts& texts) const;
     // A reading action of the screen: runs inside the guard.
     template <class Action>
     void read(Action&& action) {

@@ -114,27 +114,18 @@ user::User userClass::fields() const {
 
 void userClass::add() {
     m_form.write([&] {
-        switch (m_store.add(fields())) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("User Added Successfully"));
-            case records::Outcome::Duplicate:
-                return m_form.refuse(tr("This user ID already assigned, try different ID"));
-            default:
-                return m_form.refuse(tr("User ID, Password and Name must be required"));
-        }
+        return m_form.answer(m_store.add(fields()),
+                             {.done = tr("User Added Successfully"),
+                              .duplicate = tr("This user ID already assigned, try different ID"),
+                              .otherwise = tr("User ID, Password and Name must be required")});
     });
 }
 
 void userClass::update() {
     m_form.write([&] {
-        switch (m_store.update(fields())) {
-            case records::Outcome::Done:
-                return m_form.succeed(tr("User Updated Successfully"));
-            case records::Outcome::NotFound:
-                return m_form.refuse(tr("Invalid Employee ID"));
-            default:
-                return m_form.refuse(tr("User ID must be required"));
-        }
+        return m_form.answer(m_store.update(fields()), {.done = tr("User Updated Successfully"),
+                                                        .notFound = tr("Invalid Employee ID"),
+                                                        .otherwise = tr("User ID must be required")});
     });
 }
 

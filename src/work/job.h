@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-// One way to run long work (a search, an export) off the GUI thread: the job runs on the bounded
-// pool through Qt Concurrent, and its batches, progress, result and failure come back to its owner's
+// One way to run long work (a search, an export, a print job) off the GUI thread: the job runs on a
+// bounded pool through Qt Concurrent, and its batches, progress, result and failure come back to its owner's
 // thread as queued calls, so nothing waits for a worker. A cancelled or destroyed job calls back no
 // more; its worker sees the cancel at its next report, and through an interrupt hook it set, at once.
 namespace work {
@@ -100,7 +100,10 @@ class Job {
     };
     using Body = std::function<Result(Reporter<Batch, Result>&)>;
 
-    Job(QObject* owner, Handlers handlers) : m_owner(owner), m_handlers(std::move(handlers)) {}
+    // `threads` is the pool the body runs on: work::pool(), or one of a job's own (printing keeps one
+    // of a single thread, so its jobs run one after another in the order started).
+    Job(QObject* owner, Handlers handlers, QThreadPool& threads = pool())
+        : m_owner(owner), m_handlers(std::move(handlers)), m_threads(threads) {}
     ~Job() { cancel(); }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
@@ -124,7 +127,7 @@ class Job {
                          });
         QObject::connect(m_watcher, &QFutureWatcher<void>::finished, m_watcher, [this] { finish(); });
         m_watcher->setFuture(
-            QtConcurrent::run(&pool(), [channel, body = std::move(body)](QPromise<void>& promise) {
+            QtConcurrent::run(&m_threads, [channel, body = std::move(body)](QPromise<void>& promise) {
                 Reporter<Batch, Result> reporter(channel, promise);
                 std::optional<Result> result;
                 std::optional<std::string> failure;
@@ -207,6 +210,7 @@ class Job {
 
     QObject* m_owner;
     Handlers m_handlers;
+    QThreadPool& m_threads;
     std::shared_ptr<Channel> m_channel;
     std::shared_ptr<char> m_token;
     QFutureWatcher<void>* m_watcher = nullptr;

@@ -141,6 +141,7 @@ TEST_F(ReceiptPrinter, ADrawerThatCannotBeOpenedShowsItsBoxAfterTheSavedBox) {
     printTo("escpos://127.0.0.1:" + port + "?drawer=2");
     saveWith(QStringLiteral("Cash"));
     QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 3u, 10000);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 3u);
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
     support::expectBox(seams.dialogs.boxes()[2], Kind::Error, "Error",
                        QString::fromStdString("Cash drawer not opened: cannot connect to printer 127.0.0.1:" +
@@ -265,6 +266,7 @@ TEST_P(PrinterFailure, ShowsItsBoxWhileTheWindowRunsAndLosesNothing) {
     // Print can be pressed again: a new file, and the same failure's box once more.
     support::click(button("btnPrint"));
     QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 2u, 20000);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 2u);
     EXPECT_EQ(seams.dialogs.boxes()[1].text, box);
     EXPECT_EQ(receiptFiles().size(), 2u);
 }
@@ -293,6 +295,7 @@ TEST_F(ReceiptPrinter, APrintFailureDuringASaveIsShownOnceTheSaveHasEnded) {
     saveWith(QStringLiteral("Visa Card"));
     holder.join();
     QTRY_COMPARE_WITH_TIMEOUT(seams.dialogs.boxes().size(), 3u, 10000);
+    ASSERT_EQ(seams.dialogs.boxes().size(), 3u);
     EXPECT_EQ(seams.dialogs.boxes()[0].kind, Kind::Question);
     EXPECT_EQ(seams.dialogs.boxes()[1].text, "Bill saved Successfully");
     EXPECT_TRUE(seams.dialogs.boxes()[2].text.startsWith("Receipt not printed: cannot connect"))
