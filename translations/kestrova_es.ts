@@ -1,712 +1,839 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
-    <context>
-        <name>Dialogs</name>
-        <message>
-            <source>Error</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Confirm</source>
-            <translation>Confirmar</translation>
-        </message>
-        <message>
-            <source>&amp;Yes</source>
-            <translation>&amp;Sí</translation>
-        </message>
-        <message>
-            <source>&amp;No</source>
-            <translation>&amp;No</translation>
-        </message>
-    </context>
-    <context>
-        <name>Guard</name>
-        <message>
-            <source>Error due to : </source>
-            <translation>Error debido a: </translation>
-        </message>
-    </context>
-    <context>
-        <name>Kestrova</name>
-        <message>
-            <source>Kestrova Point of Sale System</source>
-            <translation>Sistema de punto de venta Kestrova</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
-            <translation>Bienvenido al sistema de punto de venta Kestrova		Versión 10		 Fecha: %1		 Hora: %2</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
-            <translation>Bienvenido al sistema de punto de venta Kestrova		 Fecha: %1		 Hora: %2</translation>
-        </message>
-        <message>
-            <source>Menu</source>
-            <translation>Menú</translation>
-        </message>
-        <message>
-            <source>Store Info</source>
-            <translation>Tienda</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>Products</source>
-            <translation>Productos</translation>
-        </message>
-        <message>
-            <source>Sales</source>
-            <translation>Ventas</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>Usuario</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>Cash Up</source>
-            <translation>Cierre de caja</translation>
-        </message>
-    </context>
-    <context>
-        <name>Login_System</name>
-        <message>
-            <source>Kestrova Point of Sale System
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Error due to : </source>
+        <translation>Error debido a: </translation>
+    </message>
+</context>
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>Sistema de punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
+        <translation>Bienvenido al sistema de punto de venta Kestrova		Versión 10		 Fecha: %1		 Hora: %2</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>Bienvenido al sistema de punto de venta Kestrova		 Fecha: %1		 Hora: %2</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Store Info</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>Cierre de caja</translation>
+    </message>
+</context>
+<context>
+    <name>Login_System</name>
+    <message>
+        <source>Kestrova Point of Sale System
 Ask your administrator for a user ID
 and keep your password to yourself.</source>
-            <translation>Sistema de punto de venta Kestrova
+        <translation>Sistema de punto de venta Kestrova
 Pida su ID de usuario
 a su administrador y no
 comparta su contraseña.</translation>
-        </message>
-        <message>
-            <source>Login System</source>
-            <translation>Acceso al sistema</translation>
-        </message>
-        <message>
-            <source>Employee ID</source>
-            <translation>ID de empleado</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message>
-            <source>Log In as Employee</source>
-            <translation>Entrar como empleado</translation>
-        </message>
-        <message>
-            <source>OR</source>
-            <translation>O</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>Administrador</translation>
-        </message>
-        <message>
-            <source>All fields are required</source>
-            <translation>Todos los campos son obligatorios</translation>
-        </message>
-        <message>
-            <source>Invalid USERNAME / PASSWORD</source>
-            <translation>USUARIO / CONTRASEÑA incorrectos</translation>
-        </message>
-    </context>
-    <context>
-        <name>Look</name>
-        <message>
-            <source>Logout</source>
-            <translation>Cerrar sesión</translation>
-        </message>
-    </context>
-    <context>
-        <name>Payment</name>
-        <message>
-            <source>Cash</source>
-            <translation>Efectivo</translation>
-        </message>
-        <message>
-            <source>Visa Card</source>
-            <translation>Tarjeta Visa</translation>
-        </message>
-        <message>
-            <source>Master Card</source>
-            <translation>Mastercard</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordForm</name>
-        <message>
-            <source>Success</source>
-            <translation>Éxito</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete?</source>
-            <translation>¿Realmente desea eliminar?</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>Eliminar</translation>
-        </message>
-        <message>
-            <source>Select Search by option</source>
-            <translation>Seleccione una opción de búsqueda</translation>
-        </message>
-        <message>
-            <source>Search input should be required</source>
-            <translation>Introduzca un texto de búsqueda</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>No se encontró ningún registro</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Limpiar</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>Seleccionar</translation>
-        </message>
-        <message>
-            <source>Search by</source>
-            <translation>Buscar por</translation>
-        </message>
-        <message>
-            <source>Search text</source>
-            <translation>Texto de búsqueda</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Buscar</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchColumn</name>
-        <message>
-            <source>pd_category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message>
-            <source>pd_name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Contact</source>
-            <translation>Contacto</translation>
-        </message>
-    </context>
-    <context>
-        <name>Status</name>
-        <message>
-            <source>Active</source>
-            <translation>Activo</translation>
-        </message>
-        <message>
-            <source>Inactive</source>
-            <translation>Inactivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserType</name>
-        <message>
-            <source>Employee</source>
-            <translation>Empleado</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>Administrador</translation>
-        </message>
-    </context>
-    <context>
-        <name>categoryClass</name>
-        <message>
-            <source>Kestrova Point of Sales Systen</source>
-            <translation>Sistema de punto de venta Kestrova</translation>
-        </message>
-        <message>
-            <source>Manage Product Category</source>
-            <translation>Gestionar categorías de productos</translation>
-        </message>
-        <message>
-            <source>Category Code</source>
-            <translation>Código de categoría</translation>
-        </message>
-        <message>
-            <source>Category Name</source>
-            <translation>Nombre de categoría</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Cat Code</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Please select category from the list</source>
-            <translation>Seleccione una categoría de la lista</translation>
-        </message>
-        <message>
-            <source>Error, please try again</source>
-            <translation>Error, inténtelo de nuevo</translation>
-        </message>
-        <message>
-            <source>Category Deleted Successfully</source>
-            <translation>Categoría eliminada correctamente</translation>
-        </message>
-        <message>
-            <source>Category Added Successfully</source>
-            <translation>Categoría añadida correctamente</translation>
-        </message>
-        <message>
-            <source>Category already present, try different</source>
-            <translation>La categoría ya existe, pruebe con otra</translation>
-        </message>
-        <message>
-            <source>All fields should be required</source>
-            <translation>Todos los campos son obligatorios</translation>
-        </message>
-        <message>
-            <source>Category Updated Successfully</source>
-            <translation>Categoría actualizada correctamente</translation>
-        </message>
-        <message>
-            <source>All fields must be required</source>
-            <translation>Todos los campos son obligatorios</translation>
-        </message>
-    </context>
-    <context>
-        <name>posClass</name>
-        <message>
-            <source>Please add some items to print</source>
-            <translation>Añada artículos antes de imprimir</translation>
-        </message>
-        <message>
-            <source>Nothing to save</source>
-            <translation>No hay nada que guardar</translation>
-        </message>
-        <message>
-            <source>Please print the bill first before you save this bill?</source>
-            <translation>Imprima el ticket antes de guardarlo. ¿Guardar este ticket?</translation>
-        </message>
-        <message>
-            <source>Success</source>
-            <translation>Éxito</translation>
-        </message>
-        <message>
-            <source>Bill saved Successfully</source>
-            <translation>Ticket guardado correctamente</translation>
-        </message>
-        <message>
-            <source>No cash drawer is set</source>
-            <translation>No hay ningún cajón portamonedas configurado</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to clear without saving the bill?</source>
-            <translation>¿Seguro que desea borrar sin guardar el ticket?</translation>
-        </message>
-        <message>
-            <source>No product with code %1</source>
-            <translation>Ningún artículo con el código %1</translation>
-        </message>
-        <message>
-            <source>Loose Item Price must be required</source>
-            <translation>El precio del artículo libre es obligatorio</translation>
-        </message>
-        <message>
-            <source>Price must be a number</source>
-            <translation>El precio debe ser un número</translation>
-        </message>
-        <message>
-            <source>Tax must be a number</source>
-            <translation>El impuesto debe ser un número</translation>
-        </message>
-        <message>
-            <source>Nothing to delete</source>
-            <translation>No hay nada que eliminar</translation>
-        </message>
-        <message>
-            <source>Please select an item to delete</source>
-            <translation>Seleccione un artículo para eliminar</translation>
-        </message>
-        <message>
-            <source>Kestrova Point of Sale System</source>
-            <translation>Sistema de punto de venta Kestrova</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
-            <translation>Bienvenido al sistema de punto de venta Kestrova		 Fecha: %1		 Hora: %2</translation>
-        </message>
-        <message>
-            <source>Loose Item</source>
-            <translation>Artículo libre</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>Añadir</translation>
-        </message>
-        <message>
-            <source>Price</source>
-            <translation>Precio</translation>
-        </message>
-        <message>
-            <source>Tax%</source>
-            <translation>IVA%</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Artículo</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Amount</source>
-            <translation>Importe</translation>
-        </message>
-        <message>
-            <source>Tax %</source>
-            <translation>IVA %</translation>
-        </message>
-        <message>
-            <source>Tax</source>
-            <translation>IVA</translation>
-        </message>
-        <message>
-            <source>Receipt</source>
-            <translation>Recibo</translation>
-        </message>
-        <message>
-            <source>Sub Total</source>
-            <translation>Subtotal</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Total</translation>
-        </message>
-        <message>
-            <source>Method of Payment</source>
-            <translation>Forma de pago</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>Entregado</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>Cambio</translation>
-        </message>
-        <message>
-            <source>Pay</source>
-            <translation>Cobrar</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Borrar</translation>
-        </message>
-        <message>
-            <source>Remove Item</source>
-            <translation>Quitar</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>Imprimir</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Guardar</translation>
-        </message>
-        <message>
-            <source>%1 | Kestrova Point of Sale System
+    </message>
+    <message>
+        <source>Login System</source>
+        <translation>Acceso al sistema</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>ID de empleado</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Log In as Employee</source>
+        <translation>Entrar como empleado</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>All fields are required</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+    <message>
+        <source>Invalid USERNAME / PASSWORD</source>
+        <translation>USUARIO / CONTRASEÑA incorrectos</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Visa Card</source>
+        <translation>Tarjeta Visa</translation>
+    </message>
+    <message>
+        <source>Master Card</source>
+        <translation>Mastercard</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>Cant. Artículo Importe</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>Subtotal: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>Impuesto: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>Recibo %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>Impuesto %1 %: %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>Informe X</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>Informe Z %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>Informe Z %1 Copia</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>Caja: %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>Cierre: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>Sin pagos</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Desde: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Hasta: %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>Facturas: %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>1 pago ilegible</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>%1 pagos ilegibles</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>Sin venta: %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>Fondo inicial: %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>Efectivo esperado: %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>Efectivo contado: %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>Diferencia: %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>Diario: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>Total general de ventas: %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>Total general de devoluciones: %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>Recibo de prueba para %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>Papel %1 mm, página PDF</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>Papel %1 mm, %2 puntos por línea</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete?</source>
+        <translation>¿Realmente desea eliminar?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>Seleccione una opción de búsqueda</translation>
+    </message>
+    <message>
+        <source>Search input should be required</source>
+        <translation>Introduzca un texto de búsqueda</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>No se encontró ningún registro</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Search by</source>
+        <translation>Buscar por</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>Texto de búsqueda</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>Sistema de punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>Gestionar categorías de productos</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>Código de categoría</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Nombre de categoría</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>Seleccione una categoría de la lista</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>Error, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>Categoría eliminada correctamente</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>Categoría añadida correctamente</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>La categoría ya existe, pruebe con otra</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>Categoría actualizada correctamente</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>Todos los campos son obligatorios</translation>
+    </message>
+</context>
+<context>
+    <name>posClass</name>
+    <message>
+        <source>Please add some items to print</source>
+        <translation>Añada artículos antes de imprimir</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>No hay nada que guardar</translation>
+    </message>
+    <message>
+        <source>Please print the bill first before you save this bill?</source>
+        <translation>Imprima el ticket antes de guardarlo. ¿Guardar este ticket?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Bill saved Successfully</source>
+        <translation>Ticket guardado correctamente</translation>
+    </message>
+    <message>
+        <source>No cash drawer is set</source>
+        <translation>No hay ningún cajón portamonedas configurado</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear without saving the bill?</source>
+        <translation>¿Seguro que desea borrar sin guardar el ticket?</translation>
+    </message>
+    <message>
+        <source>No product with code %1</source>
+        <translation>Ningún artículo con el código %1</translation>
+    </message>
+    <message>
+        <source>Loose Item Price must be required</source>
+        <translation>El precio del artículo libre es obligatorio</translation>
+    </message>
+    <message>
+        <source>Price must be a number</source>
+        <translation>El precio debe ser un número</translation>
+    </message>
+    <message>
+        <source>Tax must be a number</source>
+        <translation>El impuesto debe ser un número</translation>
+    </message>
+    <message>
+        <source>Nothing to delete</source>
+        <translation>No hay nada que eliminar</translation>
+    </message>
+    <message>
+        <source>Please select an item to delete</source>
+        <translation>Seleccione un artículo para eliminar</translation>
+    </message>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>Sistema de punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>Bienvenido al sistema de punto de venta Kestrova		 Fecha: %1		 Hora: %2</translation>
+    </message>
+    <message>
+        <source>Loose Item</source>
+        <translation>Artículo libre</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>IVA%</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>IVA %</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>IVA</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>Forma de pago</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Cobrar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 | Kestrova Point of Sale System
 For any Technical Issue contact: %2</source>
-            <translation>%1 | Sistema de punto de venta Kestrova
+        <translation>%1 | Sistema de punto de venta Kestrova
 Para cualquier problema técnico, contacte con: %2</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to logout without saving the bill?</source>
-            <translation>¿Seguro que desea cerrar sesión sin guardar el ticket?</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to exit without saving the bill?</source>
-            <translation>¿Seguro que desea salir sin guardar el ticket?</translation>
-        </message>
-        <message>
-            <source>Please add some items to pay</source>
-            <translation>Añada artículos antes de cobrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>productClass</name>
-        <message>
-            <source>Empty</source>
-            <translation>Vacío</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>Seleccionar</translation>
-        </message>
-        <message>
-            <source>Kestrovr Point of Sale</source>
-            <translation>Punto de venta Kestrova</translation>
-        </message>
-        <message>
-            <source>P ID</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>Cat.</translation>
-        </message>
-        <message>
-            <source>Price</source>
-            <translation>Precio</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>Cant.</translation>
-        </message>
-        <message>
-            <source>Tax</source>
-            <translation>Imp.</translation>
-        </message>
-        <message>
-            <source>Select Product from the List</source>
-            <translation>Seleccione un producto de la lista</translation>
-        </message>
-        <message>
-            <source>Invalid Product</source>
-            <translation>Producto no válido</translation>
-        </message>
-        <message>
-            <source>Product Deleted Successfully</source>
-            <translation>Producto eliminado correctamente</translation>
-        </message>
-        <message>
-            <source>Manage Product Details</source>
-            <translation>Gestionar productos</translation>
-        </message>
-        <message>
-            <source>Product Code</source>
-            <translation>Código</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>Cantidad</translation>
-        </message>
-        <message>
-            <source>Search Product</source>
-            <translation>Buscar producto</translation>
-        </message>
-        <message>
-            <source>Product Added Successfully</source>
-            <translation>Producto añadido correctamente</translation>
-        </message>
-        <message>
-            <source>Product already present, try different</source>
-            <translation>El producto ya existe, pruebe con otro</translation>
-        </message>
-        <message>
-            <source>Category, Code, Name and Price fields are required</source>
-            <translation>Categoría, código, nombre y precio son obligatorios</translation>
-        </message>
-        <message>
-            <source>Product Updated Successfully</source>
-            <translation>Producto actualizado correctamente</translation>
-        </message>
-        <message>
-            <source>Please select product from list</source>
-            <translation>Seleccione un producto de la lista</translation>
-        </message>
-    </context>
-    <context>
-        <name>storeClass</name>
-        <message>
-            <source>Kestrova Pont of Sale System</source>
-            <translation>Sistema de punto de venta Kestrova</translation>
-        </message>
-        <message>
-            <source>Store ID</source>
-            <translation>N.º tienda</translation>
-        </message>
-        <message>
-            <source>Store ID to search for</source>
-            <translation>El número de tienda que se busca</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Buscar</translation>
-        </message>
-        <message>
-            <source>Store Details</source>
-            <translation>Datos de la tienda</translation>
-        </message>
-        <message>
-            <source>Store ID of the picked row, read-only</source>
-            <translation>Número de tienda de la fila elegida, solo lectura</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>License No</source>
-            <translation>N.º licencia</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>Dirección</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>Limpiar</translation>
-        </message>
-        <message>
-            <source>Store ID.</source>
-            <translation>N.º tienda</translation>
-        </message>
-        <message>
-            <source>Store Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Store License</source>
-            <translation>Licencia</translation>
-        </message>
-        <message>
-            <source>Store Info Updated Successfully</source>
-            <translation>Datos de la tienda actualizados</translation>
-        </message>
-        <message>
-            <source>Invalid Store ID.</source>
-            <translation>Número de tienda no válido</translation>
-        </message>
-        <message>
-            <source>Store ID. must be required</source>
-            <translation>El número de tienda es obligatorio</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>No se encontró ningún registro</translation>
-        </message>
-        <message>
-            <source>Store ID. should be required</source>
-            <translation>El número de tienda es obligatorio</translation>
-        </message>
-    </context>
-    <context>
-        <name>userClass</name>
-        <message>
-            <source>Kestrova Payroll System</source>
-            <translation>Gestión de personal Kestrova</translation>
-        </message>
-        <message>
-            <source>Search User</source>
-            <translation>Buscar usuario</translation>
-        </message>
-        <message>
-            <source>User Details</source>
-            <translation>Datos del usuario</translation>
-        </message>
-        <message>
-            <source>User ID</source>
-            <translation>ID usuario</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message>
-            <source>User Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Estado</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>Correo</translation>
-        </message>
-        <message>
-            <source>Contact</source>
-            <translation>Contacto</translation>
-        </message>
-        <message>
-            <source>User ID must be required</source>
-            <translation>El ID de usuario es obligatorio</translation>
-        </message>
-        <message>
-            <source>Invalid User ID</source>
-            <translation>ID de usuario no válido</translation>
-        </message>
-        <message>
-            <source>User Deleted Successfully</source>
-            <translation>Usuario eliminado correctamente</translation>
-        </message>
-        <message>
-            <source>User Added Successfully</source>
-            <translation>Usuario añadido correctamente</translation>
-        </message>
-        <message>
-            <source>This user ID already assigned, try different ID</source>
-            <translation>Este ID de usuario ya está asignado, pruebe con otro</translation>
-        </message>
-        <message>
-            <source>User ID, Password and Name must be required</source>
-            <translation>ID de usuario, contraseña y nombre son obligatorios</translation>
-        </message>
-        <message>
-            <source>User Updated Successfully</source>
-            <translation>Usuario actualizado correctamente</translation>
-        </message>
-        <message>
-            <source>Invalid Employee ID</source>
-            <translation>ID de empleado no válido</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Are you sure you want to logout without saving the bill?</source>
+        <translation>¿Seguro que desea cerrar sesión sin guardar el ticket?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit without saving the bill?</source>
+        <translation>¿Seguro que desea salir sin guardar el ticket?</translation>
+    </message>
+    <message>
+        <source>Please add some items to pay</source>
+        <translation>Añada artículos antes de cobrar</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>Punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Cat.</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imp.</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>Seleccione un producto de la lista</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>Producto no válido</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>Producto eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>Gestionar productos</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>Buscar producto</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>Producto añadido correctamente</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>El producto ya existe, pruebe con otro</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>Categoría, código, nombre y precio son obligatorios</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>Producto actualizado correctamente</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>Seleccione un producto de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>Sistema de punto de venta Kestrova</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>N.º tienda</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>El número de tienda que se busca</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>Datos de la tienda</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>Número de tienda de la fila elegida, solo lectura</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>N.º licencia</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>N.º tienda</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>Datos de la tienda actualizados</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>Número de tienda no válido</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>El número de tienda es obligatorio</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>No se encontró ningún registro</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>El número de tienda es obligatorio</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>Gestión de personal Kestrova</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>Buscar usuario</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>Datos del usuario</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID usuario</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>El ID de usuario es obligatorio</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>ID de usuario no válido</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>Usuario eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>Usuario añadido correctamente</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>Este ID de usuario ya está asignado, pruebe con otro</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>ID de usuario, contraseña y nombre son obligatorios</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>Usuario actualizado correctamente</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>ID de empleado no válido</translation>
+    </message>
+</context>
 </TS>

@@ -1,711 +1,838 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
-    <context>
-        <name>Dialogs</name>
-        <message>
-            <source>Error</source>
-            <translation>שגיאה</translation>
-        </message>
-        <message>
-            <source>Confirm</source>
-            <translation>אישור</translation>
-        </message>
-        <message>
-            <source>&amp;Yes</source>
-            <translation>&amp;כן</translation>
-        </message>
-        <message>
-            <source>&amp;No</source>
-            <translation>&amp;לא</translation>
-        </message>
-    </context>
-    <context>
-        <name>Guard</name>
-        <message>
-            <source>Error due to : </source>
-            <translation>שגיאה בגלל: </translation>
-        </message>
-    </context>
-    <context>
-        <name>Kestrova</name>
-        <message>
-            <source>Kestrova Point of Sale System</source>
-            <translation>מערכת הקופה Kestrova</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
-            <translation>ברוכים הבאים למערכת הקופה Kestrova		גרסה 10		 תאריך: %1		 שעה: %2</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
-            <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
-        </message>
-        <message>
-            <source>Menu</source>
-            <translation>תפריט</translation>
-        </message>
-        <message>
-            <source>Store Info</source>
-            <translation>פרטי החנות</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>קטגוריה</translation>
-        </message>
-        <message>
-            <source>Products</source>
-            <translation>מוצרים</translation>
-        </message>
-        <message>
-            <source>Sales</source>
-            <translation>מכירות</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>משתמש</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>יציאה</translation>
-        </message>
-        <message>
-            <source>Cash Up</source>
-            <translation>סגירת קופה</translation>
-        </message>
-    </context>
-    <context>
-        <name>Login_System</name>
-        <message>
-            <source>Kestrova Point of Sale System
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;כן</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;לא</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Error due to : </source>
+        <translation>שגיאה בגלל: </translation>
+    </message>
+</context>
+<context>
+    <name>Kestrova</name>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		Version 10		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		גרסה 10		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>תפריט</translation>
+    </message>
+    <message>
+        <source>Store Info</source>
+        <translation>פרטי החנות</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>קטגוריה</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>מוצרים</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>מכירות</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>משתמש</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <source>Cash Up</source>
+        <translation>סגירת קופה</translation>
+    </message>
+</context>
+<context>
+    <name>Login_System</name>
+    <message>
+        <source>Kestrova Point of Sale System
 Ask your administrator for a user ID
 and keep your password to yourself.</source>
-            <translation>מערכת הקופה קסטרובה
+        <translation>מערכת הקופה קסטרובה
 בקשו מזהה משתמש מהמנהל
 ושמרו את הסיסמה לעצמכם.</translation>
-        </message>
-        <message>
-            <source>Login System</source>
-            <translation>כניסה למערכת</translation>
-        </message>
-        <message>
-            <source>Employee ID</source>
-            <translation>מספר עובד</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>סיסמה</translation>
-        </message>
-        <message>
-            <source>Log In as Employee</source>
-            <translation>כניסה כעובד</translation>
-        </message>
-        <message>
-            <source>OR</source>
-            <translation>או</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>מנהל</translation>
-        </message>
-        <message>
-            <source>All fields are required</source>
-            <translation>יש למלא את כל השדות</translation>
-        </message>
-        <message>
-            <source>Invalid USERNAME / PASSWORD</source>
-            <translation>שם משתמש / סיסמה שגויים</translation>
-        </message>
-    </context>
-    <context>
-        <name>Look</name>
-        <message>
-            <source>Logout</source>
-            <translation>התנתקות</translation>
-        </message>
-    </context>
-    <context>
-        <name>Payment</name>
-        <message>
-            <source>Cash</source>
-            <translation>מזומן</translation>
-        </message>
-        <message>
-            <source>Visa Card</source>
-            <translation>כרטיס ויזה</translation>
-        </message>
-        <message>
-            <source>Master Card</source>
-            <translation>מאסטרקארד</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordForm</name>
-        <message>
-            <source>Success</source>
-            <translation>הצלחה</translation>
-        </message>
-        <message>
-            <source>Do you really want to delete?</source>
-            <translation>האם באמת למחוק?</translation>
-        </message>
-        <message>
-            <source>Delete</source>
-            <translation>מחיקה</translation>
-        </message>
-        <message>
-            <source>Select Search by option</source>
-            <translation>יש לבחור אפשרות חיפוש</translation>
-        </message>
-        <message>
-            <source>Search input should be required</source>
-            <translation>יש להזין טקסט לחיפוש</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>לא נמצאה רשומה</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>שמירה</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>עדכון</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>ניקוי</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>בחירה</translation>
-        </message>
-        <message>
-            <source>Search by</source>
-            <translation>חיפוש לפי</translation>
-        </message>
-        <message>
-            <source>Search text</source>
-            <translation>טקסט לחיפוש</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>חיפוש</translation>
-        </message>
-    </context>
-    <context>
-        <name>SearchColumn</name>
-        <message>
-            <source>pd_category</source>
-            <translation>קטגוריה</translation>
-        </message>
-        <message>
-            <source>pd_name</source>
-            <translation>שם המוצר</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>דוא״ל</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Contact</source>
-            <translation>פרטי קשר</translation>
-        </message>
-    </context>
-    <context>
-        <name>Status</name>
-        <message>
-            <source>Active</source>
-            <translation>פעיל</translation>
-        </message>
-        <message>
-            <source>Inactive</source>
-            <translation>לא פעיל</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserType</name>
-        <message>
-            <source>Employee</source>
-            <translation>עובד</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>מנהל</translation>
-        </message>
-    </context>
-    <context>
-        <name>categoryClass</name>
-        <message>
-            <source>Kestrova Point of Sales Systen</source>
-            <translation>מערכת הקופה קסטרובה</translation>
-        </message>
-        <message>
-            <source>Manage Product Category</source>
-            <translation>ניהול קטגוריות מוצרים</translation>
-        </message>
-        <message>
-            <source>Category Code</source>
-            <translation>קוד קטגוריה</translation>
-        </message>
-        <message>
-            <source>Category Name</source>
-            <translation>שם קטגוריה</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>מצב</translation>
-        </message>
-        <message>
-            <source>Cat Code</source>
-            <translation>קוד</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Please select category from the list</source>
-            <translation>נא לבחור קטגוריה מהרשימה</translation>
-        </message>
-        <message>
-            <source>Error, please try again</source>
-            <translation>שגיאה, נא לנסות שוב</translation>
-        </message>
-        <message>
-            <source>Category Deleted Successfully</source>
-            <translation>הקטגוריה נמחקה בהצלחה</translation>
-        </message>
-        <message>
-            <source>Category Added Successfully</source>
-            <translation>הקטגוריה נוספה בהצלחה</translation>
-        </message>
-        <message>
-            <source>Category already present, try different</source>
-            <translation>הקטגוריה כבר קיימת, נסו קוד אחר</translation>
-        </message>
-        <message>
-            <source>All fields should be required</source>
-            <translation>יש למלא את כל השדות</translation>
-        </message>
-        <message>
-            <source>Category Updated Successfully</source>
-            <translation>הקטגוריה עודכנה בהצלחה</translation>
-        </message>
-        <message>
-            <source>All fields must be required</source>
-            <translation>יש למלא את כל השדות</translation>
-        </message>
-    </context>
-    <context>
-        <name>posClass</name>
-        <message>
-            <source>Please add some items to print</source>
-            <translation>יש להוסיף פריטים לפני ההדפסה</translation>
-        </message>
-        <message>
-            <source>Nothing to save</source>
-            <translation>אין מה לשמור</translation>
-        </message>
-        <message>
-            <source>Please print the bill first before you save this bill?</source>
-            <translation>יש להדפיס את החשבון לפני השמירה. לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>Success</source>
-            <translation>הצלחה</translation>
-        </message>
-        <message>
-            <source>Bill saved Successfully</source>
-            <translation>החשבון נשמר בהצלחה</translation>
-        </message>
-        <message>
-            <source>No cash drawer is set</source>
-            <translation>לא הוגדרה מגירת מזומנים</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to clear without saving the bill?</source>
-            <translation>לנקות בלי לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>No product with code %1</source>
-            <translation>אין מוצר עם הקוד %1</translation>
-        </message>
-        <message>
-            <source>Loose Item Price must be required</source>
-            <translation>יש להזין מחיר לפריט החופשי</translation>
-        </message>
-        <message>
-            <source>Price must be a number</source>
-            <translation>המחיר חייב להיות מספר</translation>
-        </message>
-        <message>
-            <source>Tax must be a number</source>
-            <translation>המס חייב להיות מספר</translation>
-        </message>
-        <message>
-            <source>Nothing to delete</source>
-            <translation>אין מה למחוק</translation>
-        </message>
-        <message>
-            <source>Please select an item to delete</source>
-            <translation>יש לבחור פריט למחיקה</translation>
-        </message>
-        <message>
-            <source>Kestrova Point of Sale System</source>
-            <translation>מערכת הקופה Kestrova</translation>
-        </message>
-        <message>
-            <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
-            <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
-        </message>
-        <message>
-            <source>Loose Item</source>
-            <translation>פריט חופשי</translation>
-        </message>
-        <message>
-            <source>Insert</source>
-            <translation>הוספה</translation>
-        </message>
-        <message>
-            <source>Price</source>
-            <translation>מחיר</translation>
-        </message>
-        <message>
-            <source>Tax%</source>
-            <translation>מע"מ%</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>פריט</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Amount</source>
-            <translation>סכום</translation>
-        </message>
-        <message>
-            <source>Tax %</source>
-            <translation>מע"מ %</translation>
-        </message>
-        <message>
-            <source>Tax</source>
-            <translation>מע"מ</translation>
-        </message>
-        <message>
-            <source>Receipt</source>
-            <translation>קבלה</translation>
-        </message>
-        <message>
-            <source>Sub Total</source>
-            <translation>סכום ביניים</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>סה"כ</translation>
-        </message>
-        <message>
-            <source>Method of Payment</source>
-            <translation>אמצעי תשלום</translation>
-        </message>
-        <message>
-            <source>Cost</source>
-            <translation>התקבל</translation>
-        </message>
-        <message>
-            <source>Change</source>
-            <translation>עודף</translation>
-        </message>
-        <message>
-            <source>Pay</source>
-            <translation>תשלום</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>ניקוי</translation>
-        </message>
-        <message>
-            <source>Remove Item</source>
-            <translation>הסרת פריט</translation>
-        </message>
-        <message>
-            <source>Print</source>
-            <translation>הדפסה</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>שמירה</translation>
-        </message>
-        <message>
-            <source>%1 | Kestrova Point of Sale System
+    </message>
+    <message>
+        <source>Login System</source>
+        <translation>כניסה למערכת</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>מספר עובד</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>Log In as Employee</source>
+        <translation>כניסה כעובד</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>או</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>מנהל</translation>
+    </message>
+    <message>
+        <source>All fields are required</source>
+        <translation>יש למלא את כל השדות</translation>
+    </message>
+    <message>
+        <source>Invalid USERNAME / PASSWORD</source>
+        <translation>שם משתמש / סיסמה שגויים</translation>
+    </message>
+</context>
+<context>
+    <name>Look</name>
+    <message>
+        <source>Logout</source>
+        <translation>התנתקות</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Cash</source>
+        <translation>מזומן</translation>
+    </message>
+    <message>
+        <source>Visa Card</source>
+        <translation>כרטיס ויזה</translation>
+    </message>
+    <message>
+        <source>Master Card</source>
+        <translation>מאסטרקארד</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>כמות פריט סכום</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>סכום ביניים: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>מס: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>סה״כ: %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>קבלה %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>העתק</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>מס %1%: %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>דוח X</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>דוח Z %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>דוח Z %1 העתק</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>קופה: %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>נסגרה: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>משתמש: %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>אין תשלומים</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>מתאריך: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>עד: %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>חשבונות: %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>תשלום אחד לא נקרא</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>%1 תשלומים לא נקראו</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>ללא מכירה: %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>יתרת פתיחה: %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>מזומן צפוי: %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>מזומן שנספר: %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>הפרש: %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>יומן: %1 עד %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>סך כל המכירות: %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>סך כל ההחזרים: %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>קבלת ניסיון עבור %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>נייר %1 מ״מ, עמוד PDF</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>נייר %1 מ״מ, %2 נקודות בשורה</translation>
+    </message>
+</context>
+<context>
+    <name>RecordForm</name>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete?</source>
+        <translation>האם באמת למחוק?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחיקה</translation>
+    </message>
+    <message>
+        <source>Select Search by option</source>
+        <translation>יש לבחור אפשרות חיפוש</translation>
+    </message>
+    <message>
+        <source>Search input should be required</source>
+        <translation>יש להזין טקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>לא נמצאה רשומה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>בחירה</translation>
+    </message>
+    <message>
+        <source>Search by</source>
+        <translation>חיפוש לפי</translation>
+    </message>
+    <message>
+        <source>Search text</source>
+        <translation>טקסט לחיפוש</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+</context>
+<context>
+    <name>SearchColumn</name>
+    <message>
+        <source>pd_category</source>
+        <translation>קטגוריה</translation>
+    </message>
+    <message>
+        <source>pd_name</source>
+        <translation>שם המוצר</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>דוא״ל</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>פרטי קשר</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Active</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>לא פעיל</translation>
+    </message>
+</context>
+<context>
+    <name>UserType</name>
+    <message>
+        <source>Employee</source>
+        <translation>עובד</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>מנהל</translation>
+    </message>
+</context>
+<context>
+    <name>categoryClass</name>
+    <message>
+        <source>Kestrova Point of Sales Systen</source>
+        <translation>מערכת הקופה קסטרובה</translation>
+    </message>
+    <message>
+        <source>Manage Product Category</source>
+        <translation>ניהול קטגוריות מוצרים</translation>
+    </message>
+    <message>
+        <source>Category Code</source>
+        <translation>קוד קטגוריה</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>שם קטגוריה</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <source>Cat Code</source>
+        <translation>קוד</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Please select category from the list</source>
+        <translation>נא לבחור קטגוריה מהרשימה</translation>
+    </message>
+    <message>
+        <source>Error, please try again</source>
+        <translation>שגיאה, נא לנסות שוב</translation>
+    </message>
+    <message>
+        <source>Category Deleted Successfully</source>
+        <translation>הקטגוריה נמחקה בהצלחה</translation>
+    </message>
+    <message>
+        <source>Category Added Successfully</source>
+        <translation>הקטגוריה נוספה בהצלחה</translation>
+    </message>
+    <message>
+        <source>Category already present, try different</source>
+        <translation>הקטגוריה כבר קיימת, נסו קוד אחר</translation>
+    </message>
+    <message>
+        <source>All fields should be required</source>
+        <translation>יש למלא את כל השדות</translation>
+    </message>
+    <message>
+        <source>Category Updated Successfully</source>
+        <translation>הקטגוריה עודכנה בהצלחה</translation>
+    </message>
+    <message>
+        <source>All fields must be required</source>
+        <translation>יש למלא את כל השדות</translation>
+    </message>
+</context>
+<context>
+    <name>posClass</name>
+    <message>
+        <source>Please add some items to print</source>
+        <translation>יש להוסיף פריטים לפני ההדפסה</translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation>אין מה לשמור</translation>
+    </message>
+    <message>
+        <source>Please print the bill first before you save this bill?</source>
+        <translation>יש להדפיס את החשבון לפני השמירה. לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Bill saved Successfully</source>
+        <translation>החשבון נשמר בהצלחה</translation>
+    </message>
+    <message>
+        <source>No cash drawer is set</source>
+        <translation>לא הוגדרה מגירת מזומנים</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear without saving the bill?</source>
+        <translation>לנקות בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>No product with code %1</source>
+        <translation>אין מוצר עם הקוד %1</translation>
+    </message>
+    <message>
+        <source>Loose Item Price must be required</source>
+        <translation>יש להזין מחיר לפריט החופשי</translation>
+    </message>
+    <message>
+        <source>Price must be a number</source>
+        <translation>המחיר חייב להיות מספר</translation>
+    </message>
+    <message>
+        <source>Tax must be a number</source>
+        <translation>המס חייב להיות מספר</translation>
+    </message>
+    <message>
+        <source>Nothing to delete</source>
+        <translation>אין מה למחוק</translation>
+    </message>
+    <message>
+        <source>Please select an item to delete</source>
+        <translation>יש לבחור פריט למחיקה</translation>
+    </message>
+    <message>
+        <source>Kestrova Point of Sale System</source>
+        <translation>מערכת הקופה Kestrova</translation>
+    </message>
+    <message>
+        <source>Welcome to Kestrova Point of Sale System		 Date: %1		 Time: %2</source>
+        <translation>ברוכים הבאים למערכת הקופה Kestrova		 תאריך: %1		 שעה: %2</translation>
+    </message>
+    <message>
+        <source>Loose Item</source>
+        <translation>פריט חופשי</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>מחיר</translation>
+    </message>
+    <message>
+        <source>Tax%</source>
+        <translation>מע&quot;מ%</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>מע&quot;מ %</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>מע&quot;מ</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>קבלה</translation>
+    </message>
+    <message>
+        <source>Sub Total</source>
+        <translation>סכום ביניים</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>סה&quot;כ</translation>
+    </message>
+    <message>
+        <source>Method of Payment</source>
+        <translation>אמצעי תשלום</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>התקבל</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>עודף</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>תשלום</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Remove Item</source>
+        <translation>הסרת פריט</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>%1 | Kestrova Point of Sale System
 For any Technical Issue contact: %2</source>
-            <translation>%1 | מערכת הקופה Kestrova
+        <translation>%1 | מערכת הקופה Kestrova
 לכל תקלה טכנית יש לפנות אל: %2</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to logout without saving the bill?</source>
-            <translation>להתנתק בלי לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to exit without saving the bill?</source>
-            <translation>לצאת בלי לשמור את החשבון?</translation>
-        </message>
-        <message>
-            <source>Please add some items to pay</source>
-            <translation>יש להוסיף פריטים לפני התשלום</translation>
-        </message>
-    </context>
-    <context>
-        <name>productClass</name>
-        <message>
-            <source>Empty</source>
-            <translation>ריק</translation>
-        </message>
-        <message>
-            <source>Select</source>
-            <translation>בחרו</translation>
-        </message>
-        <message>
-            <source>Kestrovr Point of Sale</source>
-            <translation>קופת קסטרובה</translation>
-        </message>
-        <message>
-            <source>P ID</source>
-            <translation>קוד</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Category</source>
-            <translation>סוג</translation>
-        </message>
-        <message>
-            <source>Price</source>
-            <translation>מחיר</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>מצב</translation>
-        </message>
-        <message>
-            <source>Qty</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Tax</source>
-            <translation>מס</translation>
-        </message>
-        <message>
-            <source>Select Product from the List</source>
-            <translation>בחרו מוצר מהרשימה</translation>
-        </message>
-        <message>
-            <source>Invalid Product</source>
-            <translation>מוצר לא תקין</translation>
-        </message>
-        <message>
-            <source>Product Deleted Successfully</source>
-            <translation>המוצר נמחק בהצלחה</translation>
-        </message>
-        <message>
-            <source>Manage Product Details</source>
-            <translation>ניהול פרטי מוצרים</translation>
-        </message>
-        <message>
-            <source>Product Code</source>
-            <translation>קוד מוצר</translation>
-        </message>
-        <message>
-            <source>Quantity</source>
-            <translation>כמות</translation>
-        </message>
-        <message>
-            <source>Search Product</source>
-            <translation>חיפוש מוצר</translation>
-        </message>
-        <message>
-            <source>Product Added Successfully</source>
-            <translation>המוצר נוסף בהצלחה</translation>
-        </message>
-        <message>
-            <source>Product already present, try different</source>
-            <translation>המוצר כבר קיים, נסו קוד אחר</translation>
-        </message>
-        <message>
-            <source>Category, Code, Name and Price fields are required</source>
-            <translation>השדות קטגוריה, קוד, שם ומחיר הם חובה</translation>
-        </message>
-        <message>
-            <source>Product Updated Successfully</source>
-            <translation>המוצר עודכן בהצלחה</translation>
-        </message>
-        <message>
-            <source>Please select product from list</source>
-            <translation>נא לבחור מוצר מהרשימה</translation>
-        </message>
-    </context>
-    <context>
-        <name>storeClass</name>
-        <message>
-            <source>Kestrova Pont of Sale System</source>
-            <translation>מערכת הקופה קסטרובה</translation>
-        </message>
-        <message>
-            <source>Store ID</source>
-            <translation>מספר חנות</translation>
-        </message>
-        <message>
-            <source>Store ID to search for</source>
-            <translation>מספר החנות לחיפוש</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>חיפוש</translation>
-        </message>
-        <message>
-            <source>Store Details</source>
-            <translation>פרטי החנות</translation>
-        </message>
-        <message>
-            <source>Store ID of the picked row, read-only</source>
-            <translation>מספר החנות של השורה שנבחרה, לקריאה בלבד</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>License No</source>
-            <translation>מספר רישיון</translation>
-        </message>
-        <message>
-            <source>Address</source>
-            <translation>כתובת</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>עדכון</translation>
-        </message>
-        <message>
-            <source>Clear</source>
-            <translation>ניקוי</translation>
-        </message>
-        <message>
-            <source>Store ID.</source>
-            <translation>מספר חנות</translation>
-        </message>
-        <message>
-            <source>Store Name</source>
-            <translation>שם החנות</translation>
-        </message>
-        <message>
-            <source>Store License</source>
-            <translation>רישיון</translation>
-        </message>
-        <message>
-            <source>Store Info Updated Successfully</source>
-            <translation>פרטי החנות עודכנו בהצלחה</translation>
-        </message>
-        <message>
-            <source>Invalid Store ID.</source>
-            <translation>מספר חנות לא תקין</translation>
-        </message>
-        <message>
-            <source>Store ID. must be required</source>
-            <translation>יש להזין מספר חנות</translation>
-        </message>
-        <message>
-            <source>No record found</source>
-            <translation>לא נמצאה רשומה</translation>
-        </message>
-        <message>
-            <source>Store ID. should be required</source>
-            <translation>יש להזין מספר חנות</translation>
-        </message>
-    </context>
-    <context>
-        <name>userClass</name>
-        <message>
-            <source>Kestrova Payroll System</source>
-            <translation>מערכת ניהול עובדים קסטרובה</translation>
-        </message>
-        <message>
-            <source>Search User</source>
-            <translation>חיפוש משתמש</translation>
-        </message>
-        <message>
-            <source>User Details</source>
-            <translation>פרטי המשתמש</translation>
-        </message>
-        <message>
-            <source>User ID</source>
-            <translation>מזהה</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>שם</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>סיסמה</translation>
-        </message>
-        <message>
-            <source>User Type</source>
-            <translation>סוג</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>מצב</translation>
-        </message>
-        <message>
-            <source>Email</source>
-            <translation>דוא״ל</translation>
-        </message>
-        <message>
-            <source>Contact</source>
-            <translation>פרטי קשר</translation>
-        </message>
-        <message>
-            <source>User ID must be required</source>
-            <translation>יש להזין מזהה משתמש</translation>
-        </message>
-        <message>
-            <source>Invalid User ID</source>
-            <translation>מזהה משתמש לא תקין</translation>
-        </message>
-        <message>
-            <source>User Deleted Successfully</source>
-            <translation>המשתמש נמחק בהצלחה</translation>
-        </message>
-        <message>
-            <source>User Added Successfully</source>
-            <translation>המשתמש נוסף בהצלחה</translation>
-        </message>
-        <message>
-            <source>This user ID already assigned, try different ID</source>
-            <translation>מזהה המשתמש הזה כבר תפוס, נסו מזהה אחר</translation>
-        </message>
-        <message>
-            <source>User ID, Password and Name must be required</source>
-            <translation>מזהה משתמש, סיסמה ושם הם שדות חובה</translation>
-        </message>
-        <message>
-            <source>User Updated Successfully</source>
-            <translation>המשתמש עודכן בהצלחה</translation>
-        </message>
-        <message>
-            <source>Invalid Employee ID</source>
-            <translation>מספר עובד לא תקין</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Are you sure you want to logout without saving the bill?</source>
+        <translation>להתנתק בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit without saving the bill?</source>
+        <translation>לצאת בלי לשמור את החשבון?</translation>
+    </message>
+    <message>
+        <source>Please add some items to pay</source>
+        <translation>יש להוסיף פריטים לפני התשלום</translation>
+    </message>
+</context>
+<context>
+    <name>productClass</name>
+    <message>
+        <source>Empty</source>
+        <translation>ריק</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>בחרו</translation>
+    </message>
+    <message>
+        <source>Kestrovr Point of Sale</source>
+        <translation>קופת קסטרובה</translation>
+    </message>
+    <message>
+        <source>P ID</source>
+        <translation>קוד</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>מחיר</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>מס</translation>
+    </message>
+    <message>
+        <source>Select Product from the List</source>
+        <translation>בחרו מוצר מהרשימה</translation>
+    </message>
+    <message>
+        <source>Invalid Product</source>
+        <translation>מוצר לא תקין</translation>
+    </message>
+    <message>
+        <source>Product Deleted Successfully</source>
+        <translation>המוצר נמחק בהצלחה</translation>
+    </message>
+    <message>
+        <source>Manage Product Details</source>
+        <translation>ניהול פרטי מוצרים</translation>
+    </message>
+    <message>
+        <source>Product Code</source>
+        <translation>קוד מוצר</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Search Product</source>
+        <translation>חיפוש מוצר</translation>
+    </message>
+    <message>
+        <source>Product Added Successfully</source>
+        <translation>המוצר נוסף בהצלחה</translation>
+    </message>
+    <message>
+        <source>Product already present, try different</source>
+        <translation>המוצר כבר קיים, נסו קוד אחר</translation>
+    </message>
+    <message>
+        <source>Category, Code, Name and Price fields are required</source>
+        <translation>השדות קטגוריה, קוד, שם ומחיר הם חובה</translation>
+    </message>
+    <message>
+        <source>Product Updated Successfully</source>
+        <translation>המוצר עודכן בהצלחה</translation>
+    </message>
+    <message>
+        <source>Please select product from list</source>
+        <translation>נא לבחור מוצר מהרשימה</translation>
+    </message>
+</context>
+<context>
+    <name>storeClass</name>
+    <message>
+        <source>Kestrova Pont of Sale System</source>
+        <translation>מערכת הקופה קסטרובה</translation>
+    </message>
+    <message>
+        <source>Store ID</source>
+        <translation>מספר חנות</translation>
+    </message>
+    <message>
+        <source>Store ID to search for</source>
+        <translation>מספר החנות לחיפוש</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Store Details</source>
+        <translation>פרטי החנות</translation>
+    </message>
+    <message>
+        <source>Store ID of the picked row, read-only</source>
+        <translation>מספר החנות של השורה שנבחרה, לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>License No</source>
+        <translation>מספר רישיון</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>כתובת</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>עדכון</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ניקוי</translation>
+    </message>
+    <message>
+        <source>Store ID.</source>
+        <translation>מספר חנות</translation>
+    </message>
+    <message>
+        <source>Store Name</source>
+        <translation>שם החנות</translation>
+    </message>
+    <message>
+        <source>Store License</source>
+        <translation>רישיון</translation>
+    </message>
+    <message>
+        <source>Store Info Updated Successfully</source>
+        <translation>פרטי החנות עודכנו בהצלחה</translation>
+    </message>
+    <message>
+        <source>Invalid Store ID.</source>
+        <translation>מספר חנות לא תקין</translation>
+    </message>
+    <message>
+        <source>Store ID. must be required</source>
+        <translation>יש להזין מספר חנות</translation>
+    </message>
+    <message>
+        <source>No record found</source>
+        <translation>לא נמצאה רשומה</translation>
+    </message>
+    <message>
+        <source>Store ID. should be required</source>
+        <translation>יש להזין מספר חנות</translation>
+    </message>
+</context>
+<context>
+    <name>userClass</name>
+    <message>
+        <source>Kestrova Payroll System</source>
+        <translation>מערכת ניהול עובדים קסטרובה</translation>
+    </message>
+    <message>
+        <source>Search User</source>
+        <translation>חיפוש משתמש</translation>
+    </message>
+    <message>
+        <source>User Details</source>
+        <translation>פרטי המשתמש</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>מזהה</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>User Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>דוא״ל</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>פרטי קשר</translation>
+    </message>
+    <message>
+        <source>User ID must be required</source>
+        <translation>יש להזין מזהה משתמש</translation>
+    </message>
+    <message>
+        <source>Invalid User ID</source>
+        <translation>מזהה משתמש לא תקין</translation>
+    </message>
+    <message>
+        <source>User Deleted Successfully</source>
+        <translation>המשתמש נמחק בהצלחה</translation>
+    </message>
+    <message>
+        <source>User Added Successfully</source>
+        <translation>המשתמש נוסף בהצלחה</translation>
+    </message>
+    <message>
+        <source>This user ID already assigned, try different ID</source>
+        <translation>מזהה המשתמש הזה כבר תפוס, נסו מזהה אחר</translation>
+    </message>
+    <message>
+        <source>User ID, Password and Name must be required</source>
+        <translation>מזהה משתמש, סיסמה ושם הם שדות חובה</translation>
+    </message>
+    <message>
+        <source>User Updated Successfully</source>
+        <translation>המשתמש עודכן בהצלחה</translation>
+    </message>
+    <message>
+        <source>Invalid Employee ID</source>
+        <translation>מספר עובד לא תקין</translation>
+    </message>
+</context>
 </TS>

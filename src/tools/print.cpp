@@ -25,6 +25,7 @@
 #include "platform/language.h"
 #include "printer/setting.h"
 #include "receipt/job.h"
+#include "receipt/paper.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
         }
         print::Receipt receipt;
         if (mode == "--test") {
-            receipt.lines = print::textLines(testText(destination));
+            // The test page's own lines speak the program's language; a text to print is printed as given.
+            receipt.lines = print::onPaper(print::textLines(testText(destination)));
             receipt.markWidth = true;
         } else if (mode.empty()) {
             receipt.lines = print::textLines(readAll(std::cin));
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
             if (!file) throw std::runtime_error("cannot read " + mode + ": " + std::strerror(errno));
             receipt.lines = print::textLines(readAll(file));
         }
+        receipt.rightToLeft = print::rightToLeftPaper();
         receipt.header = header(db::Settings::fromEnvironment());
         receipt.footer = print::printedAt(platform::SystemClock().now());
         print::printReceipt(destination, receipt);
