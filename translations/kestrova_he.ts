@@ -591,6 +591,148 @@ For any Technical Issue contact: %2</source>
     </message>
 </context>
 <context>
+    <name>pos_print</name>
+    <message>
+        <source>POS_PRINTER names no drawer (drawer=2 or drawer=5)</source>
+        <translation>POS_PRINTER אינו מציין מגירת כסף (drawer=2 או drawer=5)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pos_setup</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 אינו קובץ.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 is not as the program keeps it: %3.</source>
+        <translation>%1: הטבלה %2 אינה כפי שהתוכנה שומרת אותה: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is.</source>
+        <translation>%1 נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the index %2.</source>
+        <translation>נוסף ל־%1 האינדקס %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2 and the index %3.</source>
+        <translation>נוספו ל־%1 הטבלה %2 והאינדקס %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2.</source>
+        <translation>נוספה ל־%1 הטבלה %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2 and the index %3.</source>
+        <translation>נוספו ל־%1 הטבלאות %2 והאינדקס %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2.</source>
+        <translation>נוספו ל־%1 הטבלאות %2.</translation>
+    </message>
+    <message>
+        <source>the database already has the table %1; it is left as it is.</source>
+        <translation>במסד הנתונים כבר יש את הטבלה %1; הוא נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>the database already has the tables %1; it is left as it is.</source>
+        <translation>במסד הנתונים כבר יש את הטבלאות %1; הוא נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>--import copies into a server database: give --db a connection string or postgresql:// URI.</source>
+        <translation>--import מעתיק למסד נתונים בשרת: תנו ל־--db מחרוזת חיבור או URI מסוג postgresql://.</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the server, rows per table: %2.</source>
+        <translation>%1 הועתק לשרת, שורות לכל טבלה: %2.</translation>
+    </message>
+    <message>
+        <source>the server database</source>
+        <translation>מסד הנתונים בשרת</translation>
+    </message>
+    <message>
+        <source>%1 lacks tables of the program; make a new database with pos_setup instead.</source>
+        <translation>%1: חסרות טבלאות של התוכנה; צרו במקום זאת מסד נתונים חדש בעזרת pos_setup.</translation>
+    </message>
+    <message>
+        <source>%1 already has the tables bill_payment and cash_count; nothing added.</source>
+        <translation>ב־%1 כבר יש את הטבלאות bill_payment ו־cash_count; לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>The server database</source>
+        <translation>מסד הנתונים בשרת</translation>
+    </message>
+    <message>
+        <source>--backup and --restore work on a pos.db file; back a server database up with its own tools (pg_dump).</source>
+        <translation>--backup ו־--restore פועלים על קובץ pos.db; גבו מסד נתונים בשרת בכלים שלו (pg_dump).</translation>
+    </message>
+    <message>
+        <source>Backed up %1 to %2; the copy passed the integrity check.</source>
+        <translation>%1 גובה אל %2; העותק עבר את בדיקת התקינות.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; it passed the integrity check.</source>
+        <translation>%1 שוחזר מ־%2; הוא עבר את בדיקת התקינות.</translation>
+    </message>
+    <message>
+        <source>no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).</source>
+        <translation>לא ניתנה סיסמת מנהל (הגדירו את POS_ADMIN_PASSWORD או הריצו אותו במסוף).</translation>
+    </message>
+    <message>
+        <source>Password for the first administrator: </source>
+        <translation>סיסמה למנהל הראשון: </translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>הסיסמה אינה יכולה להיות ריקה.</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>אותה סיסמה שוב: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>שתי הסיסמאות שונות.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos; and a demo catalogue.</source>
+        <translation>הטבלאות נוצרו בשרת עם המנהל &apos;%1&apos; וקטלוג הדגמה.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos;.</source>
+        <translation>הטבלאות נוצרו בשרת עם המנהל &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 כבר קיים; הוא נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>לא ניתן ליצור את %1: %2</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos; and a demo catalogue.</source>
+        <translation>%1 נוצר עם המנהל &apos;%2&apos; וקטלוג הדגמה.</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos;.</source>
+        <translation>%1 נוצר עם המנהל &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database of the program: %2</source>
+        <translation>%1 אינו מסד נתונים של התוכנה: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no journal; pos_setup --upgrade adds it.</source>
+        <translation>ל־%1 אין יומן; pos_setup --upgrade מוסיף אותו.</translation>
+    </message>
+</context>
+<context>
     <name>productClass</name>
     <message>
         <source>Empty</source>

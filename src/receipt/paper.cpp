@@ -92,15 +92,21 @@ const std::vector<Pattern>& patterns() {
     return all;
 }
 
+// The translation of `words` with each %N put in from `values` in one pass, so a value holding "%2" is
+// never filled in again.
 QString filled(const char* words, const QStringList& values) {
-    QString text = QCoreApplication::translate(kContext, words);
-    // One placeholder at a time from the lowest: a value holding "%2" is never filled in again.
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const QString mark = QLatin1Char('%') + QString::number(i + 1);
-        const qsizetype at = text.indexOf(mark);
-        if (at >= 0) text.replace(at, mark.size(), values[i]);
+    const QString text = QCoreApplication::translate(kContext, words);
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int number = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == QLatin1Char('%') && number >= 1 && number <= values.size()) {
+            line += values[number - 1];
+            ++i;
+        } else {
+            line += text[i];
+        }
     }
-    return text;
+    return line;
 }
 
 bool isMethod(const QString& value) {

@@ -26,6 +26,7 @@
 #include "printer/setting.h"
 #include "receipt/job.h"
 #include "receipt/paper.h"
+#include "tools/message.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
         const print::Destination& destination = setting.destination();
         if (mode == "--drawer") {
             if (!print::pulseDrawer(destination))
-                throw std::runtime_error("POS_PRINTER names no drawer (drawer=2 or drawer=5)");
+                throw std::runtime_error(tools::message(
+                    "pos_print",
+                    QT_TRANSLATE_NOOP("pos_print", "POS_PRINTER names no drawer (drawer=2 or drawer=5)")));
             return 0;
         }
         print::Receipt receipt;
@@ -92,7 +95,10 @@ int main(int argc, char** argv) {
             receipt.lines = print::textLines(readAll(std::cin));
         } else {
             std::ifstream file(mode, std::ios::binary);
-            if (!file) throw std::runtime_error("cannot read " + mode + ": " + std::strerror(errno));
+            if (!file)
+                throw std::runtime_error(tools::message("pos_print",
+                                                        QT_TRANSLATE_NOOP("pos_print", "cannot read %1: %2"),
+                                                        {mode, std::strerror(errno)}));
             receipt.lines = print::textLines(readAll(file));
         }
         receipt.rightToLeft = print::rightToLeftPaper();

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PaperCase{Language::German, "Journal: 1 to 9", "Journal: 1 bis 9"},
                     // A value is put in as it stands, never read as a placeholder.
                     PaperCase{Language::German, "User: %2 boss", "Benutzer: %2 boss"},
+                    PaperCase{Language::German, "Journal: %2 to 9", "Journal: %2 bis 9"},
                     // A method of an older program, and a text that is no known line, print as given.
                     PaperCase{Language::German, "Voucher: 1 2.00", "Voucher: 1 2.00"},
                     PaperCase{Language::German, "note typed by hand", "note typed by hand"},
