@@ -140,6 +140,133 @@ and keep your password to yourself.</source>
     </message>
 </context>
 <context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>الكمية الصنف المبلغ</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>المجموع الفرعي: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>الضريبة: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>الإجمالي: %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>إيصال %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخة</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>الضريبة %1%: %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>تقرير X</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>تقرير Z %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>تقرير Z %1 نسخة</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>الصندوق: %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>الإغلاق: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>المستخدم: %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>لا توجد مدفوعات</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>من: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>إلى: %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>الفواتير: %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>تعذّرت قراءة دفعة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>تعذّرت قراءة %1 من المدفوعات</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>بدون بيع: %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>الرصيد الافتتاحي: %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>النقد المتوقع: %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>النقد المعدود: %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>الفرق: %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>السجل: %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>إجمالي المبيعات الكلي: %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>إجمالي المرتجعات الكلي: %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>إيصال اختبار لـ %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>ورق %1 مم، صفحة PDF</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>ورق %1 مم، %2 نقطة في السطر</translation>
+    </message>
+</context>
+<context>
     <name>RecordForm</name>
     <message>
         <source>Success</source>
@@ -600,6 +727,148 @@ For any Technical Issue contact: %2</source>
     <message>
         <source>Please add some items to pay</source>
         <translation>يرجى إضافة أصناف قبل الدفع</translation>
+    </message>
+</context>
+<context>
+    <name>pos_print</name>
+    <message>
+        <source>POS_PRINTER names no drawer (drawer=2 or drawer=5)</source>
+        <translation>لا يحدد POS_PRINTER أي درج نقود (drawer=2 أو drawer=5)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>تتعذر قراءة %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pos_setup</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 is not as the program keeps it: %3.</source>
+        <translation>%1: الجدول %2 ليس كما يحفظه البرنامج: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is.</source>
+        <translation>تُرك %1 كما هو.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the index %2.</source>
+        <translation>أُضيف إلى %1 الفهرس %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2 and the index %3.</source>
+        <translation>أُضيف إلى %1 الجدول %2 والفهرس %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2.</source>
+        <translation>أُضيف إلى %1 الجدول %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2 and the index %3.</source>
+        <translation>أُضيفت إلى %1 الجداول %2 والفهرس %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2.</source>
+        <translation>أُضيفت إلى %1 الجداول %2.</translation>
+    </message>
+    <message>
+        <source>the database already has the table %1; it is left as it is.</source>
+        <translation>قاعدة البيانات تحتوي بالفعل على الجدول %1؛ تُركت كما هي.</translation>
+    </message>
+    <message>
+        <source>the database already has the tables %1; it is left as it is.</source>
+        <translation>قاعدة البيانات تحتوي بالفعل على الجداول %1؛ تُركت كما هي.</translation>
+    </message>
+    <message>
+        <source>--import copies into a server database: give --db a connection string or postgresql:// URI.</source>
+        <translation>--import ينسخ إلى قاعدة بيانات على خادم: أعطِ --db سلسلة اتصال أو عنوان URI بصيغة postgresql://.</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the server, rows per table: %2.</source>
+        <translation>نُسخ %1 إلى الخادم، الصفوف لكل جدول: %2.</translation>
+    </message>
+    <message>
+        <source>the server database</source>
+        <translation>قاعدة بيانات الخادم</translation>
+    </message>
+    <message>
+        <source>%1 lacks tables of the program; make a new database with pos_setup instead.</source>
+        <translation>%1: تنقصه جداول البرنامج؛ أنشئ بدلًا من ذلك قاعدة بيانات جديدة باستخدام pos_setup.</translation>
+    </message>
+    <message>
+        <source>%1 already has the tables bill_payment and cash_count; nothing added.</source>
+        <translation>%1 يحتوي بالفعل على الجدولين bill_payment وcash_count؛ لم يُضف شيء.</translation>
+    </message>
+    <message>
+        <source>The server database</source>
+        <translation>قاعدة بيانات الخادم</translation>
+    </message>
+    <message>
+        <source>--backup and --restore work on a pos.db file; back a server database up with its own tools (pg_dump).</source>
+        <translation>--backup و--restore يعملان على ملف pos.db؛ انسخ قاعدة بيانات الخادم احتياطيًا بأدواتها الخاصة (pg_dump).</translation>
+    </message>
+    <message>
+        <source>Backed up %1 to %2; the copy passed the integrity check.</source>
+        <translation>نُسخ %1 احتياطيًا إلى %2؛ اجتازت النسخة فحص السلامة.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; it passed the integrity check.</source>
+        <translation>استُعيد %1 من %2؛ اجتاز فحص السلامة.</translation>
+    </message>
+    <message>
+        <source>no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).</source>
+        <translation>لم تُعطَ كلمة مرور للمسؤول (عيّن POS_ADMIN_PASSWORD أو شغّله في طرفية).</translation>
+    </message>
+    <message>
+        <source>Password for the first administrator: </source>
+        <translation>كلمة مرور المسؤول الأول: </translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>يجب ألا تكون كلمة المرور فارغة.</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>كلمة المرور نفسها مرة أخرى: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>كلمتا المرور مختلفتان.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos; and a demo catalogue.</source>
+        <translation>أُنشئت الجداول على الخادم مع المسؤول &apos;%1&apos; وكتالوج تجريبي.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos;.</source>
+        <translation>أُنشئت الجداول على الخادم مع المسؤول &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 موجود بالفعل؛ تُرك كما هو.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>يتعذر إنشاء %1: %2</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos; and a demo catalogue.</source>
+        <translation>أُنشئ %1 مع المسؤول &apos;%2&apos; وكتالوج تجريبي.</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos;.</source>
+        <translation>أُنشئ %1 مع المسؤول &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database of the program: %2</source>
+        <translation>%1 ليس قاعدة بيانات للبرنامج: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no journal; pos_setup --upgrade adds it.</source>
+        <translation>%1 لا يحتوي على سجل؛ يضيفه pos_setup --upgrade.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,133 @@ behalten Sie für sich.</translation>
     </message>
 </context>
 <context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>Menge Artikel Betrag</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>Zwischensumme: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>Steuer: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>Beleg %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>Steuer %1 %: %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>X-Bericht</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>Z-Bericht %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>Z-Bericht %1 Kopie</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>Kasse: %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>Abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Benutzer: %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>Keine Zahlungen</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Von: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Bis: %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>Rechnungen: %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>1 Zahlung war nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>%1 Zahlungen waren nicht lesbar</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>Ohne Verkauf: %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>Anfangsbestand: %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>Erwartetes Bargeld: %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>Gezähltes Bargeld: %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>Differenz: %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>Journal: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>Gesamtsumme Verkäufe: %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>Gesamtsumme Erstattungen: %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>Testbeleg für %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>Papier %1 mm, PDF-Seite</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>Papier %1 mm, %2 Punkte je Zeile</translation>
+    </message>
+</context>
+<context>
     <name>RecordForm</name>
     <message>
         <source>Success</source>
@@ -601,6 +728,148 @@ Bei technischen Problemen wenden Sie sich an: %2</translation>
     <message>
         <source>Please add some items to pay</source>
         <translation>Bitte zuerst Artikel zum Bezahlen hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>pos_print</name>
+    <message>
+        <source>POS_PRINTER names no drawer (drawer=2 or drawer=5)</source>
+        <translation>POS_PRINTER nennt keine Kassenlade (drawer=2 oder drawer=5)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pos_setup</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 is not as the program keeps it: %3.</source>
+        <translation>%1: Die Tabelle %2 ist nicht so, wie das Programm sie führt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is.</source>
+        <translation>%1 bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the index %2.</source>
+        <translation>%1: Index %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2 and the index %3.</source>
+        <translation>%1: Tabelle %2 und Index %3 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2.</source>
+        <translation>%1: Tabelle %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2 and the index %3.</source>
+        <translation>%1: Tabellen %2 und Index %3 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2.</source>
+        <translation>%1: Tabellen %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>the database already has the table %1; it is left as it is.</source>
+        <translation>die Datenbank hat bereits die Tabelle %1; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>the database already has the tables %1; it is left as it is.</source>
+        <translation>die Datenbank hat bereits die Tabellen %1; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>--import copies into a server database: give --db a connection string or postgresql:// URI.</source>
+        <translation>--import kopiert in eine Server-Datenbank: Geben Sie --db eine Verbindungszeichenfolge oder eine postgresql://-URI.</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the server, rows per table: %2.</source>
+        <translation>%1 auf den Server kopiert, Zeilen je Tabelle: %2.</translation>
+    </message>
+    <message>
+        <source>the server database</source>
+        <translation>die Server-Datenbank</translation>
+    </message>
+    <message>
+        <source>%1 lacks tables of the program; make a new database with pos_setup instead.</source>
+        <translation>%1: Es fehlen Tabellen des Programms; legen Sie stattdessen mit pos_setup eine neue Datenbank an.</translation>
+    </message>
+    <message>
+        <source>%1 already has the tables bill_payment and cash_count; nothing added.</source>
+        <translation>%1 hat bereits die Tabellen bill_payment und cash_count; nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The server database</source>
+        <translation>Die Server-Datenbank</translation>
+    </message>
+    <message>
+        <source>--backup and --restore work on a pos.db file; back a server database up with its own tools (pg_dump).</source>
+        <translation>--backup und --restore arbeiten mit einer pos.db-Datei; sichern Sie eine Server-Datenbank mit deren eigenen Werkzeugen (pg_dump).</translation>
+    </message>
+    <message>
+        <source>Backed up %1 to %2; the copy passed the integrity check.</source>
+        <translation>%1 nach %2 gesichert; die Kopie hat die Integritätsprüfung bestanden.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; it passed the integrity check.</source>
+        <translation>%1 aus %2 wiederhergestellt; die Datei hat die Integritätsprüfung bestanden.</translation>
+    </message>
+    <message>
+        <source>no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).</source>
+        <translation>kein Administratorpasswort angegeben (setzen Sie POS_ADMIN_PASSWORD oder starten Sie es in einem Terminal).</translation>
+    </message>
+    <message>
+        <source>Password for the first administrator: </source>
+        <translation>Passwort für den ersten Administrator: </translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>Dasselbe Passwort noch einmal: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos; and a demo catalogue.</source>
+        <translation>Die Tabellen auf dem Server mit dem Administrator &apos;%1&apos; und einem Demo-Katalog angelegt.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos;.</source>
+        <translation>Die Tabellen auf dem Server mit dem Administrator &apos;%1&apos; angelegt.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 existiert bereits; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos; and a demo catalogue.</source>
+        <translation>%1 mit dem Administrator &apos;%2&apos; und einem Demo-Katalog angelegt.</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos;.</source>
+        <translation>%1 mit dem Administrator &apos;%2&apos; angelegt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database of the program: %2</source>
+        <translation>%1 ist keine Datenbank des Programms: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no journal; pos_setup --upgrade adds it.</source>
+        <translation>%1 hat kein Journal; pos_setup --upgrade fügt es hinzu.</translation>
     </message>
 </context>
 <context>

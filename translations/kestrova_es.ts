@@ -141,6 +141,133 @@ comparta su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>Cant. Artículo Importe</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>Subtotal: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>Impuesto: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>Recibo %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>Impuesto %1 %: %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>Informe X</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>Informe Z %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>Informe Z %1 Copia</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>Caja: %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>Cierre: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Usuario: %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>Sin pagos</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Desde: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Hasta: %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>Facturas: %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>1 pago ilegible</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>%1 pagos ilegibles</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>Sin venta: %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>Fondo inicial: %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>Efectivo esperado: %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>Efectivo contado: %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>Diferencia: %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>Diario: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>Total general de ventas: %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>Total general de devoluciones: %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>Recibo de prueba para %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>Papel %1 mm, página PDF</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>Papel %1 mm, %2 puntos por línea</translation>
+    </message>
+</context>
+<context>
     <name>RecordForm</name>
     <message>
         <source>Success</source>
@@ -601,6 +728,148 @@ Para cualquier problema técnico, contacte con: %2</translation>
     <message>
         <source>Please add some items to pay</source>
         <translation>Añada artículos antes de cobrar</translation>
+    </message>
+</context>
+<context>
+    <name>pos_print</name>
+    <message>
+        <source>POS_PRINTER names no drawer (drawer=2 or drawer=5)</source>
+        <translation>POS_PRINTER no indica ningún cajón (drawer=2 o drawer=5)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pos_setup</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 is not as the program keeps it: %3.</source>
+        <translation>%1: la tabla %2 no es como la lleva el programa: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is.</source>
+        <translation>%1 se deja como está.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the index %2.</source>
+        <translation>Añadido a %1 el índice %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2 and the index %3.</source>
+        <translation>Añadidos a %1 la tabla %2 y el índice %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2.</source>
+        <translation>Añadida a %1 la tabla %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2 and the index %3.</source>
+        <translation>Añadidos a %1 las tablas %2 y el índice %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2.</source>
+        <translation>Añadidas a %1 las tablas %2.</translation>
+    </message>
+    <message>
+        <source>the database already has the table %1; it is left as it is.</source>
+        <translation>la base de datos ya tiene la tabla %1; se deja como está.</translation>
+    </message>
+    <message>
+        <source>the database already has the tables %1; it is left as it is.</source>
+        <translation>la base de datos ya tiene las tablas %1; se deja como está.</translation>
+    </message>
+    <message>
+        <source>--import copies into a server database: give --db a connection string or postgresql:// URI.</source>
+        <translation>--import copia a una base de datos de servidor: dé a --db una cadena de conexión o un URI postgresql://.</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the server, rows per table: %2.</source>
+        <translation>%1 copiado al servidor, filas por tabla: %2.</translation>
+    </message>
+    <message>
+        <source>the server database</source>
+        <translation>la base de datos del servidor</translation>
+    </message>
+    <message>
+        <source>%1 lacks tables of the program; make a new database with pos_setup instead.</source>
+        <translation>%1: faltan tablas del programa; cree en su lugar una base de datos nueva con pos_setup.</translation>
+    </message>
+    <message>
+        <source>%1 already has the tables bill_payment and cash_count; nothing added.</source>
+        <translation>%1 ya tiene las tablas bill_payment y cash_count; no se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>The server database</source>
+        <translation>La base de datos del servidor</translation>
+    </message>
+    <message>
+        <source>--backup and --restore work on a pos.db file; back a server database up with its own tools (pg_dump).</source>
+        <translation>--backup y --restore trabajan con un archivo pos.db; haga la copia de una base de datos de servidor con sus propias herramientas (pg_dump).</translation>
+    </message>
+    <message>
+        <source>Backed up %1 to %2; the copy passed the integrity check.</source>
+        <translation>Copia de %1 guardada en %2; la copia ha superado la comprobación de integridad.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; it passed the integrity check.</source>
+        <translation>%1 restaurado desde %2; ha superado la comprobación de integridad.</translation>
+    </message>
+    <message>
+        <source>no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).</source>
+        <translation>no se ha dado ninguna contraseña de administrador (defina POS_ADMIN_PASSWORD o ejecútelo en un terminal).</translation>
+    </message>
+    <message>
+        <source>Password for the first administrator: </source>
+        <translation>Contraseña del primer administrador: </translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>La contraseña no puede estar vacía.</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>La misma contraseña otra vez: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Las dos contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos; and a demo catalogue.</source>
+        <translation>Tablas creadas en el servidor con el administrador &apos;%1&apos; y un catálogo de demostración.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos;.</source>
+        <translation>Tablas creadas en el servidor con el administrador &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 ya existe; se deja como está.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos; and a demo catalogue.</source>
+        <translation>%1 creado con el administrador &apos;%2&apos; y un catálogo de demostración.</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos;.</source>
+        <translation>%1 creado con el administrador &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database of the program: %2</source>
+        <translation>%1 no es una base de datos del programa: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no journal; pos_setup --upgrade adds it.</source>
+        <translation>%1 no tiene diario; pos_setup --upgrade lo añade.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,133 @@ votre mot de passe pour vous.</translation>
     </message>
 </context>
 <context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>Qté Article Montant</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>Sous-total : %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>Taxe : %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total : %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>Ticket %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>Taxe %1 % : %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>Rapport X</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>Rapport Z %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>Rapport Z %1 Copie</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>Caisse : %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>Clôturé le : %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Utilisateur : %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>Aucun paiement</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Du : %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>Au : %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>Factures : %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>1 paiement illisible</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>%1 paiements illisibles</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>Sans vente : %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>Fond de caisse : %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>Espèces attendues : %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>Espèces comptées : %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>Écart : %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>Journal : %1 à %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>Total général des ventes : %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>Total général des remboursements : %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>Ticket de test pour %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>Papier %1 mm, page PDF</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>Papier %1 mm, %2 points par ligne</translation>
+    </message>
+</context>
+<context>
     <name>RecordForm</name>
     <message>
         <source>Success</source>
@@ -601,6 +728,148 @@ Pour tout problème technique, contactez : %2</translation>
     <message>
         <source>Please add some items to pay</source>
         <translation>Ajoutez des articles avant de payer</translation>
+    </message>
+</context>
+<context>
+    <name>pos_print</name>
+    <message>
+        <source>POS_PRINTER names no drawer (drawer=2 or drawer=5)</source>
+        <translation>POS_PRINTER ne désigne aucun tiroir-caisse (drawer=2 ou drawer=5)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>pos_setup</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 is not as the program keeps it: %3.</source>
+        <translation>%1 : la table %2 n’est pas telle que le programme la tient : %3.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is.</source>
+        <translation>%1 est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the index %2.</source>
+        <translation>Ajouté à %1 : l’index %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2 and the index %3.</source>
+        <translation>Ajoutés à %1 : la table %2 et l’index %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2.</source>
+        <translation>Ajoutée à %1 : la table %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2 and the index %3.</source>
+        <translation>Ajoutés à %1 : les tables %2 et l’index %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2.</source>
+        <translation>Ajoutées à %1 : les tables %2.</translation>
+    </message>
+    <message>
+        <source>the database already has the table %1; it is left as it is.</source>
+        <translation>la base de données a déjà la table %1 ; elle est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>the database already has the tables %1; it is left as it is.</source>
+        <translation>la base de données a déjà les tables %1 ; elle est laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>--import copies into a server database: give --db a connection string or postgresql:// URI.</source>
+        <translation>--import copie vers une base de données sur serveur : donnez à --db une chaîne de connexion ou une URI postgresql://.</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the server, rows per table: %2.</source>
+        <translation>%1 copié sur le serveur, lignes par table : %2.</translation>
+    </message>
+    <message>
+        <source>the server database</source>
+        <translation>la base de données du serveur</translation>
+    </message>
+    <message>
+        <source>%1 lacks tables of the program; make a new database with pos_setup instead.</source>
+        <translation>%1 : il manque des tables du programme ; créez plutôt une nouvelle base de données avec pos_setup.</translation>
+    </message>
+    <message>
+        <source>%1 already has the tables bill_payment and cash_count; nothing added.</source>
+        <translation>%1 a déjà les tables bill_payment et cash_count ; rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The server database</source>
+        <translation>La base de données du serveur</translation>
+    </message>
+    <message>
+        <source>--backup and --restore work on a pos.db file; back a server database up with its own tools (pg_dump).</source>
+        <translation>--backup et --restore travaillent sur un fichier pos.db ; sauvegardez une base de données sur serveur avec ses propres outils (pg_dump).</translation>
+    </message>
+    <message>
+        <source>Backed up %1 to %2; the copy passed the integrity check.</source>
+        <translation>%1 sauvegardé dans %2 ; la copie a passé le contrôle d’intégrité.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; it passed the integrity check.</source>
+        <translation>%1 restauré depuis %2 ; il a passé le contrôle d’intégrité.</translation>
+    </message>
+    <message>
+        <source>no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).</source>
+        <translation>aucun mot de passe d’administrateur donné (définissez POS_ADMIN_PASSWORD ou lancez-le dans un terminal).</translation>
+    </message>
+    <message>
+        <source>Password for the first administrator: </source>
+        <translation>Mot de passe du premier administrateur : </translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>Le même mot de passe à nouveau : </translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>Les deux mots de passe diffèrent.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos; and a demo catalogue.</source>
+        <translation>Tables créées sur le serveur avec l’administrateur &apos;%1&apos; et un catalogue de démonstration.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos;.</source>
+        <translation>Tables créées sur le serveur avec l’administrateur &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 existe déjà ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos; and a demo catalogue.</source>
+        <translation>%1 créé avec l’administrateur &apos;%2&apos; et un catalogue de démonstration.</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos;.</source>
+        <translation>%1 créé avec l’administrateur &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database of the program: %2</source>
+        <translation>%1 n’est pas une base de données du programme : %2</translation>
+    </message>
+    <message>
+        <source>%1 has no journal; pos_setup --upgrade adds it.</source>
+        <translation>%1 n’a pas de journal ; pos_setup --upgrade l’ajoute.</translation>
     </message>
 </context>
 <context>

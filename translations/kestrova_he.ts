@@ -140,6 +140,133 @@ and keep your password to yourself.</source>
     </message>
 </context>
 <context>
+    <name>Printout</name>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Qty Item Amount</source>
+        <translation>כמות פריט סכום</translation>
+    </message>
+    <message>
+        <source>Sub-Total: %1</source>
+        <translation>סכום ביניים: %1</translation>
+    </message>
+    <message>
+        <source>Tax: %1</source>
+        <translation>מס: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>סה״כ: %1</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>קבלה %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>העתק</translation>
+    </message>
+    <message>
+        <source>Tax %1%: %2 %3</source>
+        <translation>מס %1%: %2 %3</translation>
+    </message>
+    <message>
+        <source>X report</source>
+        <translation>דוח X</translation>
+    </message>
+    <message>
+        <source>Z report %1</source>
+        <translation>דוח Z %1</translation>
+    </message>
+    <message>
+        <source>Z report %1 Copy</source>
+        <translation>דוח Z %1 העתק</translation>
+    </message>
+    <message>
+        <source>Till: %1</source>
+        <translation>קופה: %1</translation>
+    </message>
+    <message>
+        <source>Closed: %1</source>
+        <translation>נסגרה: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>משתמש: %1</translation>
+    </message>
+    <message>
+        <source>No payments</source>
+        <translation>אין תשלומים</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>מתאריך: %1</translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation>עד: %1</translation>
+    </message>
+    <message>
+        <source>Bills: %1</source>
+        <translation>חשבונות: %1</translation>
+    </message>
+    <message>
+        <source>1 payment could not be read</source>
+        <translation>תשלום אחד לא נקרא</translation>
+    </message>
+    <message>
+        <source>%1 payments could not be read</source>
+        <translation>%1 תשלומים לא נקראו</translation>
+    </message>
+    <message>
+        <source>No Sale: %1</source>
+        <translation>ללא מכירה: %1</translation>
+    </message>
+    <message>
+        <source>Opening Float: %1</source>
+        <translation>יתרת פתיחה: %1</translation>
+    </message>
+    <message>
+        <source>Expected Cash: %1</source>
+        <translation>מזומן צפוי: %1</translation>
+    </message>
+    <message>
+        <source>Counted Cash: %1</source>
+        <translation>מזומן שנספר: %1</translation>
+    </message>
+    <message>
+        <source>Difference: %1</source>
+        <translation>הפרש: %1</translation>
+    </message>
+    <message>
+        <source>Journal: %1 to %2</source>
+        <translation>יומן: %1 עד %2</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales: %1</source>
+        <translation>סך כל המכירות: %1</translation>
+    </message>
+    <message>
+        <source>Grand Total Refunds: %1</source>
+        <translation>סך כל ההחזרים: %1</translation>
+    </message>
+    <message>
+        <source>Test receipt for %1</source>
+        <translation>קבלת ניסיון עבור %1</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, PDF page</source>
+        <translation>נייר %1 מ״מ, עמוד PDF</translation>
+    </message>
+    <message>
+        <source>Paper %1 mm, %2 dots a line</source>
+        <translation>נייר %1 מ״מ, %2 נקודות בשורה</translation>
+    </message>
+</context>
+<context>
     <name>RecordForm</name>
     <message>
         <source>Success</source>
@@ -600,6 +727,148 @@ For any Technical Issue contact: %2</source>
     <message>
         <source>Please add some items to pay</source>
         <translation>יש להוסיף פריטים לפני התשלום</translation>
+    </message>
+</context>
+<context>
+    <name>pos_print</name>
+    <message>
+        <source>POS_PRINTER names no drawer (drawer=2 or drawer=5)</source>
+        <translation>POS_PRINTER אינו מציין מגירת כסף (drawer=2 או drawer=5)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pos_setup</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 אינו קובץ.</translation>
+    </message>
+    <message>
+        <source>%1: the table %2 is not as the program keeps it: %3.</source>
+        <translation>%1: הטבלה %2 אינה כפי שהתוכנה שומרת אותה: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is left as it is.</source>
+        <translation>%1 נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the index %2.</source>
+        <translation>נוסף ל־%1 האינדקס %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2 and the index %3.</source>
+        <translation>נוספו ל־%1 הטבלה %2 והאינדקס %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the table %2.</source>
+        <translation>נוספה ל־%1 הטבלה %2.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2 and the index %3.</source>
+        <translation>נוספו ל־%1 הטבלאות %2 והאינדקס %3.</translation>
+    </message>
+    <message>
+        <source>Added to %1 the tables %2.</source>
+        <translation>נוספו ל־%1 הטבלאות %2.</translation>
+    </message>
+    <message>
+        <source>the database already has the table %1; it is left as it is.</source>
+        <translation>במסד הנתונים כבר יש את הטבלה %1; הוא נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>the database already has the tables %1; it is left as it is.</source>
+        <translation>במסד הנתונים כבר יש את הטבלאות %1; הוא נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>--import copies into a server database: give --db a connection string or postgresql:// URI.</source>
+        <translation>--import מעתיק למסד נתונים בשרת: תנו ל־--db מחרוזת חיבור או URI מסוג postgresql://.</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the server, rows per table: %2.</source>
+        <translation>%1 הועתק לשרת, שורות לכל טבלה: %2.</translation>
+    </message>
+    <message>
+        <source>the server database</source>
+        <translation>מסד הנתונים בשרת</translation>
+    </message>
+    <message>
+        <source>%1 lacks tables of the program; make a new database with pos_setup instead.</source>
+        <translation>%1: חסרות טבלאות של התוכנה; צרו במקום זאת מסד נתונים חדש בעזרת pos_setup.</translation>
+    </message>
+    <message>
+        <source>%1 already has the tables bill_payment and cash_count; nothing added.</source>
+        <translation>ב־%1 כבר יש את הטבלאות bill_payment ו־cash_count; לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>The server database</source>
+        <translation>מסד הנתונים בשרת</translation>
+    </message>
+    <message>
+        <source>--backup and --restore work on a pos.db file; back a server database up with its own tools (pg_dump).</source>
+        <translation>--backup ו־--restore פועלים על קובץ pos.db; גבו מסד נתונים בשרת בכלים שלו (pg_dump).</translation>
+    </message>
+    <message>
+        <source>Backed up %1 to %2; the copy passed the integrity check.</source>
+        <translation>%1 גובה אל %2; העותק עבר את בדיקת התקינות.</translation>
+    </message>
+    <message>
+        <source>Restored %1 from %2; it passed the integrity check.</source>
+        <translation>%1 שוחזר מ־%2; הוא עבר את בדיקת התקינות.</translation>
+    </message>
+    <message>
+        <source>no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal).</source>
+        <translation>לא ניתנה סיסמת מנהל (הגדירו את POS_ADMIN_PASSWORD או הריצו אותו במסוף).</translation>
+    </message>
+    <message>
+        <source>Password for the first administrator: </source>
+        <translation>סיסמה למנהל הראשון: </translation>
+    </message>
+    <message>
+        <source>The password must not be empty.</source>
+        <translation>הסיסמה אינה יכולה להיות ריקה.</translation>
+    </message>
+    <message>
+        <source>The same password again: </source>
+        <translation>אותה סיסמה שוב: </translation>
+    </message>
+    <message>
+        <source>The two passwords differ.</source>
+        <translation>שתי הסיסמאות שונות.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos; and a demo catalogue.</source>
+        <translation>הטבלאות נוצרו בשרת עם המנהל &apos;%1&apos; וקטלוג הדגמה.</translation>
+    </message>
+    <message>
+        <source>Created the tables on the server with the administrator &apos;%1&apos;.</source>
+        <translation>הטבלאות נוצרו בשרת עם המנהל &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 already exists; it is left as it is.</source>
+        <translation>%1 כבר קיים; הוא נשאר כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>לא ניתן ליצור את %1: %2</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos; and a demo catalogue.</source>
+        <translation>%1 נוצר עם המנהל &apos;%2&apos; וקטלוג הדגמה.</translation>
+    </message>
+    <message>
+        <source>Created %1 with the administrator &apos;%2&apos;.</source>
+        <translation>%1 נוצר עם המנהל &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database of the program: %2</source>
+        <translation>%1 אינו מסד נתונים של התוכנה: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no journal; pos_setup --upgrade adds it.</source>
+        <translation>ל־%1 אין יומן; pos_setup --upgrade מוסיף אותו.</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,8 @@ class Page {
           m_margin(width / 48),
           m_device(device),
           m_font(receiptFont(style)),
-          m_gap(style.pixelSize / 2) {
+          m_gap(style.pixelSize / 2),
+          m_rightToLeft(receipt.rightToLeft) {
         const QFont bold = receiptFont(style, true);
         // A field may hold several lines (an address typed over two).
         for (qsizetype i = 0; i < receipt.header.size(); ++i)
@@ -58,7 +59,7 @@ class Page {
             else if (line.barcode)
                 barcode(line.text);
             else
-                paragraph(QString::fromStdString(line.text), m_font, Qt::AlignLeft);
+                paragraph(QString::fromStdString(line.text), m_font, lineAlignment(line.text));
         }
         if (!receipt.footer.isEmpty()) {
             m_y += m_gap;
@@ -77,6 +78,14 @@ class Page {
 
   private:
     int inner() const { return m_width - 2 * m_margin; }
+
+    // A line of text starts at its natural edge; on a right-to-left receipt a line of left-to-right
+    // text (a number, a hash) stands at the right edge as well.
+    Qt::Alignment lineAlignment(const std::string& text) const {
+        if (m_rightToLeft && !QString::fromStdString(text).isRightToLeft())
+            return Qt::AlignRight | Qt::AlignAbsolute;
+        return Qt::AlignLeft;
+    }
 
     // A text laid out in `width` dots from `left`, at the current height; returns its height.
     qreal place(const QString& text, const QFont& font, Qt::Alignment alignment, qreal left, qreal width) {
@@ -108,7 +117,9 @@ class Page {
     }
 
     // An item: the quantity ("1 x") at the left edge, the amount at the right, the name between them
-    // in its own direction, so a right-to-left name cannot move the amount.
+    // in its own direction, so a right-to-left name cannot move the amount. A right-to-left receipt
+    // mirrors the columns: the quantity at the right edge, the amount at the left, the name beside the
+    // quantity.
     void item(const Line& line) {
         const QString quantity = QString::fromStdString(line.quantity) + QStringLiteral(" x");
         const QString name = QString::fromStdString(line.name);
@@ -119,16 +130,26 @@ class Page {
         const qreal amountWidth = metrics.horizontalAdvance(amount) + space;
         const qreal nameWidth = inner() - quantityWidth - amountWidth;
         if (nameWidth < inner() / 4.0) {  // an amount too long for columns: the line as the box shows it
-            paragraph(quantity + QLatin1Char(' ') + name + QLatin1Char(' ') + amount, m_font, Qt::AlignLeft);
+            const QString whole = quantity + QLatin1Char(' ') + name + QLatin1Char(' ') + amount;
+            paragraph(whole, m_font, lineAlignment(whole.toStdString()));
             return;
         }
-        place(quantity, m_font, Qt::AlignLeft | Qt::AlignAbsolute, m_margin, quantityWidth);
-        place(amount, m_font, Qt::AlignRight | Qt::AlignAbsolute, m_margin + inner() - amountWidth,
-              amountWidth);
+        const Qt::Alignment left = Qt::AlignLeft | Qt::AlignAbsolute;
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute;
+        const qreal far = m_margin + inner();
+        qreal nameAt = m_margin + quantityWidth;
+        if (m_rightToLeft) {
+            place(quantity, m_font, right, far - quantityWidth, quantityWidth);
+            place(amount, m_font, left, m_margin, amountWidth);
+            nameAt = m_margin + amountWidth;
+        } else {
+            place(quantity, m_font, left, m_margin, quantityWidth);
+            place(amount, m_font, right, far - amountWidth, amountWidth);
+        }
         if (name.isEmpty())
             m_y += QFontMetricsF(m_font, m_device).height();
         else
-            m_y += place(name, m_font, Qt::AlignLeft, m_margin + quantityWidth, nameWidth);
+            m_y += place(name, m_font, m_rightToLeft ? right : Qt::AlignLeft, nameAt, nameWidth);
     }
 
     // A Code 128 symbol centred, each module a whole number of dots (at least 2, 0.25 mm) so no bar
@@ -167,6 +188,7 @@ class Page {
     QPaintDevice* m_device;
     QFont m_font;
     int m_gap;
+    bool m_rightToLeft;
     qreal m_y = 0;
     std::vector<Block> m_blocks;
     QList<QRectF> m_bars;

@@ -17,6 +17,9 @@ struct Receipt {
     std::vector<Line> lines;  // the body: items in columns, lines of text as they stand
     QString footer;           // the date and time of printing
     bool markWidth = false;   // a ruler from edge to edge, for the printer's test page
+    // Read from right to left (Arabic, Hebrew): an item's quantity at the right edge and its amount at
+    // the left, and a line of text at the right edge.
+    bool rightToLeft = false;
 };
 
 struct Style {

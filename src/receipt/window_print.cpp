@@ -10,6 +10,7 @@
 #include "platform/catch_all.h"
 #include "platform/receipt_file.h"
 #include "receipt/job.h"
+#include "receipt/paper.h"
 #include "ui/busy.h"
 
 namespace print {
@@ -56,8 +57,10 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
             report(window, context.dialogs, "Print", prefix, QString::fromUtf8(failure.what()));
         });
     if (!handed || command) return;
+    // On paper the program's own lines speak its language; the file keeps the English text.
     Receipt receipt;
-    receipt.lines = std::move(lines);
+    receipt.lines = onPaper(std::move(lines));
+    receipt.rightToLeft = rightToLeftPaper();
     receipt.footer = printedAt(context.clock.now());
     start(window, context.dialogs, "Print", prefix,
           [setting = context.printing, database = context.database, receipt]() mutable {

@@ -25,6 +25,8 @@
 #include "platform/language.h"
 #include "printer/setting.h"
 #include "receipt/job.h"
+#include "receipt/paper.h"
+#include "tools/message.h"
 
 namespace {
 
@@ -79,20 +81,27 @@ int main(int argc, char** argv) {
         const print::Destination& destination = setting.destination();
         if (mode == "--drawer") {
             if (!print::pulseDrawer(destination))
-                throw std::runtime_error("POS_PRINTER names no drawer (drawer=2 or drawer=5)");
+                throw std::runtime_error(tools::message(
+                    "pos_print",
+                    QT_TRANSLATE_NOOP("pos_print", "POS_PRINTER names no drawer (drawer=2 or drawer=5)")));
             return 0;
         }
         print::Receipt receipt;
         if (mode == "--test") {
-            receipt.lines = print::textLines(testText(destination));
+            // The test page's own lines speak the program's language; a text to print is printed as given.
+            receipt.lines = print::onPaper(print::textLines(testText(destination)));
             receipt.markWidth = true;
         } else if (mode.empty()) {
             receipt.lines = print::textLines(readAll(std::cin));
         } else {
             std::ifstream file(mode, std::ios::binary);
-            if (!file) throw std::runtime_error("cannot read " + mode + ": " + std::strerror(errno));
+            if (!file)
+                throw std::runtime_error(tools::message("pos_print",
+                                                        QT_TRANSLATE_NOOP("pos_print", "cannot read %1: %2"),
+                                                        {mode, std::strerror(errno)}));
             receipt.lines = print::textLines(readAll(file));
         }
+        receipt.rightToLeft = print::rightToLeftPaper();
         receipt.header = header(db::Settings::fromEnvironment());
         receipt.footer = print::printedAt(platform::SystemClock().now());
         print::printReceipt(destination, receipt);

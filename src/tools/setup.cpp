@@ -38,6 +38,8 @@
 #include "db/refund_schema.h"
 #include "db/schema.h"
 #include "platform/language.h"
+#include "tools/message.h"
+#include "tools/modes.h"
 #include "tools/schema.h"
 #include "tools/shape.h"
 #include "tools/verify.h"
@@ -109,25 +111,6 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
-bool onServer(const Options& options) {
-    return db::Settings::named(options.file).engine() == db::Engine::PostgreSQL;
-}
-
-// Refuses a server database that already holds any of the tables.
-bool refuseExistingTables(db::Connection& connection) {
-    std::vector<std::string> tables = db::kTables;
-    tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
-    tables.emplace_back("journal");
-    tables.insert(tables.end(), db::kRefundTables.begin(), db::kRefundTables.end());
-    const std::vector<std::string> present = db::presentTables(connection, tables);
-    if (present.empty()) return false;
-    std::cerr << "pos_setup: the database already has the table";
-    if (present.size() > 1) std::cerr << "s";
-    for (std::size_t i = 0; i < present.size(); ++i) std::cerr << (i ? ", " : " ") << present[i];
-    std::cerr << "; it is left as it is.\n";
-    return true;
-}
-
 // The terminal, open for one answer with its echo turned off; the echo comes back and the terminal
 // is closed however the reading ends.
 class QuietTerminal {
@@ -156,10 +139,10 @@ class QuietTerminal {
 };
 
 // Reads one line from the terminal with echo turned off.
-std::optional<std::string> askHidden(const char* prompt) {
+std::optional<std::string> askHidden(const std::string& prompt) {
     const QuietTerminal tty;
     if (!tty.isOpen()) return std::nullopt;
-    if (write(tty.fd(), prompt, std::char_traits<char>::length(prompt)) < 0) {
+    if (write(tty.fd(), prompt.data(), prompt.size()) < 0) {
         // The prompt is a courtesy; reading goes on.
     }
     std::string line;
@@ -176,123 +159,42 @@ std::optional<std::string> askHidden(const char* prompt) {
     return line;
 }
 
+std::string noPassword() {
+    return tools::setupMessage(QT_TRANSLATE_NOOP(
+        "pos_setup", "no administrator password given (set POS_ADMIN_PASSWORD or run it on a terminal)."));
+}
+
 std::optional<std::string> adminPassword() {
     if (const char* fromEnv = std::getenv("POS_ADMIN_PASSWORD")) return std::string(fromEnv);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        auto first = askHidden("Password for the first administrator: ");
+        auto first = askHidden(
+            tools::setupMessage(QT_TRANSLATE_NOOP("pos_setup", "Password for the first administrator: ")));
         if (!first) return std::nullopt;
         if (first->empty()) {
-            std::cerr << "The password must not be empty.\n";
+            std::cerr << tools::setupMessage(
+                             QT_TRANSLATE_NOOP("pos_setup", "The password must not be empty."))
+                      << "\n";
             continue;
         }
-        auto second = askHidden("The same password again: ");
+        auto second =
+            askHidden(tools::setupMessage(QT_TRANSLATE_NOOP("pos_setup", "The same password again: ")));
         if (!second) return std::nullopt;
         if (*first == *second) return first;
-        std::cerr << "The two passwords differ.\n";
+        std::cerr << tools::setupMessage(QT_TRANSLATE_NOOP("pos_setup", "The two passwords differ.")) << "\n";
     }
     return std::nullopt;
 }
 
-// Copies a single till's pos.db, every table with its ids, into a new database on the server.
-int importMode(const Options& options) {
-    if (!onServer(options)) {
-        std::cerr << "pos_setup: --import copies into a server database: give --db a connection string or "
-                     "postgresql:// URI.\n";
-        return 2;
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(options.copy, ec)) {
-        std::cerr << "pos_setup: " << options.copy << " is not a file.\n";
-        return 1;
-    }
-    try {
-        db::Connection source(db::Settings::sqlite(options.copy));
-        db::Connection target(db::Settings::named(options.file));
-        if (refuseExistingTables(target)) return 1;
-        const std::vector<db::Copied> copied = db::copyAll(source, target);
-        std::cout << "Copied " << options.copy << " to the server, rows per table:";
-        for (std::size_t i = 0; i < copied.size(); ++i)
-            std::cout << (i ? ", " : " ") << copied[i].table << " " << copied[i].rows;
-        std::cout << ".\n";
-    } catch (const std::exception& failure) {
-        std::cerr << "pos_setup: " << failure.what() << "\n";
-        return 1;
-    }
-    return 0;
-}
-
-// Refuses a database in which a table of the program has other columns than the program's; every
-// such table is named with what differs.
-bool refuseOtherShapes(db::Connection& connection, const std::string& name) {
-    std::vector<std::string> tables = db::kTables;
-    tables.insert(tables.end(), db::kPaymentTables.begin(), db::kPaymentTables.end());
-    bool refused = false;
-    for (const std::string& table : db::presentTables(connection, tables)) {
-        const std::string difference = tools::shapeDifference(
-            tools::expectedColumns(connection.engine(), table), tools::columnsOf(connection, table));
-        if (difference.empty()) continue;
-        std::cerr << "pos_setup: " << name << ": the table " << table
-                  << " is not as the program keeps it: " << difference << ".\n";
-        refused = true;
-    }
-    if (refused) std::cerr << "pos_setup: " << name << " is left as it is.\n";
-    return refused;
-}
-
-// Adds the payment tables, the journal and the refunds' tables that a database made before them lacks, and
-// the index of bill_payment, in one transaction that waits, as the program does, for a till that is saving; a
-// database that has them all is left as it is. A file must exist already, the database must have the five
-// tables, and each table of the program that it has must have the program's columns, or nothing is changed.
-int upgradeMode(const Options& options) {
-    std::error_code ec;
-    if (!onServer(options) && !std::filesystem::is_regular_file(options.file, ec)) {
-        std::cerr << "pos_setup: " << options.file << " is not a file.\n";
-        return 1;
-    }
-    const std::string name = onServer(options) ? std::string("the server database") : options.file;
-    try {
-        db::Connection connection(db::Settings::named(options.file));
-        const std::vector<std::string> present = db::presentTables(connection);
-        if (present.size() != db::kTables.size()) {
-            std::cerr << "pos_setup: " << name
-                      << " lacks tables of the program; make a new database with pos_setup instead.\n";
-            return 1;
-        }
-        // Taken at once, up to 5 s after a bill being saved: what is checked stays so until the commit.
-        db::Transaction transaction(connection, "bill_items");
-        if (refuseOtherShapes(connection, name)) return 1;
-        std::vector<std::string> added = db::addPaymentTables(connection);
-        if (db::addJournalTable(connection)) added.emplace_back("journal");
-        for (std::string& table : db::addRefundTables(connection)) added.push_back(std::move(table));
-        const bool indexed = !tools::hasIndex(connection, tools::kPaymentIndex);
-        if (indexed) tools::addPaymentIndex(connection);
-        transaction.commit();
-        if (added.empty() && !indexed) {
-            std::cout << (onServer(options) ? std::string("The server database") : name)
-                      << " already has the tables bill_payment and cash_count; nothing added.\n";
-        } else {
-            std::cout << "Added to " << name;
-            if (!added.empty()) std::cout << " the table" << (added.size() > 1 ? "s" : "");
-            for (std::size_t i = 0; i < added.size(); ++i) std::cout << (i ? ", " : " ") << added[i];
-            if (indexed) std::cout << (added.empty() ? "" : " and") << " the index " << tools::kPaymentIndex;
-            std::cout << ".\n";
-        }
-    } catch (const std::exception& failure) {
-        std::cerr << "pos_setup: " << name << ": " << failure.what() << "\n";
-        return 1;
-    }
-    return 0;
-}
+bool onServer(const Options& options) { return tools::onServer(options.file); }
 
 // Makes the tables, the store's row and the first administrator on a server, in one transaction.
 int createOnServer(const Options& options) {
     try {
         db::Connection connection(db::Settings::named(options.file));
-        if (refuseExistingTables(connection)) return 1;
+        if (tools::refuseExistingTables(connection)) return 1;
         const auto password = adminPassword();
         if (!password || password->empty()) {
-            std::cerr << "pos_setup: no administrator password given (set POS_ADMIN_PASSWORD or run it on a "
-                         "terminal).\n";
+            std::cerr << "pos_setup: " << noPassword() << "\n";
             return 1;
         }
         db::Transaction transaction(connection);
@@ -305,34 +207,16 @@ int createOnServer(const Options& options) {
         std::cerr << "pos_setup: " << failure.what() << "\n";
         return 1;
     }
-    std::cout << "Created the tables on the server with the administrator '" << options.adminId << "'"
-              << (options.demo ? " and a demo catalogue" : "") << ".\n";
-    return 0;
-}
-
-// Runs --backup or --restore; the messages name both files.
-int copyMode(const Options& options) {
-    if (onServer(options)) {
-        std::cerr
-            << "pos_setup: --backup and --restore work on a pos.db file; back a server database up with "
-               "its own tools (pg_dump).\n";
-        return 2;
-    }
-    const bool backup = options.mode == Options::Mode::Backup;
-    try {
-        if (backup) {
-            db::backupFile(options.file, options.copy);
-            std::cout << "Backed up " << options.file << " to " << options.copy
-                      << "; the copy passed the integrity check.\n";
-        } else {
-            db::restoreFile(options.copy, options.file);
-            std::cout << "Restored " << options.file << " from " << options.copy
-                      << "; it passed the integrity check.\n";
-        }
-    } catch (const std::exception& failure) {
-        std::cerr << "pos_setup: " << failure.what() << "\n";
-        return 1;
-    }
+    std::cout << (options.demo
+                      ? tools::setupMessage(QT_TRANSLATE_NOOP("pos_setup",
+                                                              "Created the tables on the server with the "
+                                                              "administrator '%1' and a demo catalogue."),
+                                            {options.adminId})
+                      : tools::setupMessage(
+                            QT_TRANSLATE_NOOP(
+                                "pos_setup", "Created the tables on the server with the administrator '%1'."),
+                            {options.adminId}))
+              << "\n";
     return 0;
 }
 
@@ -347,22 +231,26 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    if (options->mode == Options::Mode::Import) return importMode(*options);
-    if (options->mode == Options::Mode::Upgrade) return upgradeMode(*options);
+    if (options->mode == Options::Mode::Import) return tools::importMode(options->file, options->copy);
+    if (options->mode == Options::Mode::Upgrade) return tools::upgradeMode(options->file);
     if (options->mode == Options::Mode::Verify) return tools::verifyMode(options->file, options->till);
-    if (options->mode != Options::Mode::Create) return copyMode(*options);
+    if (options->mode != Options::Mode::Create)
+        return tools::copyMode(options->file, options->copy, options->mode == Options::Mode::Backup);
     if (onServer(*options)) return createOnServer(*options);
     namespace fs = std::filesystem;
     const fs::path target = options->file;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) {
-        std::cerr << "pos_setup: " << target.string() << " already exists; it is left as it is.\n";
+        std::cerr << "pos_setup: "
+                  << tools::setupMessage(
+                         QT_TRANSLATE_NOOP("pos_setup", "%1 already exists; it is left as it is."),
+                         {target.string()})
+                  << "\n";
         return 1;
     }
     const auto password = adminPassword();
     if (!password || password->empty()) {
-        std::cerr << "pos_setup: no administrator password given (set POS_ADMIN_PASSWORD or run it on a "
-                     "terminal).\n";
+        std::cerr << "pos_setup: " << noPassword() << "\n";
         return 1;
     }
 
@@ -384,7 +272,10 @@ int main(int argc, char** argv) {
         if (link(temporary.c_str(), target.c_str()) != 0) {
             const int err = errno;
             fs::remove(temporary, ec);
-            std::cerr << "pos_setup: cannot create " << target.string() << ": " << std::strerror(err) << "\n";
+            std::cerr << "pos_setup: "
+                      << tools::setupMessage(QT_TRANSLATE_NOOP("pos_setup", "cannot create %1: %2"),
+                                             {target.string(), std::strerror(err)})
+                      << "\n";
             return 1;
         }
         fs::remove(temporary, ec);
@@ -395,7 +286,14 @@ int main(int argc, char** argv) {
         std::cerr << "pos_setup: " << failure.what() << "\n";
         return 1;
     }
-    std::cout << "Created " << target.string() << " with the administrator '" << options->adminId << "'"
-              << (options->demo ? " and a demo catalogue" : "") << ".\n";
+    std::cout << (options->demo
+                      ? tools::setupMessage(
+                            QT_TRANSLATE_NOOP("pos_setup",
+                                              "Created %1 with the administrator '%2' and a demo catalogue."),
+                            {target.string(), options->adminId})
+                      : tools::setupMessage(
+                            QT_TRANSLATE_NOOP("pos_setup", "Created %1 with the administrator '%2'."),
+                            {target.string(), options->adminId}))
+              << "\n";
     return 0;
 }

@@ -18,12 +18,15 @@ struct Exit {
 
 class PosPrint : public testing::Test {
   protected:
-    // Runs the tool in an empty working directory with POS_PRINTER set to `setting`.
-    Exit run(const std::string& setting, const QStringList& arguments) {
+    // Runs the tool in an empty working directory with POS_PRINTER set to `setting`, speaking `language`
+    // (POS_LANGUAGE; unset when empty).
+    Exit run(const std::string& setting, const QStringList& arguments, const QString& language = {}) {
         QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("POS_PRINTER"), QString::fromStdString(setting));
         environment.remove(QStringLiteral("POS_DATABASE"));
+        environment.remove(QStringLiteral("POS_LANGUAGE"));
+        if (!language.isEmpty()) environment.insert(QStringLiteral("POS_LANGUAGE"), language);
         tool.setProcessEnvironment(environment);
         tool.setWorkingDirectory(dir.path());
         tool.start(QStringLiteral(POS_PRINT_TOOL), arguments);
@@ -107,6 +110,23 @@ TEST_F(PosPrint, FailsWithTheReason) {
         EXPECT_TRUE(done.err.toStdString().find(c.err) != std::string::npos) << done.err.toStdString();
     }
     EXPECT_TRUE(network.jobs().empty());
+}
+
+// In German the test page's own lines and the tool's messages are German; the exit codes stay.
+TEST_F(PosPrint, SpeaksTheLanguageOnPaperAndInItsMessages) {
+    const Exit done = run(network.setting(), {QStringLiteral("--test")}, QStringLiteral("de"));
+    ASSERT_EQ(done.status, 0) << done.err.toStdString();
+    const auto jobs = network.waitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const QString german = printer::ocr(printer::read(jobs[0]).image, QStringLiteral("deu"));
+    for (const char* expected : {"Testbeleg für printer 127.0.0.1", "576 Punkte je Zeile", "Summe: 55.00"})
+        EXPECT_TRUE(german.contains(QString::fromUtf8(expected))) << expected << " is not in\n"
+                                                                  << german.toStdString();
+    const Exit noDrawer = run(network.setting(), {QStringLiteral("--drawer")}, QStringLiteral("de"));
+    EXPECT_EQ(noDrawer.status, 1);
+    EXPECT_TRUE(noDrawer.err.contains(
+        QString::fromUtf8("pos_print: POS_PRINTER nennt keine Kassenlade (drawer=2 oder drawer=5)\n")))
+        << noDrawer.err.toStdString();
 }
 
 }  // namespace
