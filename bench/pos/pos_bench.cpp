@@ -7,6 +7,8 @@
 //  - Save of a 50-line bill through save() with the question answered Yes, against opening the
 //    database and storing the same 50 rows with one prepared insert and the bill's payment row in one
 //    transaction;
+//  - the same save on a database with the journal against one without it (its table dropped), both
+//    through save(), in turns first: what the sale's journal record adds;
 //  - a barcode scan over 100,000 products: from the scan's Return, sent to the window as the
 //    platform sends it, until the cart's new row has been painted, against opening the database
 //    and running the same lookup by pd_id. With the set-up's index on pd_id, and without it.
@@ -30,9 +32,12 @@
 #include <vector>
 
 #include "db/connection.h"
+#include "db/schema.h"
 #include "pos/pos.h"
 #include "support/bare_sqlite.h"
 #include "support/bench_support.h"
+#include "support/journal_save.h"
+#include "tools/schema.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
@@ -237,6 +242,32 @@ void BM_SaveFiftyLineBill(benchmark::State& state) {
     state.counters["ratio"] = program / bare;
 }
 BENCHMARK(BM_SaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_SaveWithJournalRecord(benchmark::State& state) {
+    bench::WorkDir dir;
+    const db::Settings journal = db::Settings::sqlite(dir.database());
+    const db::Settings plain = db::Settings::sqlite((dir.path() / "plain.db").string());
+    {
+        db::Connection connection(plain);
+        db::createTables(connection);
+        tools::seedStore(connection);
+    }
+    bench::withoutJournal(plain);
+    bench::SaveScreen withJournal(journal);
+    bench::SaveScreen without(plain);
+    double program = 0, bare = 0;
+    std::string error;
+    long long iteration = 0;
+    for (auto _ : state) {
+        const double before = program;
+        if (!bench::saveBoth(withJournal, without, iteration++, program, bare, error))
+            return bench::fail(state, error);
+        state.SetIterationTime(program - before);
+    }
+    state.counters["without_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+}
+BENCHMARK(BM_SaveWithJournalRecord)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // Key events as the platform hands them to a window, with their own timestamps.
 class KeySender {

@@ -8,7 +8,9 @@
 //    shown and scrolled through, and the peak growth of a first and of a second search;
 //  - the save of a 50-line bill typed into the cart through the cashier's Save (the rows stored
 //    counted afterwards), against one bare transaction of 50
-//    prepared inserts and the bill's payment row.
+//    prepared inserts and the bill's payment row;
+//  - the same save on a schema with the journal against one without it (its table dropped), both
+//    through the cashier's Save, in turns first: what the sale's journal record adds.
 // Both sides open their own connection each time, as an action of the program does.
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include "pos/pos.h"
 #include "sales/sales.h"
 #include "support/bench_support.h"
+#include "support/journal_save.h"
 #include "support/sales_search.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
@@ -45,11 +48,11 @@ const int kLines = bench::salesLines();
 // The benchmark's schema on the server, with the five tables; dropped when the program ends.
 class ServerShop {
   public:
-    ServerShop() {
+    explicit ServerShop(const std::string& suffix = {}) {
         const char* server = std::getenv("POS_BENCH_SERVER");
         if (!server || !*server) return;
         m_server = server;
-        m_schema = "bench_" + std::to_string(getpid());
+        m_schema = "bench_" + std::to_string(getpid()) + suffix;
         m_settings = db::Settings::postgres(m_server + " options='-c search_path=" + m_schema + "'");
         db::Connection(db::Settings::postgres(m_server)).run("CREATE SCHEMA " + m_schema);
         db::Connection connection(m_settings);
@@ -98,6 +101,11 @@ class ServerShop {
 
 ServerShop& shop() {
     static ServerShop shop;
+    return shop;
+}
+// A second schema, whose journal the save comparison drops.
+ServerShop& plainShop() {
+    static ServerShop shop("_plain");
     return shop;
 }
 
@@ -288,6 +296,25 @@ void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
     state.counters["ratio"] = program / bare;
 }
 BENCHMARK(BM_ServerSaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_ServerSaveWithJournalRecord(benchmark::State& state) {
+    if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    bench::withoutJournal(plainShop().settings());
+    bench::SaveScreen withJournal(shop().settings());
+    bench::SaveScreen without(plainShop().settings());
+    double program = 0, bare = 0;
+    std::string error;
+    long long iteration = 0;
+    for (auto _ : state) {
+        const double before = program;
+        if (!bench::saveBoth(withJournal, without, iteration++, program, bare, error))
+            return bench::fail(state, error);
+        state.SetIterationTime(program - before);
+    }
+    state.counters["without_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+}
+BENCHMARK(BM_ServerSaveWithJournalRecord)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

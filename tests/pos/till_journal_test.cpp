@@ -1,11 +1,13 @@
 // The till's writes recorded in the journal in their own transactions: sale, No Sale, void, aborted; a
-// record that cannot be written stores nothing; a saver killed at random leaves an intact chain.
+// record that cannot be written stores nothing; a saver killed at random leaves an intact chain; two
+// tills saving at once each keep a gap-free chain.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "journal/verify.h"
 #include "pos/till.h"
 #include "support/workdir.h"
+#include "tools/setup_run.h"
 
 namespace {
 
@@ -106,6 +109,58 @@ TEST(TillJournal, ASaverKilledAtRandomLeavesTheChainIntact) {
     EXPECT_EQ(row[0].integer, row[1].integer) << "no gap";
     EXPECT_EQ((*connection.fetchFirst("select count(*) from bill_payment"))[0].integer, row[0].integer)
         << "every bill stored has its record and no record is without its bill";
+}
+
+// Two tills of one shop saving through their own pos::Till at the same moment, each with a No Sale now
+// and then: each till's chain runs 1, 2, 3, ... with every bill recorded once, and pos_setup --verify
+// finds both intact.
+TEST(TillJournal, TwoTillsSavingAtOnceEachKeepAGapFreeChain) {
+    support::WorkDir dir;
+    if (!support::onServer()) dir.connect().run("PRAGMA journal_mode=WAL");
+    constexpr int kBills = 40;
+    std::atomic<int> ready{0};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> tills;
+    for (const char* name : {"Till 1", "Till 2"})
+        tills.emplace_back([&, name] {
+            pos::Till till(dir.settings(), name, "emp");
+            // Both start together, so their saves overlap from the first.
+            ++ready;
+            while (ready < 2) std::this_thread::yield();
+            try {
+                for (int bill = 0; bill < kBills; ++bill) {
+                    till.saveBill(kBill, {"Cash", "15.60", "20.00", "4.40"}, kAt);
+                    if (bill % 10 == 9) till.recordNoSale(kAt);
+                }
+            } catch (const std::exception& failure) {
+                ++failures;
+                ADD_FAILURE() << name << ": " << failure.what();
+            }
+        });
+    for (std::thread& till : tills) till.join();
+    ASSERT_EQ(failures, 0);
+
+    db::Connection connection = dir.connect();
+    const auto chains = connection.fetchAll(
+        "select till, min(seq), max(seq), count(*), count(distinct seq), "
+        "sum(case when kind = 'sale' then 1 else 0 end) from journal group by till order by till");
+    ASSERT_EQ(chains.size(), 2u);
+    for (const db::Row& chain : chains) {
+        SCOPED_TRACE(chain[0].text);
+        EXPECT_EQ(chain[1].integer, 1);
+        EXPECT_EQ(chain[2].integer, kBills + kBills / 10);
+        EXPECT_EQ(chain[3].integer, chain[2].integer) << "no gap";
+        EXPECT_EQ(chain[4].integer, chain[3].integer) << "no repeat";
+        EXPECT_EQ(chain[5].integer, kBills);
+    }
+    EXPECT_EQ((*connection.fetchFirst("select count(*) from bill_items"))[0].integer, 2 * kBills * 2);
+
+    const QString target =
+        support::onServer() ? QString::fromStdString(dir.settings().server) : QStringLiteral("pos.db");
+    const auto verified = support::setup({"--verify", "--db", target}, QString());
+    EXPECT_EQ(verified.exitCode, 0) << verified.err.toStdString();
+    EXPECT_EQ(verified.out.toStdString(),
+              "till Till 1: 44 records, chain intact\ntill Till 2: 44 records, chain intact\n");
 }
 
 }  // namespace
