@@ -39,6 +39,7 @@
 #include "support/bench_support.h"
 #include "support/sales_search.h"
 #include "table/packed_table.h"
+#include "table/text_table.h"
 #include "ui/context.h"
 #include "ui/packed_grid.h"
 #include "ui/string_var.h"
@@ -59,28 +60,35 @@ constexpr const char* kNewest =
     "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax  from bill_items order by id desc "
     "LIMIT 500";
 
-// The bare baseline: the same seven columns of every line copied as text, kept one after the other
-// in one buffer (a string an item would take gigabytes at ten million lines); the number of lines.
+// The bare baseline: the statement on a connection opened as the program's worker opens its own
+// (no connection mutex), each of the seven cells of every line read once as text into a text
+// table of 4,096 lines, a new table for the next ones, as the worker fills its batches; the
+// number of lines.
 std::size_t bareFetch(const char* sql, bool likeAll) {
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(salesShop().database().c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw std::runtime_error("open");
+    bench::check(sqlite3_open_v2(salesShop().database().c_str(), &handle,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr),
+                 handle);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+    bench::check(sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr), handle);
     if (likeAll) sqlite3_bind_text(statement, 1, "%%", -1, SQLITE_STATIC);
-    std::string cells;
+    constexpr int kBatch = 4096;
+    table::TextTable batch(7);
     std::size_t lines = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < 7; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-            cells.append(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
-            cells += '\x1f';
+            batch.addCell({text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c))});
+        }
+        if (batch.rows() == kBatch) {
+            benchmark::DoNotOptimize(batch);
+            batch = table::TextTable(7);
         }
         ++lines;
     }
+    benchmark::DoNotOptimize(batch);
     sqlite3_finalize(statement);
     sqlite3_close(handle);
-    benchmark::DoNotOptimize(cells.data());
     return lines;
 }
 
