@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "bare_window.h"
 #include "cashup/cashup.h"
 #include "db/connection.h"
 #include "db/schema.h"
 #include "support/bare_sqlite.h"
+#include "support/bare_window.h"
 #include "support/bench_support.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"

@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-// The Cash Up window made bare: the same widgets at the same places, plain Qt, no styles, no bindings.
+// Windows made bare for the baselines: the same widgets at the same places, plain Qt, no styles, no
+// bindings.
 namespace bench {
 
 // A grid's cells as texts, a row a vector.
@@ -31,7 +32,12 @@ struct BareCashUp {
     QString openingFloat;
 };
 
-// Builds the window's widgets into `window`.
+// Builds the Cash Up window's widgets into `window`.
 void buildBareCashUp(QWidget* window, const BareCashUp& shown);
+
+// Builds the sales window's widgets into `window`: the search group with its choice, two fields,
+// a caption and two buttons, the title, the grid of `lines` (seven columns), the two totals, and
+// the progress caption and Cancel button, hidden.
+void buildBareSales(QWidget* window, std::vector<QStringList> lines);
 
 }  // namespace bench

@@ -1,7 +1,8 @@
-#include "bare_window.h"
+#include "support/bare_window.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,12 @@ QLabel* label(QWidget* window, const QString& text, QRect place) {
     return label;
 }
 
+QPushButton* button(QWidget* parent, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(place);
+    return button;
+}
+
 void grid(QWidget* window, QRect place, const QStringList& headers, std::vector<QStringList> rows,
           const std::vector<int>& widths) {
     auto* frame = new QFrame(window);
@@ -74,6 +81,31 @@ void buildBareCashUp(QWidget* window, const BareCashUp& shown) {
     (new QPushButton(QStringLiteral("Close Till"), window))->setGeometry(840, 150, 160, 35);
     grid(window, {50, 290, 950, 200}, {"No.", "Closed At", "User", "Expected", "Counted", "Difference"},
          shown.counts, {70, 190, 150, 150, 150, 150});
+}
+
+void buildBareSales(QWidget* window, std::vector<QStringList> lines) {
+    window->setWindowTitle(QStringLiteral("Kestrova Pont of Sale System"));
+    window->setGeometry(220, 130, 1040, 500);
+    auto* group = new QGroupBox(QStringLiteral("Search Sales"), window);
+    group->setGeometry(50, 20, 980, 70);
+    auto* choice = new QComboBox(group);
+    choice->setEditable(true);
+    choice->lineEdit()->setReadOnly(true);
+    choice->addItems({QStringLiteral("Select"), QStringLiteral("bill_date")});
+    choice->setGeometry(10, 30, 120, 30);
+    (new QLineEdit(group))->setGeometry(150, 30, 120, 30);
+    label(group, QStringLiteral("Item Name"), {300, 30, 110, 30});
+    (new QLineEdit(group))->setGeometry(420, 30, 200, 30);
+    button(group, QStringLiteral("Search"), {650, 30, 150, 30});
+    button(group, QStringLiteral("Save to Excel"), {830, 30, 130, 30});
+    label(window, QStringLiteral("Sales Details"), {50, 100, 980, 30});
+    grid(window, {0, 130, window->width(), 280},
+         {"ID", "bill_no", "bill_date", "item_name", "bill_qty", "bill_amount", "bill_tax %"},
+         std::move(lines), {50, 90, 100, 100, 100, 100, 100});
+    label(window, QStringLiteral("Total Qty\n[00000]"), {10, 420, 110, 40});
+    label(window, QStringLiteral("Total Amount\n[00000]"), {130, 420, 130, 40});
+    label(window, QString(), {300, 430, 300, 30})->hide();
+    button(window, QStringLiteral("Cancel"), {650, 425, 130, 30})->hide();
 }
 
 }  // namespace bench
