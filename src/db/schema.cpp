@@ -95,8 +95,10 @@ std::vector<std::string> addPaymentTables(Connection& connection) {
 bool hasTable(Connection& connection, const std::string& table) {
     const char* sql = connection.engine() == Engine::SQLite
                           ? "select name from sqlite_master where type = 'table' and name = ?"
-                          : "select table_name from information_schema.tables where table_schema = "
-                            "current_schema() and table_name = ?";
+                          // The catalogue itself: information_schema's view costs milliseconds a
+                          // look, and a save looks for its tables each time.
+                          : "select relname from pg_catalog.pg_class where relnamespace = "
+                            "current_schema()::regnamespace and relkind in ('r', 'p') and relname = ?";
     return connection.fetchFirst(sql, {table}).has_value();
 }
 
