@@ -1,6 +1,8 @@
 // Cashier figures, each against a bare baseline measured in the same run, each failing its run when
 // the program did less than the whole work:
-//  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn)
+//  - a category button with 500 products: on_button_click (query, panel emptied and rebuilt, drawn
+//    at once by repaint() on both sides; first_ms is the first click, which measures the captions
+//    the later ones find measured)
 //    against opening the database, running the same query, reading every column of every row and
 //    making the same buttons (captions, font and places known, nothing measured) in a plain frame,
 //    drawn;
@@ -115,7 +117,11 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     };
     std::vector<Made> made;
     QFont font;
-    timedQuietly([&] { screen.pos->on_button_click(category); });
+    // The first click measures every caption; later ones find them measured.
+    const double first = timedQuietly([&] {
+        screen.pos->on_button_click(category);
+        panel->repaint();
+    });
     for (const QPushButton* button : buttons()) made.push_back({button->text(), button->geometry()});
     if (!made.empty()) font = buttons().front()->font();
     QWidget bareWindow(nullptr, Qt::Window);
@@ -130,8 +136,9 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     for (auto _ : state) {
         const double p = timedQuietly([&] {
             screen.pos->on_button_click(category);
-            // Drawn as the user sees it.
-            QCoreApplication::processEvents();
+            // Drawn as the user sees it, now: an update waits for the window's next frame, which would
+            // come in some later timed part.
+            panel->repaint();
         });
         const QList<QPushButton*> shown = buttons();
         if (static_cast<std::size_t>(shown.size()) != made.size() || made.empty() ||
@@ -162,9 +169,12 @@ void BM_CategoryWith500Products(benchmark::State& state) {
             plain->setGeometry(button.place);
             plain->show();
         }
-        QCoreApplication::processEvents();
+        barePanel->repaint();
         const double b = seconds(Clock::now() - start);
         qDeleteAll(barePanel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+        // The bare panel is drawn empty again here, not in the program's next timed click.
+        barePanel->repaint();
+        QCoreApplication::processEvents();
         if (products != 500) return bench::fail(state, "the bare query found " + std::to_string(products));
         program += p;
         bare += b;
@@ -174,6 +184,7 @@ void BM_CategoryWith500Products(benchmark::State& state) {
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
     state.counters["buttons"] = static_cast<double>(made.size());
+    state.counters["first_ms"] = 1e3 * first;
 }
 BENCHMARK(BM_CategoryWith500Products)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 

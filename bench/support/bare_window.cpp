@@ -53,6 +53,9 @@ void grid(QWidget* window, QRect place, const QStringList& headers, std::vector<
     frame->setFrameStyle(QFrame::Box | QFrame::Raised);
     frame->setGeometry(place);
     auto* view = new QTableView(frame);
+    // Both scroll bars shown, as the screen's grids show them, also when everything fits.
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setModel(new TextModel(headers, std::move(rows), view));
     for (std::size_t c = 0; c < widths.size(); ++c) view->setColumnWidth(static_cast<int>(c), widths[c]);
     auto* fill = new QVBoxLayout(frame);

@@ -1,5 +1,6 @@
 #include "pos/panel.h"
 
+#include <QEvent>
 #include <algorithm>
 
 namespace pos {
@@ -9,10 +10,33 @@ constexpr int kColumns = 8;
 constexpr int kPad = 5;
 }  // namespace
 
-void fillPanel(QFrame* panel, QPushButton* measure, const std::vector<QString>& captions, const QFont& font,
-               QObject* receiver, const std::function<void(std::size_t)>& onClick) {
+MeasuringButton::MeasuringButton(QWidget* parent) : QPushButton(parent) {}
+
+void MeasuringButton::measureIn(const QFont& font) {
+    setFont(font);
+    m_current = &m_sizes[font.key()];
+}
+
+QSize MeasuringButton::sizeOf(const QString& caption) {
+    QHash<QString, QSize>& sizes = *m_current;
+    if (const auto found = sizes.constFind(caption); found != sizes.cend()) return *found;
+    if (sizes.size() >= kRemembered) sizes.clear();
+    setText(caption);
+    const QSize size = sizeHint();
+    sizes.insert(caption, size);
+    return size;
+}
+
+void MeasuringButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::ApplicationFontChange)
+        for (auto& [font, sizes] : m_sizes) sizes.clear();
+    QPushButton::changeEvent(event);
+}
+
+void fillPanel(QFrame* panel, MeasuringButton* measure, const std::vector<QString>& captions,
+               const QFont& font, QObject* receiver, const std::function<void(std::size_t)>& onClick) {
     // The column widths depend on every caption, so all are measured.
-    measure->setFont(font);
+    measure->measureIn(font);
     const int count = static_cast<int>(captions.size());
     std::vector<QSize> sizes;
     sizes.reserve(captions.size());
@@ -20,8 +44,7 @@ void fillPanel(QFrame* panel, QPushButton* measure, const std::vector<QString>& 
     std::vector<int> columnWidth(kColumns, 0);
     std::vector<int> rowHeight(static_cast<std::size_t>(rowCount), 0);
     for (int i = 0; i < count; ++i) {
-        measure->setText(captions[static_cast<std::size_t>(i)]);
-        sizes.push_back(measure->sizeHint());
+        sizes.push_back(measure->sizeOf(captions[static_cast<std::size_t>(i)]));
         int& w = columnWidth[static_cast<std::size_t>(i % kColumns)];
         int& h = rowHeight[static_cast<std::size_t>(i / kColumns)];
         w = std::max(w, sizes.back().width() + 2 * kPad);

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "pos/cart.h"
+#include "pos/panel.h"
 #include "pos/till.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
@@ -138,5 +139,5 @@ class posClass : public QObject {
     ui::RecordGrid* POS_record = nullptr;
     QPlainTextEdit* txtReceipt = nullptr;
     // Measures panel buttons without putting them on screen.
-    QPushButton* m_measure = nullptr;
+    pos::MeasuringButton* m_measure = nullptr;
 };

@@ -211,7 +211,7 @@ void posClass::buildReceipt() {
 void posClass::buildPanels() {
     billFrame = frame(window, "billFrame", 2, {630, 110, 620, 80});
     billFrame2 = frame(window, "billFrame2", 2, {630, 200, 620, 320});
-    m_measure = new QPushButton(window);
+    m_measure = new pos::MeasuringButton(window);
     m_measure->setObjectName(QStringLiteral("panel_measure"));
     m_measure->hide();
 }

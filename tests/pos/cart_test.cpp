@@ -1,6 +1,11 @@
 // Category and product buttons, loose items, the cart rows with their totals, and Remove Item.
 
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
+
 #include "cashier.h"
+#include "pos/panel.h"
 
 namespace {
 
@@ -63,6 +68,35 @@ TEST_F(Cashier, PanelsCutOffWhatDoesNotFit) {
     ASSERT_TRUE(first && ninth);
     EXPECT_EQ(ninth->x(), first->x());
     EXPECT_GE(ninth->y(), first->geometry().bottom() + 1 + 10);
+}
+
+TEST(MeasuringButton, SizesAreTheButtonsOwnInEachFontAndStyle) {
+    QWidget window;
+    auto* measure = new pos::MeasuringButton(&window);
+    const QString caption = QStringLiteral("Tea\n12");
+    const auto asked = [&](const QFont& font, QStyle* style) {
+        QPushButton button(caption, &window);
+        button.setFont(font);
+        if (style) button.setStyle(style);
+        return button.sizeHint();
+    };
+    QFont small(QStringLiteral("arial"), 10, QFont::Bold);
+    QFont large(QStringLiteral("arial"), 12, QFont::Bold);
+    measure->measureIn(small);
+    const QSize smallSize = measure->sizeOf(caption);
+    EXPECT_EQ(smallSize, asked(small, nullptr));
+    measure->measureIn(large);
+    EXPECT_EQ(measure->sizeOf(caption), asked(large, nullptr)) << "a size is remembered for its font only";
+    EXPECT_NE(measure->sizeOf(caption), smallSize);
+    measure->measureIn(small);
+    EXPECT_EQ(measure->sizeOf(caption), smallSize);
+
+    const std::unique_ptr<QStyle> other(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(other);
+    ASSERT_NE(asked(small, other.get()), smallSize) << "the fixture needs a style that sizes differently";
+    measure->setStyle(other.get());
+    EXPECT_EQ(measure->sizeOf(caption), asked(small, other.get())) << "a new style measures again";
+    measure->setStyle(nullptr);
 }
 
 struct ProductCase {
