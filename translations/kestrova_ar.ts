@@ -140,6 +140,17 @@ and keep your password to yourself.</source>
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Receipt not printed: </source>
+        <translation>لم يُطبع الإيصال: </translation>
+    </message>
+    <message>
+        <source>Cash drawer not opened: </source>
+        <translation>لم يُفتح درج النقود: </translation>
+    </message>
+</context>
+<context>
     <name>Printout</name>
     <message>
         <source>%1: %2 %3</source>

@@ -141,6 +141,17 @@ behalten Sie für sich.</translation>
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Receipt not printed: </source>
+        <translation>Beleg nicht gedruckt: </translation>
+    </message>
+    <message>
+        <source>Cash drawer not opened: </source>
+        <translation>Kassenlade nicht geöffnet: </translation>
+    </message>
+</context>
+<context>
     <name>Printout</name>
     <message>
         <source>%1: %2 %3</source>

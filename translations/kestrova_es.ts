@@ -141,6 +141,17 @@ comparta su contraseña.</translation>
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Receipt not printed: </source>
+        <translation>Recibo no impreso: </translation>
+    </message>
+    <message>
+        <source>Cash drawer not opened: </source>
+        <translation>Cajón no abierto: </translation>
+    </message>
+</context>
+<context>
     <name>Printout</name>
     <message>
         <source>%1: %2 %3</source>

@@ -141,6 +141,17 @@ votre mot de passe pour vous.</translation>
     </message>
 </context>
 <context>
+    <name>Printing</name>
+    <message>
+        <source>Receipt not printed: </source>
+        <translation>Ticket non imprimé : </translation>
+    </message>
+    <message>
+        <source>Cash drawer not opened: </source>
+        <translation>Tiroir-caisse non ouvert : </translation>
+    </message>
+</context>
+<context>
     <name>Printout</name>
     <message>
         <source>%1: %2 %3</source>

@@ -1,5 +1,6 @@
 #include "receipt/window_print.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <exception>
@@ -45,7 +46,7 @@ namespace {
 // `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer.
 void printOut(QWidget* window, const ui::Context& context, const std::string& fileText,
               std::vector<Line> lines, bool keepFile) {
-    const QString prefix = QStringLiteral("Receipt not printed: ");
+    const QString prefix = QCoreApplication::translate("Printing", "Receipt not printed: ");
     const bool command = !context.printer.command().empty();
     const bool handed = platform::catchAll(
         [&] {
@@ -89,7 +90,8 @@ void printText(QWidget* window, const ui::Context& context, const std::string& t
 
 bool openDrawer(QWidget* window, const ui::Context& context) {
     if (context.printing.readable() && context.printing.destination().drawerPin == 0) return false;
-    start(window, context.dialogs, "Cash drawer", QStringLiteral("Cash drawer not opened: "),
+    start(window, context.dialogs, "Cash drawer",
+          QCoreApplication::translate("Printing", "Cash drawer not opened: "),
           [setting = context.printing] { pulseDrawer(setting.destination()); });
     return true;
 }
