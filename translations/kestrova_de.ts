@@ -303,7 +303,7 @@ behalten Sie für sich.</translation>
     </message>
     <message>
         <source>Wrong item</source>
-        <translation>Falscher Artikel</translation>
+        <translation>Falsche Ware</translation>
     </message>
     <message>
         <source>Other</source>

@@ -303,7 +303,7 @@ comparta su contraseña.</translation>
     </message>
     <message>
         <source>Wrong item</source>
-        <translation>Artículo erróneo</translation>
+        <translation>Equivocado</translation>
     </message>
     <message>
         <source>Other</source>
@@ -1082,7 +1082,7 @@ Para cualquier problema técnico, contacte con: %2</translation>
     </message>
     <message>
         <source>Sold %1 at %2, %3</source>
-        <translation>Vendido el %1 en %2, %3</translation>
+        <translation>Venta %1 en %2, %3</translation>
     </message>
     <message>
         <source>Yes</source>

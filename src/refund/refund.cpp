@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "receipt/window_print.h"
 #include "refund/approval.h"
@@ -20,14 +19,19 @@ using ui::qtext;
 
 namespace {
 
-// The methods as the cashier screen's box shows them (context "Payment"); the refund stores the stored one.
-const QList<ui::Choice> kMethods =
-    ui::choices("Payment", {QT_TRANSLATE_NOOP("Payment", "Cash"), QT_TRANSLATE_NOOP("Payment", "Visa Card"),
-                            QT_TRANSLATE_NOOP("Payment", "Master Card")});
+// The methods as the cashier screen's box shows them (context "Payment"), in the language of the moment
+// the window is built; the refund stores the stored one.
+QList<ui::Choice> methods() {
+    return ui::choices("Payment",
+                       {QT_TRANSLATE_NOOP("Payment", "Cash"), QT_TRANSLATE_NOOP("Payment", "Visa Card"),
+                        QT_TRANSLATE_NOOP("Payment", "Master Card")});
+}
 
 bool isMethod(const QString& stored) {
-    return std::any_of(kMethods.begin(), kMethods.end(),
-                       [&](const ui::Choice& c) { return c.stored == stored; });
+    for (const QString& method :
+         {QStringLiteral("Cash"), QStringLiteral("Visa Card"), QStringLiteral("Master Card")})
+        if (method == stored) return true;
+    return false;
 }
 
 // The boxes' texts of refund::message, marked for translation here: the desk itself knows no language.
@@ -87,7 +91,7 @@ void refundClass::build() {
                      QT_TRANSLATE_NOOP("Reason", "Wrong item"), QT_TRANSLATE_NOOP("Reason", "Other")}),
         var_reason, look::kRecordChoice, {850, 105, 150});
     look::label(m_window, "lbl_method", tr("Refund Method"), look::kRecordLabel, {710, 145});
-    look::choice(m_window, "cmb_method", tr("Refund Method"), kMethods, var_method, look::kRecordChoice,
+    look::choice(m_window, "cmb_method", tr("Refund Method"), methods(), var_method, look::kRecordChoice,
                  {850, 145, 150});
     QPushButton* refundButton =
         look::button(m_window, "btn_refund", tr("Refund"), look::kDeleteButton, {850, 200, 150, 35});
@@ -114,7 +118,7 @@ void refundClass::showBill(const std::optional<refund::Bill>& bill) {
     for (const refund::BillLine& line : bill->lines)
         rows.addRow({line.item, line.qty, line.amount, line.rate, line.refunded ? yes : std::string()});
     linesTable->setRows(std::move(rows));
-    var_method.set(isMethod(method) ? method : kMethods.front().stored);
+    var_method.set(isMethod(method) ? method : QStringLiteral("Cash"));
 }
 
 void refundClass::find() {
