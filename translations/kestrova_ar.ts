@@ -19,6 +19,18 @@
         <source>&amp;No</source>
         <translation>&amp;لا</translation>
     </message>
+    <message>
+        <source>Approval</source>
+        <translation>موافقة</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>رقم الموظف</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -275,6 +287,37 @@ and keep your password to yourself.</source>
     <message>
         <source>Paper %1 mm, %2 dots a line</source>
         <translation>ورق %1 مم، %2 نقطة في السطر</translation>
+    </message>
+    <message>
+        <source>Refund of Receipt %1</source>
+        <translation>استرداد الإيصال %1</translation>
+    </message>
+    <message>
+        <source>Refund Method: %1</source>
+        <translation>طريقة الاسترداد: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>السبب: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>Returned</source>
+        <translation>مُرتجَع</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>تالف</translation>
+    </message>
+    <message>
+        <source>Wrong item</source>
+        <translation>صنف خاطئ</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>أخرى</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1014,97 @@ For any Technical Issue contact: %2</source>
     <message>
         <source>Please select product from list</source>
         <translation>يرجى اختيار منتج من القائمة</translation>
+    </message>
+</context>
+<context>
+    <name>refundClass</name>
+    <message>
+        <source>No such receipt</source>
+        <translation>لا يوجد إيصال بهذا الرقم</translation>
+    </message>
+    <message>
+        <source>Nothing left to refund</source>
+        <translation>لم يتبقَّ شيء للاسترداد</translation>
+    </message>
+    <message>
+        <source>Please select an item to refund</source>
+        <translation>يرجى اختيار صنف لاسترداده</translation>
+    </message>
+    <message>
+        <source>A refund cannot be refunded</source>
+        <translation>لا يمكن استرداد عملية استرداد</translation>
+    </message>
+    <message>
+        <source>This bill was saved before payments were kept</source>
+        <translation>حُفظت هذه الفاتورة قبل بدء حفظ المدفوعات</translation>
+    </message>
+    <message>
+        <source>This item was already refunded</source>
+        <translation>تم استرداد هذا الصنف من قبل</translation>
+    </message>
+    <message>
+        <source>This database keeps no refunds yet: run pos_setup --upgrade</source>
+        <translation>قاعدة البيانات هذه لا تحفظ المرتجعات بعد: شغّل pos_setup --upgrade</translation>
+    </message>
+    <message>
+        <source>Kestrova Refund</source>
+        <translation>Kestrova الاسترداد</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>استرداد</translation>
+    </message>
+    <message>
+        <source>Receipt No.</source>
+        <translation>رقم الإيصال</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>الصنف</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>الكمية</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>المبلغ</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>الضريبة %</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>مُسترَد</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>السبب</translation>
+    </message>
+    <message>
+        <source>Refund Method</source>
+        <translation>طريقة الاسترداد</translation>
+    </message>
+    <message>
+        <source>Sold %1 at %2, %3</source>
+        <translation>بيع في %1 على %2، %3</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>تم بنجاح</translation>
+    </message>
+    <message>
+        <source>Refund saved</source>
+        <translation>تم حفظ الاسترداد</translation>
     </message>
 </context>
 <context>

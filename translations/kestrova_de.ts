@@ -19,6 +19,18 @@
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
+    <message>
+        <source>Approval</source>
+        <translation>Freigabe</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>Mitarbeiter-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -276,6 +288,37 @@ behalten Sie für sich.</translation>
     <message>
         <source>Paper %1 mm, %2 dots a line</source>
         <translation>Papier %1 mm, %2 Punkte je Zeile</translation>
+    </message>
+    <message>
+        <source>Refund of Receipt %1</source>
+        <translation>Erstattung zu Beleg %1</translation>
+    </message>
+    <message>
+        <source>Refund Method: %1</source>
+        <translation>Erstattungsart: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>Returned</source>
+        <translation>Zurückgegeben</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>Wrong item</source>
+        <translation>Falsche Ware</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1015,97 @@ Bei technischen Problemen wenden Sie sich an: %2</translation>
     <message>
         <source>Please select product from list</source>
         <translation>Bitte ein Produkt aus der Liste wählen</translation>
+    </message>
+</context>
+<context>
+    <name>refundClass</name>
+    <message>
+        <source>No such receipt</source>
+        <translation>Beleg nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Nothing left to refund</source>
+        <translation>Nichts mehr zu erstatten</translation>
+    </message>
+    <message>
+        <source>Please select an item to refund</source>
+        <translation>Bitte einen Artikel zum Erstatten auswählen</translation>
+    </message>
+    <message>
+        <source>A refund cannot be refunded</source>
+        <translation>Eine Erstattung kann nicht erstattet werden</translation>
+    </message>
+    <message>
+        <source>This bill was saved before payments were kept</source>
+        <translation>Dieser Bon wurde gespeichert, bevor Zahlungen erfasst wurden</translation>
+    </message>
+    <message>
+        <source>This item was already refunded</source>
+        <translation>Dieser Artikel wurde bereits erstattet</translation>
+    </message>
+    <message>
+        <source>This database keeps no refunds yet: run pos_setup --upgrade</source>
+        <translation>Diese Datenbank speichert noch keine Erstattungen: pos_setup --upgrade ausführen</translation>
+    </message>
+    <message>
+        <source>Kestrova Refund</source>
+        <translation>Kestrova Erstattung</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Erstattung</translation>
+    </message>
+    <message>
+        <source>Receipt No.</source>
+        <translation>Beleg-Nr.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>MwSt. %</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Erstattet</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Refund Method</source>
+        <translation>Erstattungsart</translation>
+    </message>
+    <message>
+        <source>Sold %1 at %2, %3</source>
+        <translation>Verkauft %1 an %2, %3</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Refund saved</source>
+        <translation>Erstattung gespeichert</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Approval</source>
+        <translation>Autorización</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>ID de empleado</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -276,6 +288,37 @@ comparta su contraseña.</translation>
     <message>
         <source>Paper %1 mm, %2 dots a line</source>
         <translation>Papel %1 mm, %2 puntos por línea</translation>
+    </message>
+    <message>
+        <source>Refund of Receipt %1</source>
+        <translation>Reembolso del recibo %1</translation>
+    </message>
+    <message>
+        <source>Refund Method: %1</source>
+        <translation>Forma de reembolso: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>Returned</source>
+        <translation>Devuelto</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Dañado</translation>
+    </message>
+    <message>
+        <source>Wrong item</source>
+        <translation>Equivocado</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1015,97 @@ Para cualquier problema técnico, contacte con: %2</translation>
     <message>
         <source>Please select product from list</source>
         <translation>Seleccione un producto de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>refundClass</name>
+    <message>
+        <source>No such receipt</source>
+        <translation>No existe ese recibo</translation>
+    </message>
+    <message>
+        <source>Nothing left to refund</source>
+        <translation>No queda nada por reembolsar</translation>
+    </message>
+    <message>
+        <source>Please select an item to refund</source>
+        <translation>Seleccione un artículo para reembolsar</translation>
+    </message>
+    <message>
+        <source>A refund cannot be refunded</source>
+        <translation>Un reembolso no se puede reembolsar</translation>
+    </message>
+    <message>
+        <source>This bill was saved before payments were kept</source>
+        <translation>Esta cuenta se guardó antes de que se registraran los pagos</translation>
+    </message>
+    <message>
+        <source>This item was already refunded</source>
+        <translation>Este artículo ya fue reembolsado</translation>
+    </message>
+    <message>
+        <source>This database keeps no refunds yet: run pos_setup --upgrade</source>
+        <translation>Esta base de datos aún no guarda reembolsos: ejecute pos_setup --upgrade</translation>
+    </message>
+    <message>
+        <source>Kestrova Refund</source>
+        <translation>Kestrova Reembolso</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Reembolso</translation>
+    </message>
+    <message>
+        <source>Receipt No.</source>
+        <translation>N.º de recibo</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>IVA %</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Reembolsado</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Refund Method</source>
+        <translation>Forma de reembolso</translation>
+    </message>
+    <message>
+        <source>Sold %1 at %2, %3</source>
+        <translation>Venta %1 en %2, %3</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Refund saved</source>
+        <translation>Reembolso guardado</translation>
     </message>
 </context>
 <context>

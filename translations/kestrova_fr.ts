@@ -19,6 +19,18 @@
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
+    <message>
+        <source>Approval</source>
+        <translation>Autorisation</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>ID employé</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -276,6 +288,37 @@ votre mot de passe pour vous.</translation>
     <message>
         <source>Paper %1 mm, %2 dots a line</source>
         <translation>Papier %1 mm, %2 points par ligne</translation>
+    </message>
+    <message>
+        <source>Refund of Receipt %1</source>
+        <translation>Remboursement du ticket %1</translation>
+    </message>
+    <message>
+        <source>Refund Method: %1</source>
+        <translation>Remboursé en : %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motif : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>Returned</source>
+        <translation>Retourné</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Endommagé</translation>
+    </message>
+    <message>
+        <source>Wrong item</source>
+        <translation>Mauvais article</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1015,97 @@ Pour tout problème technique, contactez : %2</translation>
     <message>
         <source>Please select product from list</source>
         <translation>Veuillez choisir un produit dans la liste</translation>
+    </message>
+</context>
+<context>
+    <name>refundClass</name>
+    <message>
+        <source>No such receipt</source>
+        <translation>Ticket introuvable</translation>
+    </message>
+    <message>
+        <source>Nothing left to refund</source>
+        <translation>Plus rien à rembourser</translation>
+    </message>
+    <message>
+        <source>Please select an item to refund</source>
+        <translation>Veuillez sélectionner un article à rembourser</translation>
+    </message>
+    <message>
+        <source>A refund cannot be refunded</source>
+        <translation>Un remboursement ne peut pas être remboursé</translation>
+    </message>
+    <message>
+        <source>This bill was saved before payments were kept</source>
+        <translation>Cette note a été enregistrée avant que les paiements soient conservés</translation>
+    </message>
+    <message>
+        <source>This item was already refunded</source>
+        <translation>Cet article a déjà été remboursé</translation>
+    </message>
+    <message>
+        <source>This database keeps no refunds yet: run pos_setup --upgrade</source>
+        <translation>Cette base de données ne conserve pas encore les remboursements : lancez pos_setup --upgrade</translation>
+    </message>
+    <message>
+        <source>Kestrova Refund</source>
+        <translation>Kestrova Remboursement</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Remboursement</translation>
+    </message>
+    <message>
+        <source>Receipt No.</source>
+        <translation>N° de ticket</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>TVA %</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>Remboursé</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Refund Method</source>
+        <translation>Remboursé en</translation>
+    </message>
+    <message>
+        <source>Sold %1 at %2, %3</source>
+        <translation>Vendu le %1 à %2, %3</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Refund saved</source>
+        <translation>Remboursement enregistré</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,18 @@
         <source>&amp;No</source>
         <translation>&amp;לא</translation>
     </message>
+    <message>
+        <source>Approval</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>מספר עובד</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -275,6 +287,37 @@ and keep your password to yourself.</source>
     <message>
         <source>Paper %1 mm, %2 dots a line</source>
         <translation>נייר %1 מ״מ, %2 נקודות בשורה</translation>
+    </message>
+    <message>
+        <source>Refund of Receipt %1</source>
+        <translation>החזר לקבלה %1</translation>
+    </message>
+    <message>
+        <source>Refund Method: %1</source>
+        <translation>אמצעי החזר: %1</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>סיבה: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reason</name>
+    <message>
+        <source>Returned</source>
+        <translation>הוחזר</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>פגום</translation>
+    </message>
+    <message>
+        <source>Wrong item</source>
+        <translation>פריט שגוי</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>אחר</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1014,97 @@ For any Technical Issue contact: %2</source>
     <message>
         <source>Please select product from list</source>
         <translation>נא לבחור מוצר מהרשימה</translation>
+    </message>
+</context>
+<context>
+    <name>refundClass</name>
+    <message>
+        <source>No such receipt</source>
+        <translation>אין קבלה כזו</translation>
+    </message>
+    <message>
+        <source>Nothing left to refund</source>
+        <translation>לא נותר מה להחזיר</translation>
+    </message>
+    <message>
+        <source>Please select an item to refund</source>
+        <translation>נא לבחור פריט להחזר</translation>
+    </message>
+    <message>
+        <source>A refund cannot be refunded</source>
+        <translation>לא ניתן להחזיר החזר</translation>
+    </message>
+    <message>
+        <source>This bill was saved before payments were kept</source>
+        <translation>חשבון זה נשמר לפני שנשמרו תשלומים</translation>
+    </message>
+    <message>
+        <source>This item was already refunded</source>
+        <translation>פריט זה כבר הוחזר</translation>
+    </message>
+    <message>
+        <source>This database keeps no refunds yet: run pos_setup --upgrade</source>
+        <translation>מסד נתונים זה עדיין אינו שומר החזרים: הריצו pos_setup --upgrade</translation>
+    </message>
+    <message>
+        <source>Kestrova Refund</source>
+        <translation>Kestrova החזר</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>החזר</translation>
+    </message>
+    <message>
+        <source>Receipt No.</source>
+        <translation>מס&apos; קבלה</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>פריט</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>כמות</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>סכום</translation>
+    </message>
+    <message>
+        <source>Tax %</source>
+        <translation>מע&quot;מ %</translation>
+    </message>
+    <message>
+        <source>Refunded</source>
+        <translation>הוחזר</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>סיבה</translation>
+    </message>
+    <message>
+        <source>Refund Method</source>
+        <translation>אמצעי החזר</translation>
+    </message>
+    <message>
+        <source>Sold %1 at %2, %3</source>
+        <translation>נמכר ב-%1 ב%2, %3</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>הצלחה</translation>
+    </message>
+    <message>
+        <source>Refund saved</source>
+        <translation>ההחזר נשמר</translation>
     </message>
 </context>
 <context>

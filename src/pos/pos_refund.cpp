@@ -16,7 +16,7 @@ void posClass::openRefund() {
         }))
         return;
     if (!keeps) {
-        m_context.dialogs.error(window, ui::qtext(refund::message(refund::Problem::NoRefundTables)));
+        m_context.dialogs.error(window, refundProblemText(refund::Problem::NoRefundTables));
         return;
     }
     auto* refundWindow = new QWidget(window, Qt::Window);

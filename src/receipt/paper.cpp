@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace print {
 
@@ -27,6 +28,10 @@ constexpr std::array kWords{
     QT_TRANSLATE_NOOP("Printout", "Receipt %1"),
     QT_TRANSLATE_NOOP("Printout", "Copy"),
     QT_TRANSLATE_NOOP("Printout", "Tax %1%: %2 %3"),
+    // A refund's receipt.
+    QT_TRANSLATE_NOOP("Printout", "Refund of Receipt %1"),
+    QT_TRANSLATE_NOOP("Printout", "Refund Method: %1"),
+    QT_TRANSLATE_NOOP("Printout", "Reason: %1"),
     // The X and Z reports.
     QT_TRANSLATE_NOOP("Printout", "X report"),
     QT_TRANSLATE_NOOP("Printout", "Z report %1"),
@@ -109,6 +114,13 @@ QString filled(const char* words, const QStringList& values) {
     return line;
 }
 
+// Lines whose one value is a stored choice: it prints as its box shows it, in that context (a value no
+// box offers prints as stored).
+constexpr std::array<std::array<const char*, 2>, 2> kChoiceLines{{
+    {"Refund Method: %1", "Payment"},
+    {"Reason: %1", "Reason"},
+}};
+
 bool isMethod(const QString& value) {
     return std::any_of(kMethods.begin(), kMethods.end(),
                        [&](const char* method) { return value == QLatin1String(method); });
@@ -126,6 +138,9 @@ QString onPaper(const std::string& text) {
             if (!isMethod(values[0])) continue;
             values[0] = QCoreApplication::translate("Payment", values[0].toUtf8().constData());
         }
+        for (const auto& [words, context] : kChoiceLines)
+            if (std::string_view(pattern.words) == words)
+                values[0] = QCoreApplication::translate(context, values[0].toUtf8().constData());
         return filled(pattern.words, values);
     }
     return line;

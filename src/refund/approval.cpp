@@ -1,5 +1,7 @@
 #include "refund/approval.h"
 
+#include <QCoreApplication>
+
 #include "main/accounts.h"
 #include "ui/text.h"
 #include "ui/waiting.h"
@@ -18,7 +20,8 @@ std::optional<std::string> approve(QWidget* owner, const ui::Context& context) {
     if (!typed) return std::nullopt;
     const std::string uid = typed->employeeId.toStdString();
     if (!isApprover(context.database, uid, typed->password.toStdString(), ui::keepPainting())) {
-        context.dialogs.error(owner, QStringLiteral("Invalid USERNAME / PASSWORD"));
+        context.dialogs.error(owner,
+                              QCoreApplication::translate("Login_System", "Invalid USERNAME / PASSWORD"));
         return std::nullopt;
     }
     return uid;

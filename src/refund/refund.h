@@ -10,6 +10,9 @@
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
 
+// The box text of a refusal (refund::message) in the program's language.
+QString refundProblemText(refund::Problem problem);
+
 // The screen "Kestrova Refund", a record window opened from the cashier screen: a bill found by its
 // receipt number (typed, or scanned from its barcode, then Return or Find), its lines with whether each
 // was given back, and the refund of the lines marked in the grid, once an administrator approves it

@@ -74,17 +74,17 @@ std::optional<Credentials> QtDialogs::approval(QWidget* owner) {
     const Busy busy;
     const BackToOwner back{owner};
     QDialog box(owner);
-    box.setWindowTitle(QStringLiteral("Approval"));
+    box.setWindowTitle(QCoreApplication::translate("Dialogs", "Approval"));
     auto* form = new QFormLayout(&box);
     auto* employee = new QLineEdit(&box);
     employee->setObjectName(QStringLiteral("approval_employee_id"));
-    employee->setAccessibleName(QStringLiteral("Employee ID"));
+    employee->setAccessibleName(QCoreApplication::translate("Dialogs", "Employee ID"));
     auto* password = new QLineEdit(&box);
     password->setObjectName(QStringLiteral("approval_password"));
-    password->setAccessibleName(QStringLiteral("Password"));
+    password->setAccessibleName(QCoreApplication::translate("Dialogs", "Password"));
     password->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Employee ID"), employee);
-    form->addRow(QStringLiteral("Password"), password);
+    form->addRow(employee->accessibleName(), employee);
+    form->addRow(password->accessibleName(), password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
@@ -121,7 +121,7 @@ std::optional<QString> ScriptedDialogs::saveFile(QWidget* owner, const QString& 
 }
 
 std::optional<Credentials> ScriptedDialogs::approval(QWidget* owner) {
-    m_boxes.push_back({Kind::Approval, owner, QStringLiteral("Approval"), QString()});
+    m_boxes.push_back({Kind::Approval, owner, QCoreApplication::translate("Dialogs", "Approval"), QString()});
     if (m_approvals.empty()) return std::nullopt;
     auto typed = m_approvals.front();
     m_approvals.pop_front();

@@ -25,13 +25,13 @@ using look_test::Screen;
 using look_test::ScreenWindow;
 using platform::Language;
 
-constexpr Screen kScreens[] = {Screen::Login,    Screen::Cashier, Screen::Dashboard,
-                               Screen::Category, Screen::Product, Screen::User,
-                               Screen::Store,    Screen::Sales,   Screen::CashUp};
+constexpr Screen kScreens[] = {Screen::Login,   Screen::Cashier, Screen::Dashboard, Screen::Category,
+                               Screen::Product, Screen::User,    Screen::Store,     Screen::Sales,
+                               Screen::CashUp,  Screen::Refund};
 // The screens whose texts are marked for translation; each of the others joins as it is marked.
-constexpr Screen kTranslated[] = {Screen::Login,    Screen::Cashier, Screen::Dashboard,
-                                  Screen::Category, Screen::Product, Screen::User,
-                                  Screen::Store,    Screen::Sales,   Screen::CashUp};
+constexpr Screen kTranslated[] = {Screen::Login,   Screen::Cashier, Screen::Dashboard, Screen::Category,
+                                  Screen::Product, Screen::User,    Screen::Store,     Screen::Sales,
+                                  Screen::CashUp,  Screen::Refund};
 constexpr Language kTranslations[] = {Language::German, Language::French, Language::Spanish, Language::Arabic,
                                       Language::Hebrew};
 
@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryWindow,
                          caseName);
 
 // What a translated window may show as English shows it: the shop's categories and tills of the
-// screens' database, the keypad's "c", the "id" headings of the columns too narrow to show any text, and
-// words the language spells as English does.
+// screens' database, the items of the refund window's bill, the keypad's "c", the "id" headings of the
+// columns too narrow to show any text, and words the language spells as English does.
 QStringList sameAsEnglish(Language language) {
     QStringList words{QStringLiteral("Drinks"), QStringLiteral("Snacks"), QStringLiteral("c"),
                       QStringLiteral("id"),     QStringLiteral("ID"),     QStringLiteral("Till 1"),
-                      QStringLiteral("Till 2")};
+                      QStringLiteral("Till 2"), QStringLiteral("Tea"),    QStringLiteral("Cake")};
     if (language == Language::French) words << QStringLiteral("Total") << QStringLiteral("Menu");
     if (language == Language::Spanish) words << QStringLiteral("Total");
     if (language == Language::German) words << QStringLiteral("Name");
@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "POS_record", "billMenuFrame", "cboMoP", "btnPay"},
                    16},
         MirrorCase{Screen::Login, {"login_frame", "btn_login", "txt_employee_id", "phone_image"}, 4},
-        MirrorCase{Screen::Category, {"txt_cat_code", "cmb_status", "btn_add", "btn_clear", "cat_frame"}, 8}),
+        MirrorCase{Screen::Category, {"txt_cat_code", "cmb_status", "btn_add", "btn_clear", "cat_frame"}, 8},
+        MirrorCase{
+            Screen::Refund, {"txt_receipt", "btn_find", "lines_frame", "cmb_reason", "btn_refund"}, 5}),
     [](const testing::TestParamInfo<MirrorCase>& info) {
         return std::string(look_test::name(info.param.screen));
     });

@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "cashup/cashup.h"
@@ -9,11 +10,33 @@
 #include "main/login.h"
 #include "pos/pos.h"
 #include "product/product.h"
+#include "refund/desk.h"
+#include "refund/refund.h"
 #include "sales/sales.h"
+#include "sold.h"
 #include "store/store.h"
 #include "user/user.h"
 
 namespace look_test {
+namespace {
+
+// A bill of two lines sold, its first given back, and the bill typed in the refund window and found, so
+// the window shows its line of the sale and a line refunded.
+void findRefundedBill(support::WorkDir& dir, const ui::Context& context, QWidget* window) {
+    auto connection = dir.connect();
+    const journal::ReceiptNumber sale = support::sell(connection, context.till, "2026-01-01 12:00:00",
+                                                      {{"Tea", "2.50", "10"}, {"Cake", "4.00", "5"}});
+    refund::Desk desk(context.database, context.till, context.user);
+    const refund::Bill bill = desk.find(sale.text());
+    desk.refund(sale, {{bill.lines.front().id}, "Returned", "Cash", context.user},
+                platform::LocalTime{2026, 1, 2, 10, 0, 0});
+    auto* receipt = window->findChild<QLineEdit*>(QStringLiteral("txt_receipt"));
+    if (!receipt) throw std::runtime_error("no receipt field");
+    QTest::keyClicks(receipt, QString::fromStdString(sale.text()));
+    QTest::keyClick(receipt, Qt::Key_Return);
+}
+
+}  // namespace
 
 const char* name(Screen screen) {
     switch (screen) {
@@ -35,6 +58,8 @@ const char* name(Screen screen) {
             return "Sales";
         case Screen::CashUp:
             return "CashUp";
+        case Screen::Refund:
+            return "Refund";
     }
     return "?";
 }
@@ -76,9 +101,13 @@ ScreenWindow::ScreenWindow(Screen screen) : m_window(new QWidget(nullptr, Qt::Wi
         case Screen::CashUp:
             new cashupClass(window, context);
             break;
+        case Screen::Refund:
+            new refundClass(window, context);
+            break;
     }
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) throw std::runtime_error("the window was not shown");
+    if (screen == Screen::Refund) findRefundedBill(m_dir, context, window);
 }
 
 ScreenWindow::~ScreenWindow() { delete m_window.data(); }

@@ -8,10 +8,11 @@
 #include "ui/context.h"
 
 // The program's screens, each built and shown in a top-level window of its own over a temporary pos.db
-// that holds the active categories "Drinks" and "Snacks" (and, for the cash-up, a payment of a second till).
+// that holds the active categories "Drinks" and "Snacks" (and, for the cash-up, a payment of a second till;
+// for the refund window, a bill of "Tea" and "Cake" found, its "Tea" refunded).
 namespace look_test {
 
-enum class Screen { Login, Cashier, Dashboard, Category, Product, User, Store, Sales, CashUp };
+enum class Screen { Login, Cashier, Dashboard, Category, Product, User, Store, Sales, CashUp, Refund };
 
 const char* name(Screen screen);
 inline std::ostream& operator<<(std::ostream& out, Screen screen) { return out << name(screen); }
