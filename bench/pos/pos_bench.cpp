@@ -263,20 +263,7 @@ void BM_SaveWithJournalRecord(benchmark::State& state) {
         db::createTables(connection);
         tools::seedStore(connection);
     }
-    bench::withoutJournal(plain);
-    bench::SaveScreen withJournal(journal);
-    bench::SaveScreen without(plain);
-    double program = 0, bare = 0;
-    std::string error;
-    long long iteration = 0;
-    for (auto _ : state) {
-        const double before = program;
-        if (!bench::saveBoth(withJournal, without, iteration++, program, bare, error))
-            return bench::fail(state, error);
-        state.SetIterationTime(program - before);
-    }
-    state.counters["without_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
-    state.counters["ratio"] = program / bare;
+    bench::compareSaves(state, journal, plain);
 }
 BENCHMARK(BM_SaveWithJournalRecord)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 

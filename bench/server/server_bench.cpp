@@ -299,20 +299,7 @@ BENCHMARK(BM_ServerSaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(be
 
 void BM_ServerSaveWithJournalRecord(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
-    bench::withoutJournal(plainShop().settings());
-    bench::SaveScreen withJournal(shop().settings());
-    bench::SaveScreen without(plainShop().settings());
-    double program = 0, bare = 0;
-    std::string error;
-    long long iteration = 0;
-    for (auto _ : state) {
-        const double before = program;
-        if (!bench::saveBoth(withJournal, without, iteration++, program, bare, error))
-            return bench::fail(state, error);
-        state.SetIterationTime(program - before);
-    }
-    state.counters["without_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
-    state.counters["ratio"] = program / bare;
+    bench::compareSaves(state, shop().settings(), plainShop().settings());
 }
 BENCHMARK(BM_ServerSaveWithJournalRecord)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 

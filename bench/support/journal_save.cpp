@@ -84,4 +84,20 @@ bool saveBoth(SaveScreen& journal, SaveScreen& plain, long long iteration, doubl
     return error.empty();
 }
 
+void compareSaves(benchmark::State& state, const db::Settings& journal, const db::Settings& plain) {
+    withoutJournal(plain);
+    SaveScreen withJournal(journal);
+    SaveScreen without(plain);
+    double program = 0, bare = 0;
+    std::string error;
+    long long iteration = 0;
+    for (auto _ : state) {
+        const double before = program;
+        if (!saveBoth(withJournal, without, iteration++, program, bare, error)) return fail(state, error);
+        state.SetIterationTime(program - before);
+    }
+    state.counters["without_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = program / bare;
+}
+
 }  // namespace bench

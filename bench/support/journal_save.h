@@ -39,4 +39,8 @@ void withoutJournal(const db::Settings& database);
 bool saveBoth(SaveScreen& journal, SaveScreen& plain, long long iteration, double& journalSeconds,
               double& plainSeconds, std::string& error);
 
+// The whole benchmark on two databases made alike: `plain` loses its journal, then each iteration is
+// saveBoth, timed on the journal's side, with the counters "without_ms" and "ratio".
+void compareSaves(benchmark::State& state, const db::Settings& journal, const db::Settings& plain);
+
 }  // namespace bench
