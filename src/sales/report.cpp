@@ -45,23 +45,21 @@ struct LineNumbers {
 LineNumbers addLine(table::TextTable& batch, const db::Query& query) {
     LineNumbers numbers;
     for (int c = 0; c < Report::kColumns; ++c) {
-        const db::Value::Kind kind = query.kind(c);
+        const db::Query::Cell cell = query.cell(c);
         std::optional<double> number;
-        if (kind == db::Value::Kind::Real) {
-            const double value = query.real(c);
-            batch.addCell(num::shortest(value));
-            number = value;
+        if (cell.kind == db::Value::Kind::Real) {
+            batch.addCell(num::shortest(cell.real));
+            number = cell.real;
         } else {
-            const std::string_view text = query.text(c);
-            batch.addCell(text);
-            if (c == kQty || c == kAmount) number = num::read(text);
+            batch.addCell(cell.text);
+            if (c == kQty || c == kAmount) number = num::read(cell.text);
         }
         if (c == kQty) {
-            numbers.qty = kind == db::Value::Kind::Null ? std::nullopt : number;
-            numbers.qtyNull = kind == db::Value::Kind::Null;
+            numbers.qty = cell.kind == db::Value::Kind::Null ? std::nullopt : number;
+            numbers.qtyNull = cell.kind == db::Value::Kind::Null;
         } else if (c == kAmount) {
-            numbers.amount = kind == db::Value::Kind::Null ? std::nullopt : number;
-            numbers.amountNull = kind == db::Value::Kind::Null;
+            numbers.amount = cell.kind == db::Value::Kind::Null ? std::nullopt : number;
+            numbers.amountNull = cell.kind == db::Value::Kind::Null;
         }
     }
     return numbers;
