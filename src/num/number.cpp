@@ -190,7 +190,7 @@ namespace {
 // digits as an integer below 2^53 and a power of ten up to 1e15 are both exact doubles, so their
 // quotient is the correctly rounded value, as from_chars gives it. False for any other text.
 bool readPlainDecimal(std::string_view s, double& value) {
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
+    constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr std::size_t kMaxDigits = 15;
     std::size_t pos = 0;

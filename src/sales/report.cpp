@@ -21,7 +21,7 @@ constexpr int kAmount = 5;
 // The first lines are handed over at once, later ones in batches of up to kBatchRows or every
 // kBatchTime, so the first screenful comes at once and a million lines take few hand-overs.
 constexpr int kFirstRows = 256;
-constexpr int kBatchRows = 4096;
+constexpr int kBatchRows = table::PackedTable::kBlockRows;
 constexpr auto kFirstTime = std::chrono::milliseconds(10);
 constexpr auto kBatchTime = std::chrono::milliseconds(50);
 
@@ -113,7 +113,9 @@ Totals Report::search(const Criteria& criteria, SearchReporter& reporter) const 
             if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait)) continue;
             if (!reporter.hand(std::move(batch))) return totals;
             batch = table::TextTable(kColumns);
-            limit = kBatchRows;
+            // Later batches end where the lines found reach a multiple of kBatchRows, the grid's
+            // block, so that a whole batch packs as a block of its own.
+            limit = kBatchRows - static_cast<int>(totals.lines % kBatchRows);
             wait = kBatchTime;
             last = Clock::now();
         }
