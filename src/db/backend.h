@@ -24,6 +24,17 @@ class Cursor {
     virtual std::int64_t integer(int column) const = 0;
     virtual double real(int column) const = 0;
     virtual std::string_view text(int column) const = 0;
+    // The kind and the number or the text of a cell; an engine may read them at once.
+    virtual Query::Cell cell(int column) const {
+        Query::Cell cell;
+        cell.kind = kind(column);
+        if (cell.kind == Value::Kind::Real) {
+            cell.real = real(column);
+        } else {
+            cell.text = text(column);
+        }
+        return cell;
+    }
 };
 
 class Prepared {

@@ -169,6 +169,8 @@ double Query::real(int column) const { return m_cursor->real(column); }
 
 std::string_view Query::text(int column) const { return m_cursor->text(column); }
 
+Query::Cell Query::cell(int column) const { return m_cursor->cell(column); }
+
 Row Query::row() const {
     const int count = columns();
     Row row(static_cast<std::size_t>(count));

@@ -169,6 +169,14 @@ class Query {
     Value::Kind kind(int column) const;
     double real(int column) const;            // a number column's value
     std::string_view text(int column) const;  // the value in its text form; null gives ""
+    // The kind of a cell with, in one read, its number for a real and its text form otherwise
+    // (valid until the next step).
+    struct Cell {
+        Value::Kind kind = Value::Kind::Null;
+        std::string_view text;
+        double real = 0.0;
+    };
+    Cell cell(int column) const;
     Row row() const;
 
   private:

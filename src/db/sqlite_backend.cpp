@@ -92,6 +92,30 @@ class SqliteCursor final : public Cursor {
         return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement.get(), column))};
     }
 
+    // The cell's value looked up once: each sqlite3_column_* call finds the column again and checks
+    // the connection's state. The value is used on the connection's one thread, as the connection is.
+    Query::Cell cell(int column) const override {
+        sqlite3_value* value = sqlite3_column_value(m_statement.get(), column);
+        Query::Cell cell;
+        switch (sqlite3_value_type(value)) {
+            case SQLITE_NULL:
+                return cell;
+            case SQLITE_FLOAT:
+                cell.kind = Value::Kind::Real;
+                cell.real = sqlite3_value_double(value);
+                return cell;
+            case SQLITE_INTEGER:
+                cell.kind = Value::Kind::Integer;
+                break;
+            default:
+                cell.kind = Value::Kind::Text;
+                break;
+        }
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (bytes) cell.text = {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+        return cell;
+    }
+
   private:
     sqlite3* m_handle;
     StatementHandle m_statement;

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -183,7 +184,44 @@ std::optional<std::string> asciiForm(std::string_view text) {
     return ascii;
 }
 
+namespace {
+
+// The common form [-]digits[.digits] with at most 15 digits, read without the general reader: the
+// digits as an integer below 2^53 and a power of ten up to 1e15 are both exact doubles, so their
+// quotient is the correctly rounded value, as from_chars gives it. False for any other text.
+bool readPlainDecimal(std::string_view s, double& value) {
+    constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr std::size_t kMaxDigits = 15;
+    std::size_t pos = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (negative) ++pos;
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fraction = 0;
+    bool point = false;
+    for (; pos < s.size(); ++pos) {
+        const char c = s[pos];
+        if (isDigit(c)) {
+            if (++digits > kMaxDigits) return false;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point) ++fraction;
+        } else if (c == '.' && !point && digits > 0 && pos + 1 < s.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const double magnitude = static_cast<double>(mantissa) / kPowers[fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 std::optional<double> read(std::string_view text) {
+    if (double value = 0.0; readPlainDecimal(text, value)) return value;
     for (char c : text) {
         // Wide spaces and digits become ASCII first; any other wide character is not a number.
         if (static_cast<unsigned char>(c) >= 0x80) {

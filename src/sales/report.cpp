@@ -21,7 +21,7 @@ constexpr int kAmount = 5;
 // The first lines are handed over at once, later ones in batches of up to kBatchRows or every
 // kBatchTime, so the first screenful comes at once and a million lines take few hand-overs.
 constexpr int kFirstRows = 256;
-constexpr int kBatchRows = 4096;
+constexpr int kBatchRows = table::PackedTable::kBlockRows;
 constexpr auto kFirstTime = std::chrono::milliseconds(10);
 constexpr auto kBatchTime = std::chrono::milliseconds(50);
 
@@ -45,23 +45,21 @@ struct LineNumbers {
 LineNumbers addLine(table::TextTable& batch, const db::Query& query) {
     LineNumbers numbers;
     for (int c = 0; c < Report::kColumns; ++c) {
-        const db::Value::Kind kind = query.kind(c);
+        const db::Query::Cell cell = query.cell(c);
         std::optional<double> number;
-        if (kind == db::Value::Kind::Real) {
-            const double value = query.real(c);
-            batch.addCell(num::shortest(value));
-            number = value;
+        if (cell.kind == db::Value::Kind::Real) {
+            batch.addCell(num::shortest(cell.real));
+            number = cell.real;
         } else {
-            const std::string_view text = query.text(c);
-            batch.addCell(text);
-            if (c == kQty || c == kAmount) number = num::read(text);
+            batch.addCell(cell.text);
+            if (c == kQty || c == kAmount) number = num::read(cell.text);
         }
         if (c == kQty) {
-            numbers.qty = kind == db::Value::Kind::Null ? std::nullopt : number;
-            numbers.qtyNull = kind == db::Value::Kind::Null;
+            numbers.qty = cell.kind == db::Value::Kind::Null ? std::nullopt : number;
+            numbers.qtyNull = cell.kind == db::Value::Kind::Null;
         } else if (c == kAmount) {
-            numbers.amount = kind == db::Value::Kind::Null ? std::nullopt : number;
-            numbers.amountNull = kind == db::Value::Kind::Null;
+            numbers.amount = cell.kind == db::Value::Kind::Null ? std::nullopt : number;
+            numbers.amountNull = cell.kind == db::Value::Kind::Null;
         }
     }
     return numbers;
@@ -115,7 +113,9 @@ Totals Report::search(const Criteria& criteria, SearchReporter& reporter) const 
             if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait)) continue;
             if (!reporter.hand(std::move(batch))) return totals;
             batch = table::TextTable(kColumns);
-            limit = kBatchRows;
+            // Later batches end where the lines found reach a multiple of kBatchRows, the grid's
+            // block, so that a whole batch packs as a block of its own.
+            limit = kBatchRows - static_cast<int>(totals.lines % kBatchRows);
             wait = kBatchTime;
             last = Clock::now();
         }

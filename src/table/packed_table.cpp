@@ -54,22 +54,42 @@ std::size_t PackedTable::bytesUsed() const {
 }
 
 void PackedTable::append(const TextTable& rows) {
-    for (int r = 0; r < rows.rows(); ++r) {
+    int r = 0;
+    // Whole blocks of rows of this table's width are packed straight from `rows` once the
+    // unfinished block is empty, not copied into it first.
+    const bool sameWidth = rows.columns() == m_columns;
+    while (r < rows.rows()) {
+        if (sameWidth && m_tail.rows() == 0 && rows.rows() - r >= kBlockRows) {
+            for (int c = 0; c < m_columns; ++c)
+                for (int i = r; i < r + kBlockRows; ++i) m_textBytes += rows.cell(i, c).size();
+            packBlock(rows, r);
+            r += kBlockRows;
+            continue;
+        }
         for (int c = 0; c < m_columns; ++c) {
             const std::string_view text = c < rows.columns() ? rows.cell(r, c) : std::string_view();
             m_tail.addCell(text);
             m_textBytes += text.size();
         }
-        if (m_tail.rows() == kBlockRows) packTail();
+        ++r;
+        if (m_tail.rows() == kBlockRows) {
+            packBlock(m_tail, 0);
+            // Swapped rather than assigned, which would keep the block's buffers.
+            TextTable empty(m_columns);
+            std::swap(m_tail, empty);
+        }
     }
 }
 
-void PackedTable::packTail() {
+void PackedTable::packBlock(const TextTable& rows, int first) {
     std::string plain;
-    plain.reserve(m_tail.bytesUsed());
+    std::size_t bytes = 0;
     for (int c = 0; c < m_columns; ++c)
-        for (int r = 0; r < m_tail.rows(); ++r) {
-            const std::string_view text = m_tail.cell(r, c);
+        for (int r = first; r < first + kBlockRows; ++r) bytes += rows.cell(r, c).size() + 2;
+    plain.reserve(bytes);
+    for (int c = 0; c < m_columns; ++c)
+        for (int r = first; r < first + kBlockRows; ++r) {
+            const std::string_view text = rows.cell(r, c);
             putLength(plain, text.size());
             plain.append(text);
         }
@@ -82,10 +102,7 @@ void PackedTable::packTail() {
     block->packed.shrink_to_fit();
     block->plainSize = plain.size();
     m_blocks.push_back(std::move(block));
-    m_packedRows += m_tail.rows();
-    // Swapped rather than assigned, which would keep the block's buffers.
-    TextTable empty(m_columns);
-    std::swap(m_tail, empty);
+    m_packedRows += kBlockRows;
 }
 
 std::string_view PackedTable::Reader::cell(int row, int column) {

@@ -51,7 +51,8 @@ class PackedTable {
         std::string packed;
         std::size_t plainSize;
     };
-    void packTail();
+    // Packs the kBlockRows rows of `rows` from `first` as the next block.
+    void packBlock(const TextTable& rows, int first);
 
     int m_columns;
     std::vector<std::shared_ptr<const Block>> m_blocks;

@@ -437,4 +437,30 @@ INSTANTIATE_TEST_SUITE_P(num, Samples, testing::ValuesIn(kSamples),
                              return std::string(info.param.name);
                          });
 
+// Plain decimals of up to 15 digits and just beyond take a quick path: each must read as the
+// general reader (behind a no-break space) and strtod read it, to the bit.
+TEST(num, PlainDecimalsReadAsTheGeneralReader) {
+    std::mt19937_64 random(20261226);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const std::size_t point = random() % static_cast<std::size_t>(digits + 1);
+        std::string text;
+        if (random() % 4 == 0) text.push_back('-');
+        for (int d = 0; d < digits; ++d) {
+            if (d > 0 && static_cast<std::size_t>(d) == point) text.push_back('.');
+            text.push_back(static_cast<char>('0' + random() % 10));
+        }
+        SCOPED_TRACE(text);
+        const std::optional<double> got = num::read(text);
+        std::string wide = text;
+        wide.insert(0, "\u00a0");
+        const std::optional<double> general = num::read(wide);
+        ASSERT_TRUE(got.has_value());
+        ASSERT_TRUE(general.has_value());
+        const double expected = strtod_l(text.c_str(), nullptr, cLocale());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*got), std::bit_cast<std::uint64_t>(expected));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*general), std::bit_cast<std::uint64_t>(expected));
+    }
+}
+
 }  // namespace

@@ -49,19 +49,24 @@ void expectRows(const table::PackedTable& table, int count) {
 }
 
 TEST(PackedTable, KeepsEveryTextExactlyAcrossBlocks) {
-    table::PackedTable table(3);
-    // Batches that do not fall on block boundaries.
-    int rows = 0;
-    for (int count : {1, 300, kBlock, 2 * kBlock + 5, 10}) {
-        table.append(rowsFrom(rows, count));
-        rows += count;
+    // Batches that do not fall on block boundaries, and batches that bring whole blocks when the
+    // unfinished block is empty (packed straight from the batch) or not.
+    const std::vector<std::vector<int>> sequences = {
+        {1, 300, kBlock, 2 * kBlock + 5, 10}, {kBlock, 2 * kBlock + 5, 1, 300, kBlock - 306, kBlock + 7, 10}};
+    for (const std::vector<int>& counts : sequences) {
+        table::PackedTable table(3);
+        int rows = 0;
+        for (int count : counts) {
+            table.append(rowsFrom(rows, count));
+            rows += count;
+        }
+        expectRows(table, rows);
+        std::size_t texts = 0;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 3; ++c) texts += cellText(r, c).size();
+        EXPECT_EQ(table.textBytes(), texts);
+        EXPECT_LT(table.bytesUsed(), texts / 4) << "repeated texts pack small";
     }
-    expectRows(table, rows);
-    std::size_t texts = 0;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 3; ++c) texts += cellText(r, c).size();
-    EXPECT_EQ(table.textBytes(), texts);
-    EXPECT_LT(table.bytesUsed(), texts / 4) << "repeated texts pack small";
 }
 
 TEST(PackedGrid, AReaderOfTheRowsKeepsThemWhileTheGridGrows) {
