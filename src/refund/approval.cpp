@@ -7,12 +7,17 @@
 #include "ui/waiting.h"
 
 namespace refund {
+namespace {
 
+// Whether `uid` with `password` is an active administrator: the first active user of that ID whose
+// password it is, of the type "Admin".
 bool isApprover(const db::Settings& database, const std::string& uid, const std::string& password,
                 db::WaitHook wait) {
     const login::Attempt attempt = login::Accounts(database, std::move(wait)).check(uid, password);
     return attempt.result == login::Attempt::Result::In && attempt.utype == "Admin";
 }
+
+}  // namespace
 
 std::optional<std::string> approve(QWidget* owner, const ui::Context& context) {
     if (context.administrator) return context.user;
