@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "dashboard/dashboard.h"
-#include "main/accounts.h"
+#include "accounts/accounts.h"
 #include "pos/pos.h"
 #include "pos_config.h"
 #include "ui/guard.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "main/accounts.h"
+#include "accounts/accounts.h"
 #include "ui/text.h"
 #include "ui/waiting.h"
 

@@ -1,6 +1,6 @@
 // The login's check of a user, without widgets, on the engine of the run.
 
-#include "main/accounts.h"
+#include "accounts/accounts.h"
 
 #include <gtest/gtest.h>
 

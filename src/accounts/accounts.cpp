@@ -1,10 +1,10 @@
-#include "main/accounts.h"
+#include "accounts/accounts.h"
 
 #include <iostream>
 #include <utility>
 
 #include "db/password.h"
-#include "main/login_sql.h"
+#include "accounts/login_sql.h"
 
 namespace login {
 namespace {
