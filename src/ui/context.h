@@ -31,9 +31,9 @@ struct Context {
 
 // A context that a test or a benchmark owns: boxes answered from a script, a clock it can set (the
 // system's until then), the build's print command unless it names another, the till "Till 1" with
-// the user "admin" (an administrator) unless it names others, and CUPS' default destination unless it names
-// another printer. A screen keeps references to the clock and the print command, so a test may set them after
-// the screen is built.
+// the user "admin" (an administrator) unless it names others, and a printer that takes every job and
+// keeps nothing (the device /dev/null) unless it names another. A screen keeps references to the clock and
+// the print command, so a test may set them after the screen is built.
 struct ScriptedContext {
     ScriptedDialogs dialogs;
     platform::SetClock clock;
@@ -41,7 +41,9 @@ struct ScriptedContext {
     db::Settings database;
     std::string till = "Till 1";
     std::string user = "admin";
-    print::Setting printing;
+    // Receipts go nowhere unless the test names a printer: every saved bill prints its numbered
+    // receipt, and a run's thousands of them would queue at a real destination.
+    print::Setting printing = print::Setting::parse("escpos:/dev/null");
     platform::Language language = platform::Language::English;
     // The user "admin" is an administrator; a test of an employee's screen sets both.
     bool administrator = true;

@@ -84,6 +84,7 @@ class PrintQueue : public Cashier {
 TEST_F(PrintQueue, TheReceiptReachesTheDefaultDestinationOnAReceiptSizedPageInEveryScript) {
     // A code no earlier run printed, since the queue's folder outlives a single test run.
     const QString marker = QString::number(QRandomGenerator::global()->generate64() % 1000000, 10);
+    seams.printing = print::Setting();  // the default: CUPS' default destination
     open();
     // Loose items: the product panel would not show so many long names. Names in other scripts are
     // pasted, as the key helper types ASCII only.
