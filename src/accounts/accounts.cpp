@@ -3,8 +3,8 @@
 #include <iostream>
 #include <utility>
 
-#include "db/password.h"
 #include "accounts/login_sql.h"
+#include "db/password.h"
 
 namespace login {
 namespace {

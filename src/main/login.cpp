@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <memory>
 
-#include "dashboard/dashboard.h"
 #include "accounts/accounts.h"
+#include "dashboard/dashboard.h"
 #include "pos/pos.h"
 #include "pos_config.h"
 #include "ui/guard.h"
