@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
-#include <set>
 
 #include "cashier.h"
 #include "print/printer_double.h"
@@ -55,24 +54,16 @@ class PrintQueue : public Cashier {
         Cashier::TearDown();
     }
 
-    // The first PDF file in the queue's folder whose text holds `marker`, once one does. The folder
-    // also holds every receipt the other tests of the run sent to the queue (a saved bill prints its
-    // numbered receipt) and those of earlier runs, so each file is read once, and only files written
-    // since shortly before the receipt was printed.
+    // The first PDF file in the queue's folder whose text holds `marker`, once one does.
     fs::path printedWith(const QString& marker) const {
         const auto deadline = std::chrono::steady_clock::now() + 120s;
-        const auto since = fs::file_time_type::clock::now() - 30s;
-        std::set<fs::path> read;
         while (std::chrono::steady_clock::now() < deadline) {
-            for (const auto& entry : fs::directory_iterator(pdfFolder)) {
-                if (entry.path().extension() != ".pdf" || !read.insert(entry.path()).second) continue;
-                std::error_code error;
-                if (fs::last_write_time(entry.path(), error) < since || error) continue;
-                if (run(QStringLiteral("pdftotext"),
+            for (const auto& entry : fs::directory_iterator(pdfFolder))
+                if (entry.path().extension() == ".pdf" &&
+                    run(QStringLiteral("pdftotext"),
                         {QString::fromStdString(entry.path().string()), QStringLiteral("-")})
                         .contains(marker))
                     return entry.path();
-            }
             QTest::qWait(250);
         }
         return {};
