@@ -231,8 +231,15 @@ std::vector<QStringList> bareNewest() {
     return rows;
 }
 
-// Shows the window and waits until it is drawn; false when it never was.
-bool drawn(QWidget* window) {
+// Shows the window and waits until it is drawn; false when it never was. Kept apart for each side, so
+// that a profile tells the two drawings apart.
+[[gnu::noipa]] bool drawn(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+[[gnu::noipa]] bool bareDrawn(QWidget* window) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) return false;
     QCoreApplication::processEvents();
@@ -262,7 +269,7 @@ void BM_OpenWindow(benchmark::State& state) {
         const std::size_t read = lines.size();
         auto* plain = new QWidget(&root, Qt::Window);
         bench::buildBareSales(plain, std::move(lines));
-        if (!drawn(plain)) return state.SkipWithError("the bare window was never drawn");
+        if (!bareDrawn(plain)) return state.SkipWithError("the bare window was never drawn");
         auto t3 = Clock::now();
         delete plain;
         if (read != 500) return bench::fail(state, "the bare fetch read " + std::to_string(read) + " lines");

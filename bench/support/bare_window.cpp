@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
@@ -62,6 +65,38 @@ void grid(QWidget* window, QRect place, const QStringList& headers, std::vector<
     fill->addWidget(view);
 }
 
+// The sales grid as the window shows it: a table view in a frame with a ridge border of 3 pixels,
+// filling it inside that border, no row headings, no grid lines, rows one line of text high.
+void linesGrid(QWidget* window, QRect place, const QStringList& headers, std::vector<QStringList> rows,
+               const std::vector<int>& widths) {
+    auto* frame = new QFrame(window);
+    frame->setFrameStyle(QFrame::Box | QFrame::Raised);
+    frame->setMidLineWidth(1);
+    frame->setGeometry(place);
+    auto* view = new QTableView(frame);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->verticalHeader()->hide();
+    QStyleOptionViewItem item;
+    item.initFrom(view);
+    item.features |= QStyleOptionViewItem::HasDisplay;
+    item.text = QStringLiteral("Xg");
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(
+        view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), view).height());
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->setModel(new TextModel(headers, std::move(rows), view));
+    for (std::size_t c = 0; c < widths.size(); ++c) view->setColumnWidth(static_cast<int>(c), widths[c]);
+    auto* fill = new QVBoxLayout(frame);
+    const int border = frame->frameWidth();
+    fill->setContentsMargins(border, border, border, border);
+    fill->addWidget(view);
+}
+
 }  // namespace
 
 void buildBareCashUp(QWidget* window, const BareCashUp& shown) {
@@ -102,9 +137,9 @@ void buildBareSales(QWidget* window, std::vector<QStringList> lines) {
     button(group, QStringLiteral("Search"), {650, 30, 150, 30});
     button(group, QStringLiteral("Save to Excel"), {830, 30, 130, 30});
     label(window, QStringLiteral("Sales Details"), {50, 100, 980, 30});
-    grid(window, {0, 130, window->width(), 280},
-         {"ID", "bill_no", "bill_date", "item_name", "bill_qty", "bill_amount", "bill_tax %"},
-         std::move(lines), {50, 90, 100, 100, 100, 100, 100});
+    linesGrid(window, {0, 130, window->width(), 280},
+              {"ID", "bill_no", "bill_date", "item_name", "bill_qty", "bill_amount", "bill_tax %"},
+              std::move(lines), {50, 90, 100, 100, 100, 100, 100});
     label(window, QStringLiteral("Total Qty\n[00000]"), {10, 420, 110, 40});
     label(window, QStringLiteral("Total Amount\n[00000]"), {130, 420, 130, 40});
     label(window, QString(), {300, 430, 300, 30})->hide();

@@ -1,8 +1,14 @@
 #include "ui/record_widgets.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "ui/look.h"
@@ -50,15 +56,66 @@ PackedGrid* framedPackedGrid(QWidget* parent, const char* frameName, look::Geome
     return inRidgeFrame<PackedGrid>(parent, frameName, place, gridName, std::move(columns));
 }
 
+namespace {
+
+// A caption set in a ridge border is beyond what a palette can draw, so the search group's frame
+// comes from a style sheet. A style sheet on the group itself would also take over the drawing of
+// every field and button in it (each polished and drawn through the sheet's rules, which costs
+// milliseconds at opening), so the sheet is given to a group of its own that is never shown and
+// holds nothing: the search group paints that group's frame, caption and background as its own,
+// and draws what stands in it as the sheet did.
+class SearchFrame : public QGroupBox {
+  public:
+    SearchFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+        m_look.setObjectName(QStringLiteral("SearchFrame"));
+        m_look.setStyleSheet(QStringLiteral(
+            "QGroupBox#SearchFrame { background-color: white; border: 2px ridge #a0a0a0; margin-top: 0.5em; }"
+            "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+    }
+
+  protected:
+    void childEvent(QChildEvent* event) override {
+        QGroupBox::childEvent(event);
+        // Its fields show the group's white around the rounded corners of their frames.
+        if (event->polished())
+            if (auto* field = qobject_cast<QLineEdit*>(event->child())) field->setAutoFillBackground(false);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        const qreal ratio = devicePixelRatioF();
+        if (m_drawn.isNull() || m_look.title() != title() || m_look.font() != font() ||
+            m_look.isEnabled() != isEnabled() || m_look.layoutDirection() != layoutDirection() ||
+            m_look.size() != size() || m_drawn.devicePixelRatio() != ratio) {
+            m_look.setTitle(title());
+            m_look.setFont(font());
+            m_look.setEnabled(isEnabled());
+            m_look.setLayoutDirection(layoutDirection());
+            m_look.resize(size());
+            m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_drawn.setDevicePixelRatio(ratio);
+            m_drawn.fill(Qt::transparent);
+            m_look.render(&m_drawn, QPoint(), QRegion(), RenderFlags());
+        }
+        QPainter painter(this);
+        painter.setClipRegion(event->region());
+        painter.drawImage(QPoint(0, 0), m_drawn);
+    }
+
+  private:
+    QGroupBox m_look;
+    QImage m_drawn;  // m_look as last drawn
+};
+
+}  // namespace
+
 QGroupBox* searchGroup(QWidget* parent, const QString& caption, look::Geometry place) {
-    auto* group = new QGroupBox(caption, parent);
+    auto* group = new SearchFrame(caption, parent);
     group->setObjectName(QStringLiteral("SearchFrame"));
     group->setFont(look::font({"goudy old style", 12, true}));
-    // A caption set in a ridge border is beyond what a palette can draw: the one style sheet of the
-    // record screens.
-    group->setStyleSheet(QStringLiteral(
-        "QGroupBox#SearchFrame { background-color: white; border: 2px ridge #a0a0a0; margin-top: 0.5em; }"
-        "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+    // What stands in it is drawn in the toolkit's colours, not the window's white (a choice's outline
+    // is shaded from its window colour), as it was under the sheet.
+    QPalette toolkit = QApplication::palette();
+    toolkit.setResolveMask(~QPalette::ResolveMask(0));
+    group->setPalette(toolkit);
     group->setGeometry(place.x, place.y, place.width, place.height);
     return group;
 }
