@@ -183,6 +183,18 @@ std::string cellText(std::string_view text) {
 }
 
 std::optional<double> wholeNumber(std::string_view text) {
+    // Most grid values that are numbers are plain digits, read here in one pass; a number of up to 15
+    // digits is below 2^53.
+    if (!text.empty() && text.size() <= 15) {
+        std::uint64_t value = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (i == text.size()) return static_cast<double>(value);
+        if (i > 0 && text[i] != '_' && !num::isAsciiSpace(static_cast<unsigned char>(text[i])) &&
+            static_cast<unsigned char>(text[i]) < 0x80)
+            return std::nullopt;  // digits and then something no number holds, such as "1.5"
+    }
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
             // Wide spaces and digits of other scripts count as the number reader's do.

@@ -175,7 +175,7 @@ QComboBox* boundChoice(QWidget* parent, const char* name, const QString& accessi
     bind(box);
     box->openOnClick();
     // The edit line comes with bind(); under a parent's style sheet it does not take the box's font.
-    box->lineEdit()->setFont(box->font());
+    if (box->lineEdit()->font() != box->font()) box->lineEdit()->setFont(box->font());
     if (style.alignment) box->lineEdit()->setAlignment(style.alignment);
     put(box, at);
     return box;

@@ -5,10 +5,11 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include "ui/look.h"
@@ -63,15 +64,11 @@ namespace {
 // every field and button in it (each polished and drawn through the sheet's rules, which costs
 // milliseconds at opening), so the sheet is given to a group of its own that is never shown and
 // holds nothing: the search group paints that group's frame, caption and background as its own,
-// and draws what stands in it as the sheet did.
+// and draws what stands in it as the sheet did. The frame drawn is kept in the pixmap cache, as the
+// toolkit's styles keep theirs, for the next group of the same size, caption and font.
 class SearchFrame : public QGroupBox {
   public:
-    SearchFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
-        m_look.setObjectName(QStringLiteral("SearchFrame"));
-        m_look.setStyleSheet(QStringLiteral(
-            "QGroupBox#SearchFrame { background-color: white; border: 2px ridge #a0a0a0; margin-top: 0.5em; }"
-            "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
-    }
+    using QGroupBox::QGroupBox;
 
   protected:
     void childEvent(QChildEvent* event) override {
@@ -82,27 +79,40 @@ class SearchFrame : public QGroupBox {
     }
     void paintEvent(QPaintEvent* event) override {
         const qreal ratio = devicePixelRatioF();
-        if (m_drawn.isNull() || m_look.title() != title() || m_look.font() != font() ||
-            m_look.isEnabled() != isEnabled() || m_look.layoutDirection() != layoutDirection() ||
-            m_look.size() != size() || m_drawn.devicePixelRatio() != ratio) {
-            m_look.setTitle(title());
-            m_look.setFont(font());
-            m_look.setEnabled(isEnabled());
-            m_look.setLayoutDirection(layoutDirection());
-            m_look.resize(size());
-            m_drawn = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            m_drawn.setDevicePixelRatio(ratio);
-            m_drawn.fill(Qt::transparent);
-            m_look.render(&m_drawn, QPoint(), QRegion(), RenderFlags());
+        const QString key = QStringLiteral("SearchFrame:%1:%2:%3:%4:%5x%6@%7")
+                                .arg(title(), font().key())
+                                .arg(isEnabled())
+                                .arg(static_cast<int>(layoutDirection()))
+                                .arg(width())
+                                .arg(height())
+                                .arg(ratio);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = framePainted(ratio);
+            QPixmapCache::insert(key, drawn);
         }
         QPainter painter(this);
         painter.setClipRegion(event->region());
-        painter.drawImage(QPoint(0, 0), m_drawn);
+        painter.drawPixmap(QPoint(0, 0), drawn);
     }
 
   private:
-    QGroupBox m_look;
-    QImage m_drawn;  // m_look as last drawn
+    QPixmap framePainted(qreal ratio) const {
+        QGroupBox look(title());
+        look.setObjectName(QStringLiteral("SearchFrame"));
+        look.setStyleSheet(QStringLiteral(
+            "QGroupBox#SearchFrame { background-color: white; border: 2px ridge #a0a0a0; margin-top: 0.5em; }"
+            "QGroupBox#SearchFrame::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+        look.setFont(font());
+        look.setEnabled(isEnabled());
+        look.setLayoutDirection(layoutDirection());
+        look.resize(size());
+        QPixmap drawn(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        look.render(&drawn, QPoint(), QRegion(), RenderFlags());
+        return drawn;
+    }
 };
 
 }  // namespace
