@@ -3,33 +3,31 @@
 #include "ui/look_palette.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
+
+#include "ui/font_match.h"
 
 namespace ui::look {
 
 namespace {
 
 // Stand-ins for the display fonts the screens name where the machine lacks them.
-void installSubstitutes() {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("goudy old style"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(QStringLiteral("Elephant"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Andalus"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    (void)installed;
+QStringList standIns(const char* family) {
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("goudy old style"),
+         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("elephant"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("arial rounded mt bold"),
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("andalus"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}}};
+    return table.value(QString::fromLatin1(family).toLower());
 }
 
 }  // namespace
 
 QFont font(const Font& font) {
-    installSubstitutes();
-    QFont f(QString::fromLatin1(font.family), font.pointSize);
+    QFont f(installedFamily(QString::fromLatin1(font.family), standIns(font.family)), font.pointSize);
     f.setBold(font.bold);
     return f;
 }
