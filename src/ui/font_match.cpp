@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <mutex>
 
 namespace ui::look {
 
@@ -47,7 +48,10 @@ QString fontconfigMatch(const QString& family) {
 }  // namespace
 
 QString installedFamily(const QString& family, const QStringList& standIns) {
+    // The screens make their fonts on the GUI thread; the lock keeps a font made elsewhere safe.
+    static std::mutex mutex;
     static QHash<QString, QString> resolved;
+    const std::lock_guard lock(mutex);
     const auto known = resolved.constFind(family);
     if (known != resolved.constEnd()) return *known;
     QString drawn;

@@ -12,15 +12,18 @@ namespace ui::look {
 
 namespace {
 
-// Stand-ins for the display fonts the screens name where the machine lacks them.
+// Stand-ins for the fonts the screens name where the machine lacks them: the display fonts, and the
+// metric-compatible faces fontconfig itself puts in the place of Times New Roman and Arial.
 QStringList standIns(const char* family) {
+    const QString liberationSerif = QStringLiteral("Liberation Serif");
+    const QString liberationSans = QStringLiteral("Liberation Sans");
     static const QHash<QString, QStringList> table{
-        {QStringLiteral("goudy old style"),
-         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
-        {QStringLiteral("elephant"), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}},
-        {QStringLiteral("arial rounded mt bold"),
-         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
-        {QStringLiteral("andalus"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}}};
+        {QStringLiteral("goudy old style"), {liberationSerif, QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("elephant"), {liberationSerif, QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("arial rounded mt bold"), {liberationSans, QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("andalus"), {liberationSans, QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("times new roman"), {liberationSerif}},
+        {QStringLiteral("arial"), {liberationSans}}};
     return table.value(QString::fromLatin1(family).toLower());
 }
 
