@@ -9,6 +9,7 @@
 #include "dashboard/dashboard.h"
 #include "pos/pos.h"
 #include "pos_config.h"
+#include "ui/font_match.h"
 #include "ui/guard.h"
 #include "ui/images.h"
 #include "ui/look.h"
@@ -58,14 +59,13 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     picture->setObjectName(QStringLiteral("phone_image"));
     picture->setPixmap(phone_image);
     picture->setGeometry(200, 90, 400, 600);
+    // A field lays out its empty text in the application's font as it is made, before it takes its
+    // own: that font's family is resolved once, as the styles' are.
+    look::resolveApplicationFont();
 
     // Frames with a ridge border on white.
     QFrame* login_frame =
         look::ridgeFrame(root, "login_frame", 2, QStringLiteral("white"), {650, 90, 350, 460});
-    // A field lays out its empty text in its parent's font as it is made, before it takes its own:
-    // in the fields' font, that needs no face of the toolkit's default font found and loaded. Every
-    // widget in the frame is given its own font.
-    login_frame->setFont(look::font(kTimes));
     look::label(login_frame, nullptr, tr("Login System"), kTitle, {2, 30, 346});
 
     look::label(login_frame, nullptr, tr("Employee ID"), kCaption, {50, 100});

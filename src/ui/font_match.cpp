@@ -2,9 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <QFontDatabase>
+#include <QApplication>
 #include <QHash>
-#include <QSet>
+#include <QWidget>
 #include <memory>
 #include <mutex>
 
@@ -12,30 +12,34 @@ namespace ui::look {
 
 namespace {
 
-// The installed families by their lower-case names, without a foundry's " [Foundry]" suffix.
-const QSet<QString>& installed() {
-    static const QSet<QString> names = [] {
-        QSet<QString> set;
-        const QStringList families = QFontDatabase::families();
-        for (const QString& family : families) {
-            const qsizetype foundry = family.indexOf(QLatin1String(" ["));
-            set.insert((foundry < 0 ? family : family.left(foundry)).toLower());
-        }
-        return set;
-    }();
-    return names;
-}
-
 struct PatternFree {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 
-// fontconfig's best match for the family name, with its configured aliases and defaults applied.
-QString fontconfigMatch(const QString& family) {
-    const Pattern pattern(FcPatternCreate());
+Pattern familyPattern(const QString& family) {
+    Pattern pattern(FcPatternCreate());
     const QByteArray name = family.toUtf8();
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    return pattern;
+}
+
+// Whether fontconfig has a font of the family (names compared as fontconfig does, without case).
+// The toolkit's own list is no answer: it also holds the generic names it gives fontconfig's
+// aliases ("Serif", "Sans Serif", "Monospace"), which no font file draws.
+bool installed(const QString& family) {
+    const Pattern pattern = familyPattern(family);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern.get(), objects);
+    const bool any = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    return any;
+}
+
+// fontconfig's best match for the family name, with its configured aliases and defaults applied.
+QString fontconfigMatch(const QString& family) {
+    const Pattern pattern = familyPattern(family);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
@@ -55,9 +59,9 @@ QString installedFamily(const QString& family, const QStringList& standIns) {
     const auto known = resolved.constFind(family);
     if (known != resolved.constEnd()) return *known;
     QString drawn;
-    if (installed().contains(family.toLower())) drawn = family;
+    if (installed(family)) drawn = family;
     for (const QString& standIn : standIns)
-        if (drawn.isEmpty() && installed().contains(standIn.toLower())) drawn = standIn;
+        if (drawn.isEmpty() && installed(standIn)) drawn = standIn;
     if (drawn.isEmpty()) drawn = fontconfigMatch(family);
     resolved.insert(family, drawn);
     return drawn;
@@ -66,6 +70,19 @@ QString installedFamily(const QString& family, const QStringList& standIns) {
 QFont withInstalledFamily(QFont font) {
     font.setFamily(installedFamily(font.family()));
     return font;
+}
+
+void resolveApplicationFont() {
+    const QFont font = QApplication::font();
+    if (installedFamily(font.family()) == font.family()) return;
+    QApplication::setFont(withInstalledFamily(font));
+    // Before the event loop runs, the toolkit tells no widget of the change: those made already take
+    // it here, as they would then (a widget given a font of its own keeps it).
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        QEvent change(QEvent::ApplicationFontChange);
+        QApplication::sendEvent(widget, &change);
+    }
 }
 
 }  // namespace ui::look

@@ -16,4 +16,9 @@ QString installedFamily(const QString& family, const QStringList& standIns = {})
 // `font` with its family resolved in the same way.
 QFont withInstalledFamily(QFont font);
 
+// Gives the application the same font with its family resolved, when the machine lacks that family
+// (the toolkit's own default, "Sans Serif", is a name fontconfig gives to another family). Widgets
+// that use the application's font, those made before included, draw the same glyphs.
+void resolveApplicationFont();
+
 }  // namespace ui::look
