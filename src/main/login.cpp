@@ -9,7 +9,6 @@
 #include "dashboard/dashboard.h"
 #include "pos/pos.h"
 #include "pos_config.h"
-#include "ui/font_match.h"
 #include "ui/guard.h"
 #include "ui/images.h"
 #include "ui/look.h"
@@ -59,9 +58,6 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     picture->setObjectName(QStringLiteral("phone_image"));
     picture->setPixmap(phone_image);
     picture->setGeometry(200, 90, 400, 600);
-    // A field lays out its empty text in the application's font as it is made, before it takes its
-    // own: that font's family is resolved once, as the styles' are.
-    look::resolveApplicationFont();
 
     // Frames with a ridge border on white.
     QFrame* login_frame =

@@ -67,22 +67,4 @@ QString installedFamily(const QString& family, const QStringList& standIns) {
     return drawn;
 }
 
-QFont withInstalledFamily(QFont font) {
-    font.setFamily(installedFamily(font.family()));
-    return font;
-}
-
-void resolveApplicationFont() {
-    const QFont font = QApplication::font();
-    if (installedFamily(font.family()) == font.family()) return;
-    QApplication::setFont(withInstalledFamily(font));
-    // Before the event loop runs, the toolkit tells no widget of the change: those made already take
-    // it here, as they would then (a widget given a font of its own keeps it).
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets) {
-        QEvent change(QEvent::ApplicationFontChange);
-        QApplication::sendEvent(widget, &change);
-    }
-}
-
 }  // namespace ui::look
