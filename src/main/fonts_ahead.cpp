@@ -1,12 +1,14 @@
 #include "main/fonts_ahead.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 
 #include <QFontDatabase>
 #include <QStringList>
 
 FontsAhead::FontsAhead()
     : m_thread([this] {
+          pthread_setname_np(pthread_self(), "fonts ahead");
           FcInit();
           std::unique_lock lock(m_mutex);
           m_changed.wait(lock, [this] { return m_applicationMade || m_ending; });
