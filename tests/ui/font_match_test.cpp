@@ -36,7 +36,8 @@ const char* const kTexts[] = {"Log In as Employee 12.60 \xE2\x82\xAC",
                               "Pizza 🍕 Cola 🥤"};
 
 TEST(InstalledFamily, DrawsEveryScriptAsTheToolkitsSearchFromTheName) {
-    // The names the screens use, with the stand-ins the toolkit was given for them before.
+    // The names the screens use; the toolkit searching from a name is given the same stand-ins as
+    // substitutes, which it tries before the fonts fontconfig sorts for the name.
     struct Named {
         ui::look::Font font;
         QStringList substitutes;
