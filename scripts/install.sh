@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlitecpp-dev libsqlite3-dev libpq-dev libsodium-dev libxlsxwriter-dev libvips-dev
   libzstd-dev
+  # Fonts named by the screens but not installed are matched once through fontconfig itself.
+  libfontconfig-dev
   # The export benchmark counts the rows of a written workbook.
   zlib1g-dev
   # Exact sums of money of any size: GMP's integers, through its C++ classes.

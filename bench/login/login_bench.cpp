@@ -1,7 +1,8 @@
 // Login figures, each against a bare baseline measured in the same run:
 //  - one password check (the program's check against Argon2id's own verify);
 //  - start-up to the login window shown (the program's start against a bare Qt window showing one
-//    400x600 image), each start a new process timed from just before it is spawned.
+//    400x600 image), each start a new process timed from just before it is spawned to the window
+//    exposed and drawn.
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
@@ -17,12 +18,17 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "db/password.h"
+#include "main/fonts_ahead.h"
 #include "main/login.h"
+#include "platform/till.h"
 #include "support/bench_support.h"
+#include "ui/activation.h"
 #include "ui/context.h"
+#include "ui/language.h"
 
 extern char** environ;
 
@@ -99,21 +105,40 @@ void BM_StartUpToLoginWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToLoginWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-// The child side: what main() does up to the first shown login window, or the bare baseline.
+// The child side: what main() does up to the first shown login window (its fonts started ahead,
+// the language and the settings read from the environment, windows activated when shown), or the
+// bare baseline.
 int childStart(const std::string& mode, const char* workDir) {
     std::filesystem::current_path(workDir);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "bench_login";
     char* argv[] = {name, nullptr};
+    const bool login = mode == "--start-login";
+    std::optional<FontsAhead> fonts;
+    if (login) fonts.emplace();
     QApplication app(argc, argv);
-    QWidget root;
+    std::optional<FontsAhead::WithApplication> fontList;
+    std::optional<ui::ProgramLanguage> language;
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;
+    QWidget root;
     std::unique_ptr<QLabel> picture;
-    if (mode == "--start-login") {
-        new Login_System(&root, ui::Context{dialogs, clock, printer, db::Settings{}, "Till 1", {}});
+    if (login) {
+        fontList.emplace(*fonts);
+        QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
+        language.emplace(platform::languageFromEnvironment(std::cerr));
+        ui::activateWindowsWhenShown(app);
+        const ui::Context context{dialogs,
+                                  clock,
+                                  printer,
+                                  db::Settings::fromEnvironment(),
+                                  platform::tillName(),
+                                  {},
+                                  print::Setting::fromEnvironment(),
+                                  language->language()};
+        new Login_System(&root, context);
     } else {
         root.resize(1350, 700);
         picture = std::make_unique<QLabel>(&root);
@@ -123,8 +148,7 @@ int childStart(const std::string& mode, const char* workDir) {
     root.show();
     if (!QTest::qWaitForWindowExposed(&root)) return 1;
     // Both windows show the picture at 400x600, or the start did less than its work.
-    const auto* shown =
-        root.findChild<QLabel*>(mode == "--start-login" ? QStringLiteral("phone_image") : QString());
+    const auto* shown = root.findChild<QLabel*>(login ? QStringLiteral("phone_image") : QString());
     if (!shown || shown->pixmap().size() != QSize(400, 600)) return 2;
     std::cout << Clock::now().time_since_epoch().count() << std::endl;
     return 0;

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <iostream>
 
+#include "main/fonts_ahead.h"
 #include "main/login.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
@@ -13,7 +14,11 @@
 #include "ui/language.h"
 
 int main(int argc, char** argv) {
+    // The fonts start on a thread of their own while the application and the login window's picture
+    // are made.
+    FontsAhead fonts;
     QApplication app(argc, argv);
+    const FontsAhead::WithApplication fontList(fonts);
     // Names the installed desktop entry, whose icon the desktop shows for the program's windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
     // POS_LANGUAGE: the program's texts, the toolkit's, and for Arabic and Hebrew every window mirrored.

@@ -3,33 +3,34 @@
 #include "ui/look_palette.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
+
+#include "ui/font_match.h"
 
 namespace ui::look {
 
 namespace {
 
-// Stand-ins for the display fonts the screens name where the machine lacks them.
-void installSubstitutes() {
-    static const bool installed = [] {
-        QFont::insertSubstitutions(QStringLiteral("goudy old style"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(QStringLiteral("Elephant"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-        QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Andalus"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    (void)installed;
+// Stand-ins for the fonts the screens name where the machine lacks them: the display fonts, and the
+// metric-compatible faces fontconfig itself puts in the place of Times New Roman and Arial.
+QStringList standIns(const char* family) {
+    const QString liberationSerif = QStringLiteral("Liberation Serif");
+    const QString liberationSans = QStringLiteral("Liberation Sans");
+    static const QHash<QString, QStringList> table{
+        {QStringLiteral("goudy old style"), {liberationSerif, QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("elephant"), {liberationSerif, QStringLiteral("DejaVu Serif")}},
+        {QStringLiteral("arial rounded mt bold"), {liberationSans, QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("andalus"), {liberationSans, QStringLiteral("DejaVu Sans")}},
+        {QStringLiteral("times new roman"), {liberationSerif}},
+        {QStringLiteral("arial"), {liberationSans}}};
+    return table.value(QString::fromLatin1(family).toLower());
 }
 
 }  // namespace
 
 QFont font(const Font& font) {
-    installSubstitutes();
-    QFont f(QString::fromLatin1(font.family), font.pointSize);
+    QFont f(installedFamily(QString::fromLatin1(font.family), standIns(font.family)), font.pointSize);
     f.setBold(font.bold);
     return f;
 }
