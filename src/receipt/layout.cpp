@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -30,10 +31,16 @@ QFont receiptFont(const Style& style, bool bold = false) {
     return font;
 }
 
-// One paragraph placed on the page.
+// One paragraph placed on the page. Paragraphs of the same text, font, alignment and width share one
+// layout (an item's "1 x" and its amount repeat down a receipt), laid out once and drawn at each place.
 struct Block {
-    std::unique_ptr<QTextLayout> layout;
+    std::shared_ptr<const QTextLayout> layout;
     QPointF at;
+};
+
+struct Laid {
+    std::shared_ptr<const QTextLayout> layout;
+    qreal height = 0;
 };
 
 // Lays out header, text and footer for a line `width` dots wide on `device`, top to bottom.
@@ -44,6 +51,7 @@ class Page {
           m_margin(width / 48),
           m_device(device),
           m_font(receiptFont(style)),
+          m_metrics(m_font, device),
           m_gap(style.pixelSize / 2),
           m_rightToLeft(receipt.rightToLeft) {
         const QFont bold = receiptFont(style, true);
@@ -89,7 +97,20 @@ class Page {
 
     // A text laid out in `width` dots from `left`, at the current height; returns its height.
     qreal place(const QString& text, const QFont& font, Qt::Alignment alignment, qreal left, qreal width) {
-        auto layout = std::make_unique<QTextLayout>(text, font, m_device);
+        const QString key = QString::number(alignment.toInt()) + QLatin1Char(' ') + QString::number(width, 'g', 17) +
+                            QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
+        if (const auto found = m_laid.constFind(key); found != m_laid.cend()) {
+            m_blocks.push_back({found->layout, QPointF(left, m_y)});
+            return found->height;
+        }
+        const Laid laid = layOut(text, font, alignment, width);
+        m_laid.insert(key, laid);
+        m_blocks.push_back({laid.layout, QPointF(left, m_y)});
+        return laid.height;
+    }
+
+    Laid layOut(const QString& text, const QFont& font, Qt::Alignment alignment, qreal width) const {
+        auto layout = std::make_shared<QTextLayout>(text, font, m_device);
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // A line keeps the direction of its text; Qt::AlignLeft is then its natural start.
@@ -104,8 +125,13 @@ class Page {
             y += line.height();
         }
         layout->endLayout();
-        m_blocks.push_back({std::move(layout), QPointF(left, m_y)});
-        return y;
+        return {std::move(layout), y};
+    }
+
+    // The width of a text in the receipt's font; a receipt's quantities and amounts repeat.
+    qreal advance(const QString& text) {
+        if (const auto found = m_advances.constFind(text); found != m_advances.cend()) return *found;
+        return *m_advances.insert(text, m_metrics.horizontalAdvance(text));
     }
 
     void paragraph(const QString& text, const QFont& font, Qt::Alignment alignment) {
@@ -124,10 +150,9 @@ class Page {
         const QString quantity = QString::fromStdString(line.quantity) + QStringLiteral(" x");
         const QString name = QString::fromStdString(line.name);
         const QString amount = QString::fromStdString(line.amount);
-        const QFontMetricsF metrics(m_font, m_device);
-        const qreal space = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
-        const qreal quantityWidth = metrics.horizontalAdvance(quantity) + space;
-        const qreal amountWidth = metrics.horizontalAdvance(amount) + space;
+        const qreal space = m_metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const qreal quantityWidth = advance(quantity) + space;
+        const qreal amountWidth = advance(amount) + space;
         const qreal nameWidth = inner() - quantityWidth - amountWidth;
         if (nameWidth < inner() / 4.0) {  // an amount too long for columns: the line as the box shows it
             const QString whole = quantity + QLatin1Char(' ') + name + QLatin1Char(' ') + amount;
@@ -147,7 +172,7 @@ class Page {
             place(amount, m_font, right, far - amountWidth, amountWidth);
         }
         if (name.isEmpty())
-            m_y += QFontMetricsF(m_font, m_device).height();
+            m_y += m_metrics.height();
         else
             m_y += place(name, m_font, m_rightToLeft ? right : Qt::AlignLeft, nameAt, nameWidth);
     }
@@ -187,10 +212,13 @@ class Page {
     int m_margin;
     QPaintDevice* m_device;
     QFont m_font;
+    QFontMetricsF m_metrics;  // of m_font on the device
+    QHash<QString, qreal> m_advances;
     int m_gap;
     bool m_rightToLeft;
     qreal m_y = 0;
     std::vector<Block> m_blocks;
+    QHash<QString, Laid> m_laid;  // by alignment, width, font and text
     QList<QRectF> m_bars;
 };
 
@@ -220,10 +248,18 @@ escpos::Bitmap toBitmap(const QImage& image) {
     bitmap.height = grey.height();
     bitmap.bits.assign(static_cast<std::size_t>(bitmap.rowBytes()) * static_cast<std::size_t>(bitmap.height),
                        0);
+    // Eight dots to a byte, the first the highest bit; a row's last byte may hold fewer.
+    const int whole = bitmap.width / 8;
     for (int y = 0; y < bitmap.height; ++y) {
         const uchar* row = grey.constScanLine(y);
         std::uint8_t* out = bitmap.bits.data() + static_cast<std::ptrdiff_t>(y) * bitmap.rowBytes();
-        for (int x = 0; x < bitmap.width; ++x)
+        for (int b = 0; b < whole; ++b) {
+            const uchar* dots = row + static_cast<std::ptrdiff_t>(b) * 8;
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k) byte |= static_cast<unsigned>(dots[k] < 128) << (7 - k);
+            out[b] = static_cast<std::uint8_t>(byte);
+        }
+        for (int x = whole * 8; x < bitmap.width; ++x)
             if (row[x] < 128) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     return bitmap;
