@@ -38,28 +38,67 @@ struct Block {
     QPointF at;
 };
 
+// What a paragraph's layout depends on: the page's fonts are its regular one and its bold one.
+struct LaidKey {
+    QString text;
+    qreal width = 0;
+    unsigned alignment = 0;
+    bool bold = false;
+    bool operator==(const LaidKey&) const = default;
+};
+
+size_t qHash(const LaidKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.width, key.alignment, key.bold);
+}
+
 struct Laid {
     std::shared_ptr<const QTextLayout> layout;
     qreal height = 0;
 };
 
-// Lays out header, text and footer for a line `width` dots wide on `device`, top to bottom.
+// Lays out header, text and footer for a line `width` dots wide on `device`, top to bottom. With a
+// `lateHeader`, the rest is laid out first and the header asked for then: the page is laid out again
+// from the top with it, finding every other paragraph's layout made, so it is the page that the
+// header given at the start makes.
 class Page {
   public:
-    Page(const Receipt& receipt, int width, const Style& style, QPaintDevice* device)
+    Page(const Receipt& receipt, int width, const Style& style, QPaintDevice* device,
+         const std::function<QStringList()>& lateHeader = {})
         : m_width(width),
           m_margin(width / 48),
           m_device(device),
           m_font(receiptFont(style)),
+          m_bold(receiptFont(style, true)),
           m_metrics(m_font, device),
           m_gap(style.pixelSize / 2),
           m_rightToLeft(receipt.rightToLeft) {
-        const QFont bold = receiptFont(style, true);
+        if (!lateHeader) {
+            lay(receipt.header, receipt);
+            return;
+        }
+        lay({}, receipt);
+        const QStringList header = lateHeader();
+        m_y = 0;
+        m_blocks.clear();
+        m_bars.clear();
+        lay(header, receipt);
+    }
+
+    int height() const { return static_cast<int>(m_y + 0.999); }
+
+    void draw(QPainter& painter) const {
+        painter.setPen(Qt::black);
+        for (const Block& block : m_blocks) block.layout->draw(&painter, block.at);
+        for (const QRectF& bar : m_bars) painter.fillRect(bar, Qt::black);
+    }
+
+  private:
+    void lay(const QStringList& header, const Receipt& receipt) {
         // A field may hold several lines (an address typed over two).
-        for (qsizetype i = 0; i < receipt.header.size(); ++i)
-            for (const QString& line : receipt.header[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                paragraph(line, i == 0 ? bold : m_font, Qt::AlignHCenter);
-        if (!receipt.header.isEmpty()) m_y += m_gap;
+        for (qsizetype i = 0; i < header.size(); ++i)
+            for (const QString& line : header[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                paragraph(line, i == 0 ? m_bold : m_font, Qt::AlignHCenter);
+        if (!header.isEmpty()) m_y += m_gap;
         if (receipt.markWidth) ruler();
         for (const Line& line : receipt.lines) {
             if (line.item)
@@ -76,15 +115,6 @@ class Page {
         m_y += m_gap;
     }
 
-    int height() const { return static_cast<int>(m_y + 0.999); }
-
-    void draw(QPainter& painter) const {
-        painter.setPen(Qt::black);
-        for (const Block& block : m_blocks) block.layout->draw(&painter, block.at);
-        for (const QRectF& bar : m_bars) painter.fillRect(bar, Qt::black);
-    }
-
-  private:
     int inner() const { return m_width - 2 * m_margin; }
 
     // A line of text starts at its natural edge; on a right-to-left receipt a line of left-to-right
@@ -96,9 +126,9 @@ class Page {
     }
 
     // A text laid out in `width` dots from `left`, at the current height; returns its height.
+    // `font` is the page's m_font or m_bold.
     qreal place(const QString& text, const QFont& font, Qt::Alignment alignment, qreal left, qreal width) {
-        const QString key = QString::number(alignment.toInt()) + QLatin1Char(' ') + QString::number(width, 'g', 17) +
-                            QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
+        const LaidKey key{text, width, alignment.toInt(), &font == &m_bold};
         if (const auto found = m_laid.constFind(key); found != m_laid.cend()) {
             m_blocks.push_back({found->layout, QPointF(left, m_y)});
             return found->height;
@@ -212,13 +242,14 @@ class Page {
     int m_margin;
     QPaintDevice* m_device;
     QFont m_font;
+    QFont m_bold;
     QFontMetricsF m_metrics;  // of m_font on the device
     QHash<QString, qreal> m_advances;
     int m_gap;
     bool m_rightToLeft;
     qreal m_y = 0;
     std::vector<Block> m_blocks;
-    QHash<QString, Laid> m_laid;  // by alignment, width, font and text
+    QHash<LaidKey, Laid> m_laid;
     QList<QRectF> m_bars;
 };
 
@@ -226,11 +257,13 @@ constexpr int dotsPerMetre() { return static_cast<int>(kDotsPerMm * 1000 + 0.5);
 
 }  // namespace
 
-QImage drawImage(const Receipt& receipt, int dots, const Style& style) {
+QImage drawImage(const Receipt& receipt, int dots, const Style& style) { return drawImage(receipt, dots, style, {}); }
+
+QImage drawImage(const Receipt& receipt, int dots, const Style& style, const std::function<QStringList()>& header) {
     QImage probe(1, 1, QImage::Format_Grayscale8);
     probe.setDotsPerMeterX(dotsPerMetre());
     probe.setDotsPerMeterY(dotsPerMetre());
-    const Page page(receipt, dots, style, &probe);
+    const Page page(receipt, dots, style, &probe, header);
     QImage image(dots, std::max(1, page.height()), QImage::Format_Grayscale8);
     image.setDotsPerMeterX(dotsPerMetre());
     image.setDotsPerMeterY(dotsPerMetre());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <utility>
 
@@ -66,8 +67,10 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
     start(window, context.dialogs, "Print", prefix,
           [setting = context.printing, database = context.database, receipt]() mutable {
               const Destination& destination = setting.destination();
-              receipt.header = storeHeader(database);
-              printReceipt(destination, receipt);
+              // The store's row is read on a connection of its own while the lines are laid out, which
+              // do not need it.
+              auto header = std::async(std::launch::async, [&database] { return storeHeader(database); });
+              printReceipt(destination, receipt, [&header] { return header.get(); });
           });
 }
 
