@@ -43,12 +43,63 @@ void start(QWidget* window, ui::Dialogs& dialogs, const char* action, const QStr
 
 namespace {
 
+// Thrown on the printing thread where the printout is not to be printed after all.
+struct NotPrinted {};
+
+// Whether a printout started goes to the printer: given once by the GUI thread, waited for by the job.
+// One never given is given as "no" when it goes, so no job waits for ever.
+class Verdict {
+  public:
+    Verdict() : m_future(m_promise.get_future().share()) {}
+    ~Verdict() {
+        if (!m_given) m_promise.set_value(false);
+    }
+    Verdict(const Verdict&) = delete;
+    Verdict& operator=(const Verdict&) = delete;
+    void give(bool print) {
+        m_promise.set_value(print);
+        m_given = true;
+    }
+    std::shared_future<bool> future() const { return m_future; }
+
+  private:
+    std::promise<bool> m_promise;
+    std::shared_future<bool> m_future;
+    bool m_given = false;
+};
+
 // The printout of `lines` on the printing thread, or, when the build names a print command, a file of
-// `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer.
+// `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer, and
+// a file that cannot be written prints nothing. The printing thread lays the printout out meanwhile,
+// and reads the store's row for its header on a connection of its own beside it; it goes on to the
+// printer once the file is written, and ends without a word when it is not.
 void printOut(QWidget* window, const ui::Context& context, const std::string& fileText,
               std::vector<Line> lines, bool keepFile) {
     const QString prefix = QCoreApplication::translate("Printing", "Receipt not printed: ");
     const bool command = !context.printer.command().empty();
+    Verdict verdict;
+    if (!command) {
+        // On paper the program's own lines speak its language; the file keeps the English text.
+        Receipt receipt;
+        receipt.lines = onPaper(std::move(lines));
+        receipt.rightToLeft = rightToLeftPaper();
+        receipt.footer = printedAt(context.clock.now());
+        start(window, context.dialogs, "Print", prefix,
+              [setting = context.printing, database = context.database, receipt,
+               go = verdict.future()]() mutable {
+                  try {
+                      const Destination& destination = setting.destination();
+                      auto header = std::async(std::launch::async, [&database] { return storeHeader(database); });
+                      printReceipt(destination, receipt, [&] {
+                          if (!go.get()) throw NotPrinted{};
+                          return header.get();
+                      });
+                  } catch (...) {
+                      // A failure of a printout that was never to be printed is nobody's news.
+                      if (go.get()) throw;
+                  }
+              });
+    }
     const bool handed = platform::catchAll(
         [&] {
             if (!keepFile && !command) return;
@@ -58,20 +109,7 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
         [&](const std::exception& failure) {
             report(window, context.dialogs, "Print", prefix, QString::fromUtf8(failure.what()));
         });
-    if (!handed || command) return;
-    // On paper the program's own lines speak its language; the file keeps the English text.
-    Receipt receipt;
-    receipt.lines = onPaper(std::move(lines));
-    receipt.rightToLeft = rightToLeftPaper();
-    receipt.footer = printedAt(context.clock.now());
-    start(window, context.dialogs, "Print", prefix,
-          [setting = context.printing, database = context.database, receipt]() mutable {
-              const Destination& destination = setting.destination();
-              // The store's row is read on a connection of its own while the lines are laid out, which
-              // do not need it.
-              auto header = std::async(std::launch::async, [&database] { return storeHeader(database); });
-              printReceipt(destination, receipt, [&header] { return header.get(); });
-          });
+    verdict.give(handed && !command);
 }
 
 }  // namespace
