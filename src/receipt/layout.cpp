@@ -257,9 +257,12 @@ constexpr int dotsPerMetre() { return static_cast<int>(kDotsPerMm * 1000 + 0.5);
 
 }  // namespace
 
-QImage drawImage(const Receipt& receipt, int dots, const Style& style) { return drawImage(receipt, dots, style, {}); }
+QImage drawImage(const Receipt& receipt, int dots, const Style& style) {
+    return drawImage(receipt, dots, style, {});
+}
 
-QImage drawImage(const Receipt& receipt, int dots, const Style& style, const std::function<QStringList()>& header) {
+QImage drawImage(const Receipt& receipt, int dots, const Style& style,
+                 const std::function<QStringList()>& header) {
     QImage probe(1, 1, QImage::Format_Grayscale8);
     probe.setDotsPerMeterX(dotsPerMetre());
     probe.setDotsPerMeterY(dotsPerMetre());

@@ -89,7 +89,8 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
                go = verdict.future()]() mutable {
                   try {
                       const Destination& destination = setting.destination();
-                      auto header = std::async(std::launch::async, [&database] { return storeHeader(database); });
+                      auto header =
+                          std::async(std::launch::async, [&database] { return storeHeader(database); });
                       printReceipt(destination, receipt, [&] {
                           if (!go.get()) throw NotPrinted{};
                           return header.get();

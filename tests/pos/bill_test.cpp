@@ -110,7 +110,8 @@ TEST_P(PrintFailures, ShowTheErrorBoxOnTheScreenAndALineOnStandardError) {
     open();
     looseItem("Tea", "12", "5");
     // Without a command the receipt goes to the printer once its file is written.
-    seams.printer = platform::Printer(GetParam().missingCommand ? (dir.path() / "no-such-printer").string() : "");
+    seams.printer =
+        platform::Printer(GetParam().missingCommand ? (dir.path() / "no-such-printer").string() : "");
     if (*GetParam().tmpdir) setenv("TMPDIR", GetParam().tmpdir, 1);
     const auto output = capture([&] {
         support::click(button("btnPrint"));
