@@ -7,6 +7,9 @@
 #include <functional>
 #include <future>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/catch_all.h"
@@ -68,6 +71,45 @@ class Verdict {
     bool m_given = false;
 };
 
+// The store's row for a printout's header, read once by whichever thread asks first: a thread of its
+// own started beside the layout, or the printing thread when the layout is done before that thread
+// has begun (on a busy machine), which then need not wait for it.
+class StoreRead {
+  public:
+    explicit StoreRead(db::Settings database) : m_database(std::move(database)) {}
+
+    // Starts the read on a thread of its own, which keeps this object until it ends.
+    static std::shared_ptr<StoreRead> beside(db::Settings database) {
+        auto read = std::make_shared<StoreRead>(std::move(database));
+        std::thread([read] { read->run(); }).detach();
+        return read;
+    }
+
+    // The header, read here unless another thread has read it or is reading it (then waited for);
+    // throws what the read threw.
+    QStringList header() {
+        run();
+        if (m_failure) std::rethrow_exception(m_failure);
+        return m_header;
+    }
+
+  private:
+    void run() {
+        std::call_once(m_once, [this] {
+            try {
+                m_header = storeHeader(m_database);
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+        });
+    }
+
+    db::Settings m_database;
+    std::once_flag m_once;
+    QStringList m_header;
+    std::exception_ptr m_failure;
+};
+
 // The printout of `lines` on the printing thread, or, when the build names a print command, a file of
 // `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer, and
 // a file that cannot be written prints nothing. The printing thread lays the printout out meanwhile,
@@ -89,11 +131,10 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
                go = verdict.future()]() mutable {
                   try {
                       const Destination& destination = setting.destination();
-                      auto header =
-                          std::async(std::launch::async, [&database] { return storeHeader(database); });
+                      const std::shared_ptr<StoreRead> store = StoreRead::beside(database);
                       printReceipt(destination, receipt, [&] {
                           if (!go.get()) throw NotPrinted{};
-                          return header.get();
+                          return store->header();
                       });
                   } catch (...) {
                       // A failure of a printout that was never to be printed is nobody's news.
