@@ -93,7 +93,8 @@ class StoreRead {
         return m_header;
     }
 
-  private:
+    // Returns once the read has ended, doing it here when no other thread has begun it: a job that
+    // ends early still leaves no read of its own running.
     void run() {
         std::call_once(m_once, [this] {
             try {
@@ -104,6 +105,7 @@ class StoreRead {
         });
     }
 
+  private:
     db::Settings m_database;
     std::once_flag m_once;
     QStringList m_header;
@@ -126,17 +128,18 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
         receipt.lines = onPaper(std::move(lines));
         receipt.rightToLeft = rightToLeftPaper();
         receipt.footer = printedAt(context.clock.now());
+        // Started first: the read takes longer than the layout it runs beside.
         start(window, context.dialogs, "Print", prefix,
-              [setting = context.printing, database = context.database, receipt,
+              [setting = context.printing, store = StoreRead::beside(context.database), receipt,
                go = verdict.future()]() mutable {
                   try {
                       const Destination& destination = setting.destination();
-                      const std::shared_ptr<StoreRead> store = StoreRead::beside(database);
                       printReceipt(destination, receipt, [&] {
                           if (!go.get()) throw NotPrinted{};
                           return store->header();
                       });
                   } catch (...) {
+                      store->run();
                       // A failure of a printout that was never to be printed is nobody's news.
                       if (go.get()) throw;
                   }
