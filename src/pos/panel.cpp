@@ -51,6 +51,22 @@ void fillPanel(QFrame* panel, MeasuringButton* measure, const std::vector<QStrin
         h = std::max(h, sizes.back().height() + 2 * kPad);
     }
 
+    // The buttons of the last filling are used again, in order, with their new captions and places:
+    // making and polishing new ones, and drawing their first frames, costs more than the whole read
+    // of a category. Those left over go.
+    const QList<QPushButton*> previous = panel->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    qsizetype used = 0;
+    const auto nextButton = [&](const QString& caption) {
+        if (used < previous.size()) {
+            QPushButton* button = previous[used++];
+            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+            button->setText(caption);
+            return button;
+        }
+        auto* button = new QPushButton(caption, panel);
+        ++used;
+        return button;
+    };
     const int border = panel->frameWidth();
     int top = border;
     for (int r = 0; r < rowCount && top < panel->height(); ++r) {
@@ -63,8 +79,8 @@ void fillPanel(QFrame* panel, MeasuringButton* measure, const std::vector<QStrin
             const int y = top + (rowHeight[static_cast<std::size_t>(r)] - size.height()) / 2;
             left += columnWidth[static_cast<std::size_t>(c)];
             if (x >= panel->width() || y >= panel->height()) continue;
-            auto* button = new QPushButton(captions[static_cast<std::size_t>(i)], panel);
-            button->setFont(font);
+            QPushButton* button = nextButton(captions[static_cast<std::size_t>(i)]);
+            if (button->font() != font) button->setFont(font);
             button->setGeometry(x, y, size.width(), size.height());
             QObject::connect(button, &QPushButton::clicked, receiver,
                              [onClick, index = static_cast<std::size_t>(i)] { onClick(index); });
@@ -72,6 +88,7 @@ void fillPanel(QFrame* panel, MeasuringButton* measure, const std::vector<QStrin
         }
         top += rowHeight[static_cast<std::size_t>(r)];
     }
+    for (qsizetype i = used; i < previous.size(); ++i) delete previous[i];
 }
 
 }  // namespace pos

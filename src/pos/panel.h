@@ -42,7 +42,9 @@ class MeasuringButton : public QPushButton {
 // The buttons stand in a grid of cells, eight to a row, each with 5 pixels on every side and centred
 // in its cell; a column is as wide as its widest button and a row as high as its highest. The panel
 // keeps its size, so cells past its edges are cut off: only buttons that reach into the panel are
-// made, the others could never be seen or pressed.
+// made, the others could never be seen or pressed. The panel's buttons from before are used again for
+// the new captions, in order, and those not needed are deleted, so the panel holds exactly the
+// buttons of `captions` that it shows; no captions empty it.
 void fillPanel(QFrame* panel, MeasuringButton* measure, const std::vector<QString>& captions,
                const QFont& font, QObject* receiver, const std::function<void(std::size_t)>& onClick);
 

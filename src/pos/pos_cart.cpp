@@ -22,8 +22,7 @@ using ui::qtext;
 
 void posClass::on_button_click(const db::Row& category) {
     trace("Button clicked for item: " + db::literal(category));
-    for (QWidget* child : billFrame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
-    platform::unguarded("Category button", [&] {
+    const bool filled = platform::unguarded("Category button", [&] {
         auto products = std::make_shared<const std::vector<db::Row>>(catalogue().productsOf(category));
         std::vector<QString> captions;
         captions.reserve(products->size());
@@ -36,6 +35,8 @@ void posClass::on_button_click(const db::Row& category) {
         pos::fillPanel(billFrame2, m_measure, captions, ui::look::font({"arial", 10, true}), this,
                        [this, products](std::size_t i) { on_button_click2((*products)[i]); });
     });
+    // A category that cannot be read leaves no products of the one before.
+    if (!filled) qDeleteAll(billFrame2->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
     chainTabs();
 }
 

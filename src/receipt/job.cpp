@@ -90,14 +90,25 @@ QString printedAt(const platform::LocalTime& time) {
 }
 
 void printReceipt(const Destination& destination, const Receipt& receipt, const Style& style) {
+    printReceipt(destination, receipt, {}, style);
+}
+
+void printReceipt(const Destination& destination, const Receipt& receipt,
+                  const std::function<QStringList()>& header, const Style& style) {
     if (destination.transport == Transport::Cups) {
+        if (header) {
+            Receipt headed = receipt;
+            headed.header = header();
+            printReceipt(destination, headed, {}, style);
+            return;
+        }
         const PdfPage pdf = pdfDocument(receipt, destination.widthMm, style);
         printPdf(destination,
                  std::string_view(pdf.document.constData(), static_cast<std::size_t>(pdf.document.size())),
                  pdf.widthMm, pdf.heightMm, "Receipt");
         return;
     }
-    const QImage image = drawImage(receipt, destination.dots(), style);
+    const QImage image = drawImage(receipt, destination.dots(), style, header);
     sendRaw(destination, escpos::receipt(toBitmap(image), destination.cut));
 }
 

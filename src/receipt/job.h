@@ -25,6 +25,10 @@ QString printedAt(const platform::LocalTime& time);
 // Lays out the receipt and prints it: a PDF page through CUPS, or raster images to an ESC/POS
 // printer. Throws std::runtime_error with the reason when it is not printed.
 void printReceipt(const Destination& destination, const Receipt& receipt, const Style& style = {});
+// The same with the header that `header` gives (see drawImage): asked for before the PDF page, and after
+// the rest is laid out for an ESC/POS printer.
+void printReceipt(const Destination& destination, const Receipt& receipt,
+                  const std::function<QStringList()>& header, const Style& style = {});
 
 // Sends the drawer pulse when the destination names a drawer pin; false when it names none.
 bool pulseDrawer(const Destination& destination);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
@@ -30,28 +31,74 @@ QFont receiptFont(const Style& style, bool bold = false) {
     return font;
 }
 
-// One paragraph placed on the page.
+// One paragraph placed on the page. Paragraphs of the same text, font, alignment and width share one
+// layout (an item's "1 x" and its amount repeat down a receipt), laid out once and drawn at each place.
 struct Block {
-    std::unique_ptr<QTextLayout> layout;
+    std::shared_ptr<const QTextLayout> layout;
     QPointF at;
 };
 
-// Lays out header, text and footer for a line `width` dots wide on `device`, top to bottom.
+// What a paragraph's layout depends on: the page's fonts are its regular one and its bold one.
+struct LaidKey {
+    QString text;
+    qreal width = 0;
+    unsigned alignment = 0;
+    bool bold = false;
+    bool operator==(const LaidKey&) const = default;
+};
+
+size_t qHash(const LaidKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.width, key.alignment, key.bold);
+}
+
+struct Laid {
+    std::shared_ptr<const QTextLayout> layout;
+    qreal height = 0;
+};
+
+// Lays out header, text and footer for a line `width` dots wide on `device`, top to bottom. With a
+// `lateHeader`, the rest is laid out first and the header asked for then: the page is laid out again
+// from the top with it, finding every other paragraph's layout made, so it is the page that the
+// header given at the start makes.
 class Page {
   public:
-    Page(const Receipt& receipt, int width, const Style& style, QPaintDevice* device)
+    Page(const Receipt& receipt, int width, const Style& style, QPaintDevice* device,
+         const std::function<QStringList()>& lateHeader = {})
         : m_width(width),
           m_margin(width / 48),
           m_device(device),
           m_font(receiptFont(style)),
+          m_bold(receiptFont(style, true)),
+          m_metrics(m_font, device),
           m_gap(style.pixelSize / 2),
           m_rightToLeft(receipt.rightToLeft) {
-        const QFont bold = receiptFont(style, true);
+        if (!lateHeader) {
+            lay(receipt.header, receipt);
+            return;
+        }
+        lay({}, receipt);
+        const QStringList header = lateHeader();
+        m_y = 0;
+        m_blocks.clear();
+        m_bars.clear();
+        lay(header, receipt);
+    }
+
+    int height() const { return static_cast<int>(m_y + 0.999); }
+
+    void draw(QPainter& painter) const {
+        painter.setPen(Qt::black);
+        for (const Block& block : m_blocks) block.layout->draw(&painter, block.at);
+        for (const QRectF& bar : m_bars) painter.fillRect(bar, Qt::black);
+    }
+
+  private:
+    void lay(const QStringList& header, const Receipt& receipt) {
         // A field may hold several lines (an address typed over two).
-        for (qsizetype i = 0; i < receipt.header.size(); ++i)
-            for (const QString& line : receipt.header[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                paragraph(line, i == 0 ? bold : m_font, Qt::AlignHCenter);
-        if (!receipt.header.isEmpty()) m_y += m_gap;
+        for (qsizetype i = 0; i < header.size(); ++i)
+            for (const QString& line : header[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                paragraph(line, i == 0 ? m_bold : m_font, Qt::AlignHCenter);
+        if (!header.isEmpty()) m_y += m_gap;
         if (receipt.markWidth) ruler();
         for (const Line& line : receipt.lines) {
             if (line.item)
@@ -68,15 +115,6 @@ class Page {
         m_y += m_gap;
     }
 
-    int height() const { return static_cast<int>(m_y + 0.999); }
-
-    void draw(QPainter& painter) const {
-        painter.setPen(Qt::black);
-        for (const Block& block : m_blocks) block.layout->draw(&painter, block.at);
-        for (const QRectF& bar : m_bars) painter.fillRect(bar, Qt::black);
-    }
-
-  private:
     int inner() const { return m_width - 2 * m_margin; }
 
     // A line of text starts at its natural edge; on a right-to-left receipt a line of left-to-right
@@ -88,8 +126,21 @@ class Page {
     }
 
     // A text laid out in `width` dots from `left`, at the current height; returns its height.
+    // `font` is the page's m_font or m_bold.
     qreal place(const QString& text, const QFont& font, Qt::Alignment alignment, qreal left, qreal width) {
-        auto layout = std::make_unique<QTextLayout>(text, font, m_device);
+        const LaidKey key{text, width, alignment.toInt(), &font == &m_bold};
+        if (const auto found = m_laid.constFind(key); found != m_laid.cend()) {
+            m_blocks.push_back({found->layout, QPointF(left, m_y)});
+            return found->height;
+        }
+        const Laid laid = layOut(text, font, alignment, width);
+        m_laid.insert(key, laid);
+        m_blocks.push_back({laid.layout, QPointF(left, m_y)});
+        return laid.height;
+    }
+
+    Laid layOut(const QString& text, const QFont& font, Qt::Alignment alignment, qreal width) const {
+        auto layout = std::make_shared<QTextLayout>(text, font, m_device);
         QTextOption option(alignment);
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         // A line keeps the direction of its text; Qt::AlignLeft is then its natural start.
@@ -104,8 +155,13 @@ class Page {
             y += line.height();
         }
         layout->endLayout();
-        m_blocks.push_back({std::move(layout), QPointF(left, m_y)});
-        return y;
+        return {std::move(layout), y};
+    }
+
+    // The width of a text in the receipt's font; a receipt's quantities and amounts repeat.
+    qreal advance(const QString& text) {
+        if (const auto found = m_advances.constFind(text); found != m_advances.cend()) return *found;
+        return *m_advances.insert(text, m_metrics.horizontalAdvance(text));
     }
 
     void paragraph(const QString& text, const QFont& font, Qt::Alignment alignment) {
@@ -124,10 +180,9 @@ class Page {
         const QString quantity = QString::fromStdString(line.quantity) + QStringLiteral(" x");
         const QString name = QString::fromStdString(line.name);
         const QString amount = QString::fromStdString(line.amount);
-        const QFontMetricsF metrics(m_font, m_device);
-        const qreal space = metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
-        const qreal quantityWidth = metrics.horizontalAdvance(quantity) + space;
-        const qreal amountWidth = metrics.horizontalAdvance(amount) + space;
+        const qreal space = m_metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const qreal quantityWidth = advance(quantity) + space;
+        const qreal amountWidth = advance(amount) + space;
         const qreal nameWidth = inner() - quantityWidth - amountWidth;
         if (nameWidth < inner() / 4.0) {  // an amount too long for columns: the line as the box shows it
             const QString whole = quantity + QLatin1Char(' ') + name + QLatin1Char(' ') + amount;
@@ -147,7 +202,7 @@ class Page {
             place(amount, m_font, right, far - amountWidth, amountWidth);
         }
         if (name.isEmpty())
-            m_y += QFontMetricsF(m_font, m_device).height();
+            m_y += m_metrics.height();
         else
             m_y += place(name, m_font, m_rightToLeft ? right : Qt::AlignLeft, nameAt, nameWidth);
     }
@@ -187,10 +242,14 @@ class Page {
     int m_margin;
     QPaintDevice* m_device;
     QFont m_font;
+    QFont m_bold;
+    QFontMetricsF m_metrics;  // of m_font on the device
+    QHash<QString, qreal> m_advances;
     int m_gap;
     bool m_rightToLeft;
     qreal m_y = 0;
     std::vector<Block> m_blocks;
+    QHash<LaidKey, Laid> m_laid;
     QList<QRectF> m_bars;
 };
 
@@ -199,10 +258,15 @@ constexpr int dotsPerMetre() { return static_cast<int>(kDotsPerMm * 1000 + 0.5);
 }  // namespace
 
 QImage drawImage(const Receipt& receipt, int dots, const Style& style) {
+    return drawImage(receipt, dots, style, {});
+}
+
+QImage drawImage(const Receipt& receipt, int dots, const Style& style,
+                 const std::function<QStringList()>& header) {
     QImage probe(1, 1, QImage::Format_Grayscale8);
     probe.setDotsPerMeterX(dotsPerMetre());
     probe.setDotsPerMeterY(dotsPerMetre());
-    const Page page(receipt, dots, style, &probe);
+    const Page page(receipt, dots, style, &probe, header);
     QImage image(dots, std::max(1, page.height()), QImage::Format_Grayscale8);
     image.setDotsPerMeterX(dotsPerMetre());
     image.setDotsPerMeterY(dotsPerMetre());
@@ -220,10 +284,18 @@ escpos::Bitmap toBitmap(const QImage& image) {
     bitmap.height = grey.height();
     bitmap.bits.assign(static_cast<std::size_t>(bitmap.rowBytes()) * static_cast<std::size_t>(bitmap.height),
                        0);
+    // Eight dots to a byte, the first the highest bit; a row's last byte may hold fewer.
+    const int whole = bitmap.width / 8;
     for (int y = 0; y < bitmap.height; ++y) {
         const uchar* row = grey.constScanLine(y);
         std::uint8_t* out = bitmap.bits.data() + static_cast<std::ptrdiff_t>(y) * bitmap.rowBytes();
-        for (int x = 0; x < bitmap.width; ++x)
+        for (int b = 0; b < whole; ++b) {
+            const uchar* dots = row + static_cast<std::ptrdiff_t>(b) * 8;
+            unsigned byte = 0;
+            for (int k = 0; k < 8; ++k) byte |= static_cast<unsigned>(dots[k] < 128) << (7 - k);
+            out[b] = static_cast<std::uint8_t>(byte);
+        }
+        for (int x = whole * 8; x < bitmap.width; ++x)
             if (row[x] < 128) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     return bitmap;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "printer/escpos.h"
 #include "receipt/lines.h"
@@ -28,6 +29,10 @@ struct Style {
 
 // The receipt on a white image `dots` wide (203 dpi), as tall as its content.
 QImage drawImage(const Receipt& receipt, int dots, const Style& style = {});
+// The same with the header that `header` gives in place of the receipt's own, asked for only once the
+// rest of the receipt is laid out (a header still being read meanwhile); what it throws ends the drawing.
+QImage drawImage(const Receipt& receipt, int dots, const Style& style,
+                 const std::function<QStringList()>& header);
 
 // The image in 1 bit a dot: dark dots (below half grey) are black.
 escpos::Bitmap toBitmap(const QImage& image);

@@ -5,7 +5,11 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <future>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/catch_all.h"
@@ -42,12 +46,105 @@ void start(QWidget* window, ui::Dialogs& dialogs, const char* action, const QStr
 
 namespace {
 
+// Thrown on the printing thread where the printout is not to be printed after all.
+struct NotPrinted {};
+
+// Whether a printout started goes to the printer: given once by the GUI thread, waited for by the job.
+// One never given is given as "no" when it goes, so no job waits for ever.
+class Verdict {
+  public:
+    Verdict() : m_future(m_promise.get_future().share()) {}
+    ~Verdict() {
+        if (!m_given) m_promise.set_value(false);
+    }
+    Verdict(const Verdict&) = delete;
+    Verdict& operator=(const Verdict&) = delete;
+    void give(bool print) {
+        m_promise.set_value(print);
+        m_given = true;
+    }
+    std::shared_future<bool> future() const { return m_future; }
+
+  private:
+    std::promise<bool> m_promise;
+    std::shared_future<bool> m_future;
+    bool m_given = false;
+};
+
+// The store's row for a printout's header, read once by whichever thread asks first: a thread of its
+// own started beside the layout, or the printing thread when the layout is done before that thread
+// has begun (on a busy machine), which then need not wait for it.
+class StoreRead {
+  public:
+    explicit StoreRead(db::Settings database) : m_database(std::move(database)) {}
+
+    // Starts the read on a thread of its own, which keeps this object until it ends.
+    static std::shared_ptr<StoreRead> beside(db::Settings database) {
+        auto read = std::make_shared<StoreRead>(std::move(database));
+        std::thread([read] { read->run(); }).detach();
+        return read;
+    }
+
+    // The header, read here unless another thread has read it or is reading it (then waited for);
+    // throws what the read threw.
+    QStringList header() {
+        run();
+        if (m_failure) std::rethrow_exception(m_failure);
+        return m_header;
+    }
+
+    // Returns once the read has ended, doing it here when no other thread has begun it: a job that
+    // ends early still leaves no read of its own running.
+    void run() {
+        std::call_once(m_once, [this] {
+            try {
+                m_header = storeHeader(m_database);
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+        });
+    }
+
+  private:
+    db::Settings m_database;
+    std::once_flag m_once;
+    QStringList m_header;
+    std::exception_ptr m_failure;
+};
+
 // The printout of `lines` on the printing thread, or, when the build names a print command, a file of
-// `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer.
+// `fileText` handed to it; `keepFile` writes that file also when the printout goes to the printer, and
+// a file that cannot be written prints nothing. The printing thread lays the printout out meanwhile,
+// and reads the store's row for its header on a connection of its own beside it; it goes on to the
+// printer once the file is written, and ends without a word when it is not.
 void printOut(QWidget* window, const ui::Context& context, const std::string& fileText,
               std::vector<Line> lines, bool keepFile) {
     const QString prefix = QCoreApplication::translate("Printing", "Receipt not printed: ");
     const bool command = !context.printer.command().empty();
+    Verdict verdict;
+    if (!command) {
+        // On paper the program's own lines speak its language; the file keeps the English text.
+        Receipt receipt;
+        receipt.lines = onPaper(std::move(lines));
+        receipt.rightToLeft = rightToLeftPaper();
+        receipt.footer = printedAt(context.clock.now());
+        // Started first: the read takes longer than the layout it runs beside.
+        start(window, context.dialogs, "Print", prefix,
+              [setting = context.printing, store = StoreRead::beside(context.database), receipt,
+               go = verdict.future()]() mutable {
+                  try {
+                      const Destination& destination = setting.destination();
+                      printReceipt(destination, receipt, [&] {
+                          if (!go.get()) throw NotPrinted{};
+                          return store->header();
+                      });
+                  } catch (...) {
+                      store->run();
+                      // A failure of a printout that was never to be printed is nobody's news.
+                      if (go.get()) throw;
+                  }
+              });
+    }
     const bool handed = platform::catchAll(
         [&] {
             if (!keepFile && !command) return;
@@ -57,18 +154,7 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
         [&](const std::exception& failure) {
             report(window, context.dialogs, "Print", prefix, QString::fromUtf8(failure.what()));
         });
-    if (!handed || command) return;
-    // On paper the program's own lines speak its language; the file keeps the English text.
-    Receipt receipt;
-    receipt.lines = onPaper(std::move(lines));
-    receipt.rightToLeft = rightToLeftPaper();
-    receipt.footer = printedAt(context.clock.now());
-    start(window, context.dialogs, "Print", prefix,
-          [setting = context.printing, database = context.database, receipt]() mutable {
-              const Destination& destination = setting.destination();
-              receipt.header = storeHeader(database);
-              printReceipt(destination, receipt);
-          });
+    verdict.give(handed && !command);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include "cashier.h"
 #include "db/schema.h"
+#include "print/printer_double.h"
+#include "printer/setting.h"
+#include "receipt/job.h"
 #include "tools/setup_run.h"
 
 namespace {
@@ -101,10 +104,14 @@ struct PrintFault {
 class PrintFailures : public Cashier, public testing::WithParamInterface<PrintFault> {};
 
 TEST_P(PrintFailures, ShowTheErrorBoxOnTheScreenAndALineOnStandardError) {
+    // A printer that would take the job: a receipt not handed over never reaches it.
+    printer::NetworkPrinter network;
+    seams.printing = print::Setting::parse(network.setting());
     open();
     looseItem("Tea", "12", "5");
-    if (GetParam().missingCommand)
-        seams.printer = platform::Printer((dir.path() / "no-such-printer").string());
+    // Without a command the receipt goes to the printer once its file is written.
+    seams.printer =
+        platform::Printer(GetParam().missingCommand ? (dir.path() / "no-such-printer").string() : "");
     if (*GetParam().tmpdir) setenv("TMPDIR", GetParam().tmpdir, 1);
     const auto output = capture([&] {
         support::click(button("btnPrint"));
@@ -124,6 +131,10 @@ TEST_P(PrintFailures, ShowTheErrorBoxOnTheScreenAndALineOnStandardError) {
     EXPECT_EQ(receiptFiles().size(), GetParam().files);
     QTest::qWait(100);
     EXPECT_FALSE(fs::exists(printLog()));
+    print::waitForJobs();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(network.jobs().empty());
+    EXPECT_EQ(seams.dialogs.boxes().size(), 1u) << "nothing more comes of it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,6 +37,24 @@ TEST_F(Cashier, CategoryButtonsShowActiveCategoriesAndTheirProducts) {
     EXPECT_TRUE(seams.dialogs.boxes().empty());
 }
 
+TEST_F(Cashier, AProductButtonAddsItsOwnProductAfterAnotherCategory) {
+    // Buttons of the category before stand where this one's are: each press adds its own product once.
+    addCategory("C1", "Drinks");
+    addCategory("C2", "Bakery");
+    addProduct("Tea", "C1", "'12'", "'5'");
+    addProduct("Juice", "C1", "'2.50'", "'5'");
+    addProduct("Bread", "C2", "'1.20'", "'0'");
+    open();
+    pressCategory("Drinks");
+    pressCategory("Bakery");
+    pressProduct("Bread\n1.20");
+    pressCategory("Drinks");
+    pressProduct("Juice\n2.50");
+    ASSERT_EQ(cart().size(), 2u);
+    EXPECT_EQ(cart()[0][0], "Bread");
+    EXPECT_EQ(cart()[1][0], "Juice");
+}
+
 TEST_F(Cashier, PanelsCutOffWhatDoesNotFit) {
     for (int i = 0; i < 30; ++i) {
         const std::string n = std::to_string(i);

@@ -93,7 +93,13 @@ std::vector<std::string> NetworkPrinter::jobs() const {
 std::vector<std::string> NetworkPrinter::waitForJobs(std::size_t count,
                                                      std::chrono::milliseconds limit) const {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (jobs().size() < count && std::chrono::steady_clock::now() < deadline) QTest::qWait(5);
+    // Counted without copying them: a copy of every job so far at each look would hold the lock
+    // that the printer's thread takes for each read, and delay the very bytes being waited for.
+    const auto ended = [this] {
+        const std::lock_guard lock(m_mutex);
+        return m_jobs.size();
+    };
+    while (ended() < count && std::chrono::steady_clock::now() < deadline) QTest::qWait(5);
     return jobs();
 }
 
