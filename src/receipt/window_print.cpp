@@ -9,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "platform/catch_all.h"
@@ -17,6 +16,7 @@
 #include "receipt/job.h"
 #include "receipt/paper.h"
 #include "ui/busy.h"
+#include "work/job.h"
 
 namespace print {
 
@@ -78,10 +78,11 @@ class StoreRead {
   public:
     explicit StoreRead(db::Settings database) : m_database(std::move(database)) {}
 
-    // Starts the read on a thread of its own, which keeps this object until it ends.
+    // Starts the read on the program's pool of long work, which keeps this object until it ends and
+    // is waited for when the program ends; a busy pool leaves the read to the job that needs it.
     static std::shared_ptr<StoreRead> beside(db::Settings database) {
         auto read = std::make_shared<StoreRead>(std::move(database));
-        std::thread([read] { read->run(); }).detach();
+        work::pool().start([read] { read->run(); });
         return read;
     }
 
