@@ -111,6 +111,18 @@ int changedRows(PGresult* result) {
     return (count && *count) ? std::atoi(count) : 0;
 }
 
+bool failed(const PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE;
+}
+
+std::string failureOf(const PGresult* result, const PGconn* connection) {
+    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    std::string failure = primary ? tidy(primary) : primaryMessage(PQresultErrorMessage(result));
+    if (failure.empty()) failure = primaryMessage(PQerrorMessage(connection));
+    return failure;
+}
+
 Value::Kind kindOf(Oid type) {
     switch (type) {
         case 20:  // int8

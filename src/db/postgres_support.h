@@ -32,6 +32,11 @@ std::string tidy(const char* message);
 // connection ...".
 std::string primaryMessage(const char* report);
 
+// Whether a result is a failure, and the server's own message of one (the connection's when the
+// result has none).
+bool failed(const PGresult* result);
+std::string failureOf(const PGresult* result, const PGconn* connection);
+
 // The connection string as the program passes it on: its own defaults first, the shop's setting
 // over them, then what the program needs whatever the setting says (UTF-8 texts, the 5 s lock
 // wait). A setting that holds a password is refused: passwords belong in ~/.pgpass or a service
