@@ -53,6 +53,16 @@ class PostgresCursor final : public Cursor {
         return {PQgetvalue(m_result.get(), m_row, column),
                 static_cast<std::size_t>(PQgetlength(m_result.get(), m_row, column))};
     }
+    Query::Cell cell(int column) const override {
+        Query::Cell cell;
+        const char* value = PQgetvalue(m_result.get(), m_row, column);
+        cell.kind = kind(column);
+        if (cell.kind == Value::Kind::Real)
+            cell.real = std::strtod(value, nullptr);
+        else
+            cell.text = {value, static_cast<std::size_t>(PQgetlength(m_result.get(), m_row, column))};
+        return cell;
+    }
 
     // Takes the rest of the rows, or how they failed, before the connection is used for another
     // statement.
@@ -121,6 +131,7 @@ class PostgresBackend final : public Backend {
         send(PQsendQueryParams(m_connection.get(), statement.c_str(), bound.count(), bound.types.data(),
                                bound.values.data(), nullptr, nullptr, 0));
         PQsetSingleRowMode(m_connection.get());
+        while (PQflush(m_connection.get()) == 1) awaitSocket(POLLIN | POLLOUT);
         ResultHandle first = nextRow();
         const bool streaming = PQresultStatus(first.get()) == PGRES_SINGLE_TUPLE;
         auto cursor = std::make_unique<PostgresCursor>(*this, std::move(first), streaming);
@@ -199,7 +210,6 @@ class PostgresBackend final : public Backend {
         PGconn* connection = m_connection.get();
         ResultHandle result;
         try {
-            while (PQflush(connection) == 1) awaitSocket(POLLIN | POLLOUT);
             result = awaitResult();
         } catch (...) {
             m_streaming = nullptr;
