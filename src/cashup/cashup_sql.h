@@ -33,17 +33,17 @@ inline constexpr const char* kSumsAndRefundsAfterSqlite =
     "p.method,r.id is not null";
 // On the server: the totals of the stored form, the whole part without leading zeros, summed as
 // cents in numeric, which has no bound; null for a method with any total of another form. Each
-// total is matched once, in the sum: one that is not a stored amount adds NaN, which no number
-// added after it undoes.
+// total is matched once, in the sum: one that is not a stored amount (or null) adds NaN, which no
+// number added after it undoes.
 inline constexpr const char* kSumsAfterServer =
-    "select method,count(*),min(id),nullif(sum(coalesce(replace(substring(total from "
-    "'^-?(?:0|[1-9][0-9]*)[.][0-9]{2}$'),'.','')::numeric,'NaN')),'NaN'),0 from bill_payment where till = ? "
-    "and id > ? and id <= ? group by method";
+    "select method,count(*),min(id),nullif(sum(case when total ~ '^-?(0|[1-9][0-9]*)[.][0-9]{2}$' then "
+    "replace(total,'.','')::numeric else 'NaN' end),'NaN'),0 from bill_payment where till = ? and id > ? and "
+    "id <= ? group by method";
 inline constexpr const char* kSumsAndRefundsAfterServer =
-    "select p.method,count(*),min(p.id),nullif(sum(coalesce(replace(substring(p.total from "
-    "'^-?(?:0|[1-9][0-9]*)[.][0-9]{2}$'),'.','')::numeric,'NaN')),'NaN'),(r.id is not null)::int from "
-    "bill_payment p left join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= "
-    "? group by 1,5";
+    "select p.method,count(*),min(p.id),nullif(sum(case when p.total ~ '^-?(0|[1-9][0-9]*)[.][0-9]{2}$' then "
+    "replace(p.total,'.','')::numeric else 'NaN' end),'NaN'),(r.id is not null)::int from bill_payment p "
+    "left "
+    "join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? group by 1,5";
 // The first and the last of those payments.
 inline constexpr const char* kFirstAfter =
     "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";
