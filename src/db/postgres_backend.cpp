@@ -235,7 +235,7 @@ class PostgresBackend final : public Backend {
     void dropStream(const PostgresCursor& cursor) noexcept {
         try {
             for (int dropped = 0; streams(cursor); ++dropped) {
-                if (dropped == kDropBeforeCancel) cancelRunning();
+                if (dropped == kDropBeforeCancel) cancelRunning(m_connection.get(), m_cancel);
                 nextRow();
             }
         } catch (...) {
@@ -319,15 +319,6 @@ class PostgresBackend final : public Backend {
         return last;
     }
 
-    // Asks the server to stop the statement it is running; one that has ended is left alone.
-    void cancelRunning() noexcept {
-        PGcancel* cancel = m_cancel ? m_cancel : PQgetCancel(m_connection.get());
-        if (!cancel) return;
-        char error[256];
-        PQcancel(cancel, error, sizeof error);
-        if (cancel != m_cancel) PQfreeCancel(cancel);
-    }
-
     ConnectionHandle m_connection;
     WaitHook m_whileWaiting;
     std::shared_ptr<Interrupt> m_interrupt;
@@ -388,16 +379,7 @@ int PostgresPrepared::execute(const Params& params) {
 }
 
 std::int64_t PostgresPrepared::insert(const Params& params) {
-    const ResultHandle result = m_backend.execPrepared(m_name, m_sql, params, m_prepared);
-    const char* text =
-        PQntuples(result.get()) > 0 && PQnfields(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
-            ? PQgetvalue(result.get(), 0, 0)
-            : nullptr;
-    std::int64_t id = 0;
-    const char* end = text ? text + std::strlen(text) : nullptr;
-    if (!text || std::from_chars(text, end, id).ptr != end || text == end)
-        throw Error("the database gave no id for the inserted row");
-    return id;
+    return insertedId(m_backend.execPrepared(m_name, m_sql, params, m_prepared).get());
 }
 
 }  // namespace

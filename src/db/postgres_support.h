@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,13 @@ struct ConnectionKeywords {
 
 // Starts connecting without waiting (PQconnectStartParams); the caller polls until it is made.
 ConnectionHandle startConnecting(const ConnectionKeywords& keywords);
+
+// Asks the server to stop the statement `connection` is running, through `cancel` when it has
+// one; a statement that has ended is left alone.
+void cancelRunning(PGconn* connection, PGcancel* cancel) noexcept;
+
+// The id that an insert's `returning id` gave; throws when it gave no row or no whole number.
+std::int64_t insertedId(const PGresult* result);
 
 // The rows a statement changed, by its command status; 0 for one that changes none.
 int changedRows(PGresult* result);
