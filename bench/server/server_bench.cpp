@@ -2,8 +2,9 @@
 // measured in the same run, on a schema of its own (dropped at the end) of the server that
 // POS_BENCH_SERVER names (a key=value connection string for a role that may create schemas):
 //  - the sales search returning all of POS_BENCH_LINES lines (1,000,000 when it is not set), from
-//    the press to the totals shown while the event loop runs, against a bare libpq fetch of the same
-//    seven columns in text form in one result, each cell copied into a std::string; the time to the
+//    the press to the totals shown while the event loop runs, against a bare libpq read of the same
+//    seven columns in text form streamed in single-row mode, each cell copied once into text tables
+//    of 4,096 lines; the time to the
 //    first lines in the grid, the longest stall of the event loop, the resident bytes a line once
 //    shown and scrolled through, and the peak growth of a first and of a second search;
 //  - the save of a 50-line bill typed into the cart through the cashier's Save (the rows stored
@@ -34,6 +35,7 @@
 #include "support/bench_support.h"
 #include "support/journal_save.h"
 #include "support/sales_search.h"
+#include "table/text_table.h"
 #include "ui/context.h"
 #include "ui/record_grid.h"
 #include "ui/string_var.h"
@@ -124,28 +126,42 @@ PGresult* check(PGresult* result, ExecStatusType expected) {
     return result;
 }
 
-// The bare baseline of the search: the same rows, every cell copied as text.
+// The bare baseline of the search: the same statement sent once in libpq's single-row mode, so the
+// rows stream as the server sends them and none is held beyond the one being read (as the program
+// must, to show ten million lines in little memory), each of the seven cells of every line read once
+// as text into a text table of 4,096 lines, a new table for the next ones, as the program's worker
+// fills its batches; the number of lines.
 std::size_t bareFetch() {
     PGconn* connection = connectBare();
     const char* pattern = "%%";
-    PGresult* result = PQexecParams(
-        connection,
-        "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where bill_date "
-        "like $1 order by id",
-        1, nullptr, &pattern, nullptr, nullptr, 0);
-    check(result, PGRES_TUPLES_OK);
-    // The result holds every line already; the copies are not kept, so ten million lines take the
-    // result's memory once rather than twice.
-    std::string cells[7];
-    const int rows = PQntuples(result);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < 7; ++c)
-            cells[c].assign(PQgetvalue(result, r, c), static_cast<std::size_t>(PQgetlength(result, r, c)));
-        benchmark::DoNotOptimize(cells);
+    if (!PQsendQueryParams(
+            connection,
+            "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where "
+            "bill_date like $1 order by id",
+            1, nullptr, &pattern, nullptr, nullptr, 0) ||
+        !PQsetSingleRowMode(connection))
+        throw std::runtime_error(PQerrorMessage(connection));
+    constexpr int kBatch = 4096;
+    table::TextTable batch(7);
+    std::size_t lines = 0;
+    while (PGresult* result = PQgetResult(connection)) {
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_SINGLE_TUPLE) {
+            for (int c = 0; c < 7; ++c)
+                batch.addCell(
+                    {PQgetvalue(result, 0, c), static_cast<std::size_t>(PQgetlength(result, 0, c))});
+            if (batch.rows() == kBatch) {
+                benchmark::DoNotOptimize(batch);
+                batch = table::TextTable(7);
+            }
+            ++lines;
+        }
+        PQclear(status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK ? result
+                                                                          : check(result, PGRES_TUPLES_OK));
     }
-    PQclear(result);
+    benchmark::DoNotOptimize(batch);
     PQfinish(connection);
-    return static_cast<std::size_t>(rows);
+    return lines;
 }
 
 template <class T>

@@ -33,18 +33,17 @@ inline constexpr const char* kSumsAndRefundsAfterSqlite =
     "p.method,r.id is not null";
 // On the server: the totals of the stored form, the whole part without leading zeros, summed as
 // cents in numeric, which has no bound; null for a method with any total of another form. Each
-// total is matched once (`offset 0` keeps the inner select from being merged into the sums).
+// total is matched once, in the sum: one that is not a stored amount (or null) adds NaN, which no
+// number added after it undoes.
 inline constexpr const char* kSumsAfterServer =
-    "select method,count(*),min(id),case when bool_and(stored) then sum(case when stored then "
-    "replace(total,'.','')::numeric end) end,0 from (select id,method,total,coalesce(total ~ "
-    "'^-?(0|[1-9][0-9]*)[.][0-9]{2}$',false) as stored from bill_payment where till = ? and id > ? and "
-    "id <= ? offset 0) as period group by method";
+    "select method,count(*),min(id),nullif(sum(case when total ~ '^-?(0|[1-9][0-9]*)[.][0-9]{2}$' then "
+    "replace(total,'.','')::numeric else 'NaN' end),'NaN'),0 from bill_payment where till = ? and id > ? and "
+    "id <= ? group by method";
 inline constexpr const char* kSumsAndRefundsAfterServer =
-    "select method,count(*),min(id),case when bool_and(stored) then sum(case when stored then "
-    "replace(total,'.','')::numeric end) end,refund from (select p.id,p.method,p.total,coalesce(p.total ~ "
-    "'^-?(0|[1-9][0-9]*)[.][0-9]{2}$',false) as stored,(r.id is not null)::int as refund from bill_payment p "
-    "left join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? offset 0) "
-    "as period group by method,refund";
+    "select p.method,count(*),min(p.id),nullif(sum(case when p.total ~ '^-?(0|[1-9][0-9]*)[.][0-9]{2}$' then "
+    "replace(p.total,'.','')::numeric else 'NaN' end),'NaN'),(r.id is not null)::int from bill_payment p "
+    "left "
+    "join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? group by 1,5";
 // The first and the last of those payments.
 inline constexpr const char* kFirstAfter =
     "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";

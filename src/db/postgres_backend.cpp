@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -18,20 +19,19 @@ namespace db::detail {
 namespace {
 
 constexpr int kWaitSliceMs = 20;
-constexpr int kFetchRows = 20000;
-// The first fetch is small, so that the first rows of a large answer come as soon as the server has
-// them; the later ones are large, so that a million rows take few round trips, and each is asked
-// for as soon as the one before it came, so the server makes it while the rows before are read.
-constexpr int kFirstFetchRows = 500;
+// A read left before its end drops the rows the server has sent; past this many it asks the server
+// to stop sending.
+constexpr int kDropBeforeCancel = 1000;
 
 class PostgresBackend;
 
-// Rows of one result held whole (small answers), or of a server-side cursor read a batch at a time
-// (large ones), so a million sales lines never sit in memory twice.
+// The rows of a select, streamed in libpq's single-row mode as the server sends them, so a million
+// sales lines never sit in memory at once; or the whole result of another statement. When another
+// statement must go out before every row was read, the rest are taken first and held.
 class PostgresCursor final : public Cursor {
   public:
-    PostgresCursor(PostgresBackend& backend, ResultHandle first, std::string cursorName,
-                   bool ownsTransaction);
+    // `first` is the first row of a stream still running, or the whole answer.
+    PostgresCursor(PostgresBackend& backend, ResultHandle first, bool streaming);
     ~PostgresCursor() override;
 
     bool step() override;
@@ -53,23 +53,29 @@ class PostgresCursor final : public Cursor {
         return {PQgetvalue(m_result.get(), m_row, column),
                 static_cast<std::size_t>(PQgetlength(m_result.get(), m_row, column))};
     }
+    Query::Cell cell(int column) const override {
+        Query::Cell cell;
+        const char* value = PQgetvalue(m_result.get(), m_row, column);
+        cell.kind = kind(column);
+        if (cell.kind == Value::Kind::Real)
+            cell.real = std::strtod(value, nullptr);
+        else
+            cell.text = {value, static_cast<std::size_t>(PQgetlength(m_result.get(), m_row, column))};
+        return cell;
+    }
 
-    // Takes the answer of the fetch in flight before the connection is used for another statement.
+    // Takes the rest of the rows, or how they failed, before the connection is used for another
+    // statement.
     void settle();
 
   private:
-    void takeKinds();
-    void prefetch();
-
     PostgresBackend& m_backend;
     ResultHandle m_result;
-    std::string m_cursor;  // empty when the whole answer came at once
-    bool m_ownsTransaction;
     std::vector<Value::Kind> m_kinds;
     int m_row = -1;
-    bool m_lastBatch;
-    ResultHandle m_next;           // the next batch, when settled before this cursor asked for it
-    std::exception_ptr m_failure;  // and how its fetch failed
+    bool m_streaming;                 // rows are still to come from the server
+    std::deque<ResultHandle> m_held;  // rows taken by settle(), one a result
+    std::exception_ptr m_failure;     // and how the stream failed after them
 };
 
 class PostgresPrepared final : public Prepared {
@@ -119,18 +125,18 @@ class PostgresBackend final : public Backend {
     std::unique_ptr<Cursor> query(std::string_view sql, const Params& params) override {
         const std::string statement(sql);
         if (!isSelect(statement))
-            return std::make_unique<PostgresCursor>(*this, exec(statement, params), "", false);
-        const bool ownsTransaction = !m_inTransaction;
-        if (ownsTransaction) exec("BEGIN", {});
-        std::string name = "pos_rows_" + std::to_string(++m_names);
-        try {
-            exec("DECLARE " + name + " NO SCROLL CURSOR FOR " + statement, params);
-            return std::make_unique<PostgresCursor>(*this, fetch(name, kFirstFetchRows), std::move(name),
-                                                    ownsTransaction);
-        } catch (...) {
-            if (ownsTransaction) quietly("ROLLBACK");
-            throw;
-        }
+            return std::make_unique<PostgresCursor>(*this, exec(statement, params), false);
+        beforeSend();
+        const BoundParams bound(params);
+        send(PQsendQueryParams(m_connection.get(), statement.c_str(), bound.count(), bound.types.data(),
+                               bound.values.data(), nullptr, nullptr, 0));
+        PQsetSingleRowMode(m_connection.get());
+        while (PQflush(m_connection.get()) == 1) awaitSocket(POLLIN | POLLOUT);
+        ResultHandle first = nextRow();
+        const bool streaming = PQresultStatus(first.get()) == PGRES_SINGLE_TUPLE;
+        auto cursor = std::make_unique<PostgresCursor>(*this, std::move(first), streaming);
+        if (streaming) m_streaming = cursor.get();
+        return cursor;
     }
 
     int execute(std::string_view sql, const Params& params) override {
@@ -148,10 +154,7 @@ class PostgresBackend final : public Backend {
                                                   "pos_statement_" + std::to_string(++m_names));
     }
 
-    void begin() override {
-        exec("BEGIN", {});
-        m_inTransaction = true;
-    }
+    void begin() override { exec("BEGIN", {}); }
     // SHARE ROW EXCLUSIVE waits for the inserts in flight and blocks new ones, and two such
     // transactions exclude each other; readers go on.
     void beginLocking(std::string_view table) override {
@@ -160,26 +163,18 @@ class PostgresBackend final : public Backend {
             exec("LOCK TABLE " + std::string(table) + " IN SHARE ROW EXCLUSIVE MODE", {});
         } catch (...) {
             // No Transaction object owns it yet.
-            m_inTransaction = false;
             quietly("ROLLBACK");
             throw;
         }
     }
-    void beginSnapshot() override {
-        exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {});
-        m_inTransaction = true;
-    }
+    void beginSnapshot() override { exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {}); }
     void commit() override {
-        m_inTransaction = false;
         const ResultHandle result = exec("COMMIT", {});
         // A transaction that failed part-way answers COMMIT with ROLLBACK and no error.
         if (std::strcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
             throw Error("the transaction was rolled back by the server");
     }
-    void rollback() override {
-        m_inTransaction = false;
-        exec("ROLLBACK", {});
-    }
+    void rollback() override { exec("ROLLBACK", {}); }
     void defineAggregate(const std::string& name, AggregateMaker /*make*/) override {
         throw std::logic_error("no aggregate of the program's own on the server: " + name);
     }
@@ -208,25 +203,45 @@ class PostgresBackend final : public Backend {
         return awaitResults();
     }
 
-    ResultHandle fetch(const std::string& cursor, int rows = kFetchRows) {
-        return exec(fetchStatement(cursor, rows), {});
+    // The next row of the select sent last, as a result of its own, or its final result of no rows
+    // once the rows are all read (the stream then ends). A failure ends the stream too, and is
+    // thrown once the connection is ready again.
+    ResultHandle nextRow() {
+        PGconn* connection = m_connection.get();
+        ResultHandle result;
+        try {
+            result = awaitResult();
+        } catch (...) {
+            m_streaming = nullptr;
+            throw;
+        }
+        if (result && PQresultStatus(result.get()) == PGRES_SINGLE_TUPLE) return result;
+        m_streaming = nullptr;
+        if (!result) throw Error(primaryMessage(PQerrorMessage(connection)));
+        if (!failed(result.get())) {
+            awaitResults();
+            return result;
+        }
+        const std::string failure = failureOf(result.get(), m_connection.get());
+        try {
+            awaitResults();
+        } catch (...) {
+            // The first failure is the one to tell.
+        }
+        throw Error(failure);
     }
-    // Sends the fetch of the next batch of `cursor` and returns before its answer comes.
-    void sendFetch(PostgresCursor& cursor, const std::string& name) {
-        beforeSend();
-        send(PQsendQuery(m_connection.get(), fetchStatement(name, kFetchRows).c_str()));
-        m_prefetching = &cursor;
-    }
-    // The answer of the fetch `cursor` sent, or nothing when another statement took it first.
-    ResultHandle takeFetch(const PostgresCursor& cursor) {
-        if (m_prefetching != &cursor) return nullptr;
-        m_prefetching = nullptr;
-        return awaitResults();
-    }
-    // For a cursor settling its fetch: the answer of the statement sent last.
-    ResultHandle takeFetchSettled() { return awaitResults(); }
-    void settlePrefetch() {
-        if (PostgresCursor* cursor = std::exchange(m_prefetching, nullptr)) cursor->settle();
+    bool streams(const PostgresCursor& cursor) const { return m_streaming == &cursor; }
+    // Drops the rest of the rows of `cursor`, asking the server to stop sending when many are left.
+    void dropStream(const PostgresCursor& cursor) noexcept {
+        try {
+            for (int dropped = 0; streams(cursor); ++dropped) {
+                if (dropped == kDropBeforeCancel) cancelRunning(m_connection.get(), m_cancel);
+                nextRow();
+            }
+        } catch (...) {
+            // A read that was stopped ends in the server's cancel; the connection is free again.
+        }
+        if (streams(cursor)) m_streaming = nullptr;
     }
 
     // For clean-up on the way out of a failure or a finished cursor: a broken connection has
@@ -239,10 +254,6 @@ class PostgresBackend final : public Backend {
     }
 
   private:
-    static std::string fetchStatement(const std::string& cursor, int rows) {
-        return "FETCH " + std::to_string(rows) + " FROM " + cursor;
-    }
-
     void attachInterrupt() {
         if (!m_interrupt) return;
         m_cancel = PQgetCancel(m_connection.get());
@@ -255,7 +266,7 @@ class PostgresBackend final : public Backend {
 
     // A statement is sent on a connection that is free, and not at all once it was interrupted.
     void beforeSend() {
-        settlePrefetch();
+        if (m_streaming) m_streaming->settle();
         if (m_interrupt && m_interrupt->requested()) throw Error("canceling statement due to user request");
     }
 
@@ -281,6 +292,16 @@ class PostgresBackend final : public Backend {
         }
     }
 
+    // The next result of the statement sent last; nothing once they are all read.
+    ResultHandle awaitResult() {
+        PGconn* connection = m_connection.get();
+        while (PQisBusy(connection)) {
+            awaitSocket(POLLIN);
+            if (!PQconsumeInput(connection)) throw Error(primaryMessage(PQerrorMessage(connection)));
+        }
+        return ResultHandle(PQgetResult(connection));
+    }
+
     // Reads every result of the statement sent last; the last one is returned, and the first
     // failure is thrown with the server's own message once the connection is ready again.
     ResultHandle awaitResults() {
@@ -288,19 +309,9 @@ class PostgresBackend final : public Backend {
         while (PQflush(connection) == 1) awaitSocket(POLLIN | POLLOUT);
         ResultHandle last;
         std::string failure;
-        while (true) {
-            while (PQisBusy(connection)) {
-                awaitSocket(POLLIN);
-                if (!PQconsumeInput(connection)) throw Error(primaryMessage(PQerrorMessage(connection)));
-            }
-            ResultHandle result(PQgetResult(connection));
-            if (!result) break;
-            const ExecStatusType status = PQresultStatus(result.get());
-            if ((status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) && failure.empty()) {
-                const char* primary = PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY);
-                failure = primary ? tidy(primary) : primaryMessage(PQresultErrorMessage(result.get()));
-                if (failure.empty()) failure = primaryMessage(PQerrorMessage(connection));
-            }
+        while (ResultHandle result = awaitResult()) {
+            if (failed(result.get()) && failure.empty())
+                failure = failureOf(result.get(), m_connection.get());
             last = std::move(result);
         }
         if (!failure.empty()) throw Error(failure);
@@ -312,61 +323,55 @@ class PostgresBackend final : public Backend {
     WaitHook m_whileWaiting;
     std::shared_ptr<Interrupt> m_interrupt;
     PGcancel* m_cancel = nullptr;
-    PostgresCursor* m_prefetching = nullptr;
-    bool m_inTransaction = false;
+    PostgresCursor* m_streaming = nullptr;  // the select whose rows are still coming
     int m_names = 0;
 };
 
-PostgresCursor::PostgresCursor(PostgresBackend& backend, ResultHandle first, std::string cursorName,
-                               bool ownsTransaction)
-    : m_backend(backend),
-      m_result(std::move(first)),
-      m_cursor(std::move(cursorName)),
-      m_ownsTransaction(ownsTransaction),
-      m_lastBatch(m_cursor.empty() || PQntuples(m_result.get()) < kFirstFetchRows) {
-    takeKinds();
-    if (!m_lastBatch) prefetch();
-}
-
-PostgresCursor::~PostgresCursor() {
-    if (m_cursor.empty()) return;
-    try {
-        m_backend.takeFetch(*this);
-    } catch (...) {
-        // The cursor ends all the same.
-    }
-    m_backend.quietly(m_ownsTransaction ? "COMMIT" : "CLOSE " + m_cursor);
-}
-
-void PostgresCursor::takeKinds() {
-    m_kinds.clear();
+PostgresCursor::PostgresCursor(PostgresBackend& backend, ResultHandle first, bool streaming)
+    : m_backend(backend), m_result(std::move(first)), m_streaming(streaming) {
     for (int c = 0; c < PQnfields(m_result.get()); ++c) m_kinds.push_back(kindOf(PQftype(m_result.get(), c)));
 }
 
-void PostgresCursor::prefetch() { m_backend.sendFetch(*this, m_cursor); }
+PostgresCursor::~PostgresCursor() {
+    if (m_streaming) m_backend.dropStream(*this);
+}
 
 void PostgresCursor::settle() {
     try {
-        m_next = m_backend.takeFetchSettled();
+        while (m_backend.streams(*this)) {
+            ResultHandle row = m_backend.nextRow();
+            if (PQntuples(row.get()) > 0) m_held.push_back(std::move(row));
+        }
     } catch (...) {
         m_failure = std::current_exception();
     }
+    m_streaming = false;
 }
 
 bool PostgresCursor::step() {
     if (++m_row < PQntuples(m_result.get())) return true;
-    if (m_lastBatch) {
-        m_row = PQntuples(m_result.get());
+    m_row = PQntuples(m_result.get());
+    ResultHandle next;
+    if (!m_held.empty()) {
+        next = std::move(m_held.front());
+        m_held.pop_front();
+    } else if (m_failure) {
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    } else if (m_streaming) {
+        try {
+            next = m_backend.nextRow();
+        } catch (...) {
+            m_streaming = false;
+            throw;
+        }
+        m_streaming = m_backend.streams(*this);
+        if (PQntuples(next.get()) == 0) return false;
+    } else {
         return false;
     }
-    if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
-    ResultHandle next = m_next ? std::move(m_next) : m_backend.takeFetch(*this);
-    if (!next) next = m_backend.fetch(m_cursor);
     m_result = std::move(next);
-    m_lastBatch = PQntuples(m_result.get()) < kFetchRows;
     m_row = 0;
-    if (!m_lastBatch) prefetch();
-    return m_row < PQntuples(m_result.get());
+    return true;
 }
 
 int PostgresPrepared::execute(const Params& params) {
@@ -374,16 +379,7 @@ int PostgresPrepared::execute(const Params& params) {
 }
 
 std::int64_t PostgresPrepared::insert(const Params& params) {
-    const ResultHandle result = m_backend.execPrepared(m_name, m_sql, params, m_prepared);
-    const char* text =
-        PQntuples(result.get()) > 0 && PQnfields(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
-            ? PQgetvalue(result.get(), 0, 0)
-            : nullptr;
-    std::int64_t id = 0;
-    const char* end = text ? text + std::strlen(text) : nullptr;
-    if (!text || std::from_chars(text, end, id).ptr != end || text == end)
-        throw Error("the database gave no id for the inserted row");
-    return id;
+    return insertedId(m_backend.execPrepared(m_name, m_sql, params, m_prepared).get());
 }
 
 }  // namespace

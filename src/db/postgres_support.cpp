@@ -1,6 +1,8 @@
 #include "db/postgres_support.h"
 
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -109,6 +111,37 @@ ConnectionHandle startConnecting(const ConnectionKeywords& keywords) {
 int changedRows(PGresult* result) {
     const char* count = PQcmdTuples(result);
     return (count && *count) ? std::atoi(count) : 0;
+}
+
+void cancelRunning(PGconn* connection, PGcancel* cancel) noexcept {
+    PGcancel* own = cancel ? nullptr : PQgetCancel(connection);
+    if (!cancel && !own) return;
+    char error[256];
+    PQcancel(cancel ? cancel : own, error, sizeof error);
+    if (own) PQfreeCancel(own);
+}
+
+std::int64_t insertedId(const PGresult* result) {
+    const char* text = PQntuples(result) > 0 && PQnfields(result) > 0 && !PQgetisnull(result, 0, 0)
+                           ? PQgetvalue(result, 0, 0)
+                           : nullptr;
+    std::int64_t id = 0;
+    const char* end = text ? text + std::strlen(text) : nullptr;
+    if (!text || std::from_chars(text, end, id).ptr != end || text == end)
+        throw Error("the database gave no id for the inserted row");
+    return id;
+}
+
+bool failed(const PGresult* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE;
+}
+
+std::string failureOf(const PGresult* result, const PGconn* connection) {
+    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    std::string failure = primary ? tidy(primary) : primaryMessage(PQresultErrorMessage(result));
+    if (failure.empty()) failure = primaryMessage(PQerrorMessage(connection));
+    return failure;
 }
 
 Value::Kind kindOf(Oid type) {

@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ std::string tidy(const char* message);
 // connection ...".
 std::string primaryMessage(const char* report);
 
+// Whether a result is a failure, and the server's own message of one (the connection's when the
+// result has none).
+bool failed(const PGresult* result);
+std::string failureOf(const PGresult* result, const PGconn* connection);
+
 // The connection string as the program passes it on: its own defaults first, the shop's setting
 // over them, then what the program needs whatever the setting says (UTF-8 texts, the 5 s lock
 // wait). A setting that holds a password is refused: passwords belong in ~/.pgpass or a service
@@ -46,6 +52,13 @@ struct ConnectionKeywords {
 
 // Starts connecting without waiting (PQconnectStartParams); the caller polls until it is made.
 ConnectionHandle startConnecting(const ConnectionKeywords& keywords);
+
+// Asks the server to stop the statement `connection` is running, through `cancel` when it has
+// one; a statement that has ended is left alone.
+void cancelRunning(PGconn* connection, PGcancel* cancel) noexcept;
+
+// The id that an insert's `returning id` gave; throws when it gave no row or no whole number.
+std::int64_t insertedId(const PGresult* result);
 
 // The rows a statement changed, by its command status; 0 for one that changes none.
 int changedRows(PGresult* result);

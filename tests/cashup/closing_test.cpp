@@ -136,7 +136,7 @@ TEST_F(Closing, APeriodsSumsAreThoseOfItsPaymentsOneByOne) {
         const char* method;
         const char* total;  // nullptr: null
     };
-    const std::vector<std::vector<Payment>> periods = {
+    std::vector<std::vector<Payment>> periods = {
         // Readable throughout: other methods in the order first seen, No Sale totals never read,
         // amounts beyond 64-bit cents alone and as sums.
         {{"Voucher", "3.00"},
@@ -148,6 +148,9 @@ TEST_F(Closing, APeriodsSumsAreThoseOfItsPaymentsOneByOne) {
          {"Cash", "9000000000000000.00"},
          {"Cash", "9000000000000000.00"},
          {"Visa Card", "123456789012345678901234567890.99"},
+         {"Cash", "999999999999999.99"},
+         {"Cash", "-99999999999999.99"},
+         {"Cash", "-999999999999999.99"},
          {"No Sale", nullptr}},
         // A total that is not a stored amount before the method's first readable one.
         {{"Voucher", "12.6"}, {"Gift Card", "1.00"}, {"Voucher", "2.00"}, {"Cash", "1.00"}},
@@ -155,6 +158,10 @@ TEST_F(Closing, APeriodsSumsAreThoseOfItsPaymentsOneByOne) {
         // Only No Sale openings.
         {{"No Sale", "0.00"}, {"No Sale", "0.00"}},
     };
+    // Each form that is not a stored amount, alone in a period of readable ones: none is summed.
+    for (const char* form : {"01.00", "-01.00", "00.00", ".50", "-.50", "1-.00", "--1.00", "1.000", "1.0",
+                             "1.00\n", "+1.00", "1,00", "\u0663.00", "1.0_", "1%.00", "-", "."})
+        periods.push_back({{"Cash", "1.00"}, {"Cash", form}, {"Visa Card", "2.00"}});
     std::int64_t closedTo = 0;
     for (std::size_t p = 0; p < periods.size(); ++p) {
         SCOPED_TRACE("period " + std::to_string(p));
