@@ -18,10 +18,11 @@
 namespace db::detail {
 namespace {
 
-constexpr int kWaitSliceMs = 20;
 // A read left before its end drops the rows the server has sent; past this many it asks the server
 // to stop sending.
 constexpr int kDropBeforeCancel = 1000;
+// The rows a snapshot's read takes from its cursor at a time.
+constexpr int kFetchRows = 10'000;
 
 class PostgresBackend;
 
@@ -30,8 +31,10 @@ class PostgresBackend;
 // statement must go out before every row was read, the rest are taken first and held.
 class PostgresCursor final : public Cursor {
   public:
-    // `first` is the first row of a stream still running, or the whole answer.
-    PostgresCursor(PostgresBackend& backend, ResultHandle first, bool streaming);
+    // `first` is the first row of a stream still running, or the whole answer, or the first batch of
+    // the server-side cursor `fetching`.
+    PostgresCursor(PostgresBackend& backend, ResultHandle first, bool streaming, std::string fetching = {},
+                   int snapshot = 0);
     ~PostgresCursor() override;
 
     bool step() override;
@@ -76,6 +79,8 @@ class PostgresCursor final : public Cursor {
     bool m_streaming;                 // rows are still to come from the server
     std::deque<ResultHandle> m_held;  // rows taken by settle(), one a result
     std::exception_ptr m_failure;     // and how the stream failed after them
+    std::string m_fetching;           // the server-side cursor the next batch comes from, if any
+    int m_snapshot;                   // and the snapshot it lives in
 };
 
 class PostgresPrepared final : public Prepared {
@@ -126,6 +131,14 @@ class PostgresBackend final : public Backend {
         const std::string statement(sql);
         if (!isSelect(statement))
             return std::make_unique<PostgresCursor>(*this, exec(statement, params), false);
+        // A snapshot is where one long read is checked against others made while it runs (the
+        // journal's check): its rows come from a cursor in batches, so a statement in the middle of
+        // it holds nothing of the rest.
+        if (m_inSnapshot) {
+            std::string name = "pos_rows_" + std::to_string(++m_names);
+            exec("DECLARE " + name + " NO SCROLL CURSOR FOR " + statement, params);
+            return std::make_unique<PostgresCursor>(*this, fetch(name), false, std::move(name), m_snapshots);
+        }
         beforeSend();
         const BoundParams bound(params);
         send(PQsendQueryParams(m_connection.get(), statement.c_str(), bound.count(), bound.types.data(),
@@ -167,14 +180,22 @@ class PostgresBackend final : public Backend {
             throw;
         }
     }
-    void beginSnapshot() override { exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {}); }
+    void beginSnapshot() override {
+        exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", {});
+        m_inSnapshot = true;
+        ++m_snapshots;
+    }
     void commit() override {
+        m_inSnapshot = false;
         const ResultHandle result = exec("COMMIT", {});
         // A transaction that failed part-way answers COMMIT with ROLLBACK and no error.
         if (std::strcmp(PQcmdStatus(result.get()), "ROLLBACK") == 0)
             throw Error("the transaction was rolled back by the server");
     }
-    void rollback() override { exec("ROLLBACK", {}); }
+    void rollback() override {
+        m_inSnapshot = false;
+        exec("ROLLBACK", {});
+    }
     void defineAggregate(const std::string& name, AggregateMaker /*make*/) override {
         throw std::logic_error("no aggregate of the program's own on the server: " + name);
     }
@@ -202,6 +223,11 @@ class PostgresBackend final : public Backend {
                                  nullptr, nullptr, 0));
         return awaitResults();
     }
+
+    ResultHandle fetch(const std::string& cursor) {
+        return exec("FETCH " + std::to_string(kFetchRows) + " FROM " + cursor, {});
+    }
+    bool inSnapshot(int number) const { return m_inSnapshot && m_snapshots == number; }
 
     // The next row of the select sent last, as a result of its own, or its final result of no rows
     // once the rows are all read (the stream then ends). A failure ends the stream too, and is
@@ -281,59 +307,34 @@ class PostgresBackend final : public Backend {
         }
     }
 
-    // Waits for the socket, giving the caller's hook its turn every few milliseconds.
-    void awaitSocket(short events) {
-        pollfd socket{PQsocket(m_connection.get()), events, 0};
-        if (socket.fd < 0) return;
-        while (true) {
-            const int ready = poll(&socket, 1, m_whileWaiting ? kWaitSliceMs : -1);
-            if (ready != 0) return;
-            m_whileWaiting();
-        }
-    }
-
-    // The next result of the statement sent last; nothing once they are all read.
-    ResultHandle awaitResult() {
-        PGconn* connection = m_connection.get();
-        while (PQisBusy(connection)) {
-            awaitSocket(POLLIN);
-            if (!PQconsumeInput(connection)) throw Error(primaryMessage(PQerrorMessage(connection)));
-        }
-        return ResultHandle(PQgetResult(connection));
-    }
-
-    // Reads every result of the statement sent last; the last one is returned, and the first
-    // failure is thrown with the server's own message once the connection is ready again.
-    ResultHandle awaitResults() {
-        PGconn* connection = m_connection.get();
-        while (PQflush(connection) == 1) awaitSocket(POLLIN | POLLOUT);
-        ResultHandle last;
-        std::string failure;
-        while (ResultHandle result = awaitResult()) {
-            if (failed(result.get()) && failure.empty())
-                failure = failureOf(result.get(), m_connection.get());
-            last = std::move(result);
-        }
-        if (!failure.empty()) throw Error(failure);
-        if (PQstatus(connection) == CONNECTION_BAD) throw Error(primaryMessage(PQerrorMessage(connection)));
-        return last;
-    }
+    void awaitSocket(short events) { detail::awaitSocket(m_connection.get(), events, m_whileWaiting); }
+    ResultHandle awaitResult() { return detail::awaitResult(m_connection.get(), m_whileWaiting); }
+    ResultHandle awaitResults() { return detail::awaitResults(m_connection.get(), m_whileWaiting); }
 
     ConnectionHandle m_connection;
     WaitHook m_whileWaiting;
     std::shared_ptr<Interrupt> m_interrupt;
     PGcancel* m_cancel = nullptr;
     PostgresCursor* m_streaming = nullptr;  // the select whose rows are still coming
+    bool m_inSnapshot = false;
+    int m_snapshots = 0;  // the snapshots begun, so a cursor knows whether its own is still open
     int m_names = 0;
 };
 
-PostgresCursor::PostgresCursor(PostgresBackend& backend, ResultHandle first, bool streaming)
-    : m_backend(backend), m_result(std::move(first)), m_streaming(streaming) {
+PostgresCursor::PostgresCursor(PostgresBackend& backend, ResultHandle first, bool streaming,
+                               std::string fetching, int snapshot)
+    : m_backend(backend),
+      m_result(std::move(first)),
+      m_streaming(streaming),
+      m_fetching(std::move(fetching)),
+      m_snapshot(snapshot) {
     for (int c = 0; c < PQnfields(m_result.get()); ++c) m_kinds.push_back(kindOf(PQftype(m_result.get(), c)));
 }
 
 PostgresCursor::~PostgresCursor() {
     if (m_streaming) m_backend.dropStream(*this);
+    // A cursor ends with its transaction; one left in the middle of it is closed now.
+    if (!m_fetching.empty() && m_backend.inSnapshot(m_snapshot)) m_backend.quietly("CLOSE " + m_fetching);
 }
 
 void PostgresCursor::settle() {
@@ -357,6 +358,12 @@ bool PostgresCursor::step() {
         m_held.pop_front();
     } else if (m_failure) {
         std::rethrow_exception(std::exchange(m_failure, nullptr));
+    } else if (!m_fetching.empty()) {
+        next = m_backend.fetch(m_fetching);
+        if (PQntuples(next.get()) == 0) {
+            m_fetching.clear();
+            return false;
+        }
     } else if (m_streaming) {
         try {
             next = m_backend.nextRow();

@@ -1,11 +1,14 @@
 #include "db/postgres_support.h"
 
+#include <poll.h>
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace db::detail {
 namespace {
@@ -171,6 +174,38 @@ bool isSelect(std::string_view statement) {
         return true;
     };
     return is("select") || is("with") || is("values");
+}
+
+void awaitSocket(PGconn* connection, short events, const WaitHook& whileWaiting) {
+    constexpr int kWaitSliceMs = 20;
+    pollfd socket{PQsocket(connection), events, 0};
+    if (socket.fd < 0) return;
+    while (true) {
+        const int ready = poll(&socket, 1, whileWaiting ? kWaitSliceMs : -1);
+        if (ready != 0) return;
+        whileWaiting();
+    }
+}
+
+ResultHandle awaitResult(PGconn* connection, const WaitHook& whileWaiting) {
+    while (PQisBusy(connection)) {
+        awaitSocket(connection, POLLIN, whileWaiting);
+        if (!PQconsumeInput(connection)) throw Error(primaryMessage(PQerrorMessage(connection)));
+    }
+    return ResultHandle(PQgetResult(connection));
+}
+
+ResultHandle awaitResults(PGconn* connection, const WaitHook& whileWaiting) {
+    while (PQflush(connection) == 1) awaitSocket(connection, POLLIN | POLLOUT, whileWaiting);
+    ResultHandle last;
+    std::string failure;
+    while (ResultHandle result = awaitResult(connection, whileWaiting)) {
+        if (failed(result.get()) && failure.empty()) failure = failureOf(result.get(), connection);
+        last = std::move(result);
+    }
+    if (!failure.empty()) throw Error(failure);
+    if (PQstatus(connection) == CONNECTION_BAD) throw Error(primaryMessage(PQerrorMessage(connection)));
+    return last;
 }
 
 }  // namespace db::detail

@@ -76,8 +76,16 @@ struct BoundParams {
 
 Value::Kind kindOf(Oid type);
 
-// Whether a statement returns rows (it begins with select, with or values), so it is read through
-// a cursor.
+// Waits for the connection's socket, giving `whileWaiting` its turn every few milliseconds.
+void awaitSocket(PGconn* connection, short events, const WaitHook& whileWaiting);
+// The next result of the statement sent last; nothing once they are all read.
+ResultHandle awaitResult(PGconn* connection, const WaitHook& whileWaiting);
+// Reads every result of the statement sent last; the last one is returned, and the first failure
+// is thrown with the server's own message once the connection is ready again.
+ResultHandle awaitResults(PGconn* connection, const WaitHook& whileWaiting);
+
+// Whether a statement returns rows (it begins with select, with or values), so its rows are
+// streamed or fetched.
 bool isSelect(std::string_view statement);
 
 }  // namespace db::detail

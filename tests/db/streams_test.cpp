@@ -53,4 +53,27 @@ TEST(Streams, AReadLeftAfterItsFirstRowFreesTheConnection) {
               1);
 }
 
+// The journal's check reads every record under one snapshot and looks up the lines of each batch
+// of sales in the middle of it: a read there must not take the rest of its rows to free the
+// connection, however many there are.
+TEST(Streams, AStatementInTheMiddleOfALongReadInASnapshotTakesNothingOfTheRest) {
+    WorkDir dir;
+    auto connection = dir.connect();
+    db::Transaction snapshot(connection, db::Transaction::Snapshot{});
+    {
+        db::Query numbers(connection, numbersTo(100'000'000));
+        int seen = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 25'000; ++i) {
+                ASSERT_TRUE(numbers.step());
+                ASSERT_EQ(numbers.text(0), std::to_string(++seen));
+            }
+            EXPECT_EQ(connection.fetchAll(numbersTo(3)).size(), 3u) << "round " << round;
+        }
+    }
+    // A read left in the middle of its snapshot leaves the snapshot usable.
+    EXPECT_EQ(connection.fetchAll(numbersTo(5)).size(), 5u);
+    snapshot.commit();
+}
+
 }  // namespace
