@@ -105,14 +105,15 @@ std::string bareRecordHash(const BareBill& bill, std::int64_t seq, const std::st
     return hex(digest);
 }
 
-std::string bareJournalFault(const db::Settings& database, const std::string& till, long long records) {
+std::string bareJournalFault(const db::Settings& database, const std::string& till,
+                             std::optional<long long> records) {
     db::Connection connection(database);
     const auto checks = journal::verify(connection, till);
     if (checks.size() != 1) return "the journal has no chain of " + till;
     if (!checks.front().intact()) return checks.front().line();
-    if (checks.front().records != records)
+    if (records && checks.front().records != *records)
         return "the journal of " + till + " holds " + std::to_string(checks.front().records) +
-               " records, not " + std::to_string(records);
+               " records, not " + std::to_string(*records);
     return {};
 }
 

@@ -5,6 +5,7 @@
 // each engine's baseline only adds its own library's calls around it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ inline constexpr const char* kBareStartHash =
     "0000000000000000000000000000000000000000000000000000000000000000";
 
 // What is wrong with the journal of `database` for `till` (its chain checked whole, every sale's lines
-// against their digest, and `records` records long); empty when nothing is.
-std::string bareJournalFault(const db::Settings& database, const std::string& till, long long records);
+// against their digest, and, when given, `records` records long); empty when nothing is.
+std::string bareJournalFault(const db::Settings& database, const std::string& till,
+                             std::optional<long long> records = {});
 
 // The bill stored bare in one transaction: its lines by one prepared insert each returning its id, its
 // payment row, and its sale record chained to the till's last (seq and hash read in the transaction,
