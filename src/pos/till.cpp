@@ -67,11 +67,14 @@ class Till::Write {
 
     void payment(const Payment& paid) {
         if (!m_keepsPayments) return;
-        m_stored.paymentId =
-            db::Statement(m_connection, pos_sql::kInsertPayment)
-                .insert({m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"),
-                         m_owner.m_till, m_owner.m_user, paid.method, paid.total, paid.tendered,
-                         paid.change});
+        // One statement run once: on the server, unprepared, it is one round trip where a prepared one is
+        // two.
+        const auto inserted = m_connection.fetchFirst(
+            pos_sql::kInsertPayment,
+            {m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"), m_owner.m_till,
+             m_owner.m_user, paid.method, paid.total, paid.tendered, paid.change});
+        if (!inserted) throw db::Error("the payment was not stored");
+        m_stored.paymentId = (*inserted)[0].integer;
     }
 
     // The write's journal record, with the payment stored before it.
