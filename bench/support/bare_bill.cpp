@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "journal/record.h"
 #include "journal/verify.h"
 
 namespace bench {
@@ -30,7 +31,7 @@ std::string hex(const std::array<unsigned char, crypto_hash_sha256_BYTES>& diges
 BareBill BareBill::lastSaved(const db::Settings& database) {
     db::Connection connection(database);
     const auto record = connection.fetchFirst(
-        "select payment_id, tax_by_rate from journal where kind = 'sale' order by id desc limit 1");
+        "select payment_id, tax_by_rate, lines from journal where kind = 'sale' order by id desc limit 1");
     if (!record) throw std::runtime_error("the program saved no sale");
     const auto payment = connection.fetchFirst(
         "select bill_no, bill_date, till, uid, method, total, tendered, change from bill_payment where id = "
@@ -48,12 +49,13 @@ BareBill BareBill::lastSaved(const db::Settings& database) {
     bill.tendered = p[6].display();
     bill.change = p[7].display();
     bill.taxByRate = (*record)[1].display();
-    const auto lines = connection.fetchAll(
-        "select item_name, bill_qty, bill_amount, bill_tax from bill_items where bill_no = ? and bill_date = "
-        "? "
-        "order by id",
-        {p[0].integer, bill.billDate});
-    if (lines.empty()) throw std::runtime_error("the program's sale has no lines");
+    // The lines the record lists (other bills may share the number, which the time gives).
+    const auto sale = journal::parseSaleLines((*record)[2].text);
+    if (!sale || sale->ids.empty()) throw std::runtime_error("the program's sale lists no lines");
+    std::vector<db::Row> lines;
+    for (const std::int64_t id : sale->ids)
+        lines.push_back(*connection.fetchFirst(
+            "select item_name, bill_qty, bill_amount, bill_tax from bill_items where id = ?", {id}));
     for (const db::Row& line : lines) bill.items.push_back(line[0].display());
     bill.qty = lines.back()[1].display();
     bill.amount = lines.back()[2].display();
