@@ -6,9 +6,10 @@
 //    against opening the database, running the same query, reading every column of every row and
 //    making the same buttons (captions, font and places known, nothing measured) in a plain frame,
 //    drawn;
-//  - Save of a 50-line bill through save() with the question answered Yes, against opening the
-//    database and storing the same 50 rows with one prepared insert and the bill's payment row in one
-//    transaction;
+//  - Save of a 50-line bill through save() with the question answered Yes (its journal record
+//    written, its numbered receipt started), against opening the database and storing the same bill
+//    in one transaction: the 50 lines with one prepared insert, the payment row and the sale's journal
+//    record chained to the till's last, made with libsodium (support/bare_bill.h);
 //  - the same save on a database with the journal against one without it (its table dropped), both
 //    through save(), in turns first: what the sale's journal record adds;
 //  - a barcode scan over 100,000 products: from the scan's Return, sent to the window as the
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@
 #include "db/connection.h"
 #include "db/schema.h"
 #include "pos/pos.h"
+#include "support/bare_bill.h"
 #include "support/bare_sqlite.h"
 #include "support/bench_support.h"
 #include "support/journal_save.h"
@@ -191,60 +194,32 @@ BENCHMARK(BM_CategoryWith500Products)->UseManualTime()->Iterations(200)->Unit(be
 void BM_SaveFiftyLineBill(benchmark::State& state) {
     constexpr int kLines = 50;
     bench::WorkDir dir;
-    Screen screen;
-    auto* cart = screen.named<ui::RecordGrid>("POS_record");
+    const db::Settings database = db::Settings::sqlite(dir.database());
+    bench::SaveScreen screen(database);
+    std::optional<bench::BareBill> bill;
+    long long records = 0;
     double program = 0, bare = 0;
+    std::string error;
     for (auto _ : state) {
-        // Loose items, as the cashier types them: each a cart line and a grid row.
-        for (int i = 0; i < kLines; ++i) {
-            screen.named<ui::StringVar>("var_looseitem")->set(numbered("Product number ", i));
-            screen.named<ui::StringVar>("var_looseitem_price")->set("12.25");
-            screen.named<ui::StringVar>("var_looseitem_tax")->set("5.0");
-            timedQuietly([&] { screen.pos->insert(); });
-        }
-        screen.seams.dialogs.clear();
-        screen.seams.dialogs.answer(true);
-        const long long lines = bench::rowsOf(screen.seams.database, "bill_items");
-        const long long payments = bench::rowsOf(screen.seams.database, "bill_payment");
-        const double p = timedQuietly([&] { screen.pos->save(); });
-        if (cart->rowCount() != 0) return bench::fail(state, "bill not saved");
-        if (bench::rowsOf(screen.seams.database, "bill_items") != lines + kLines ||
-            bench::rowsOf(screen.seams.database, "bill_payment") != payments + 1)
-            return bench::fail(state, "the save stored fewer rows than the bill's 50 lines and its payment");
-
+        const double p = screen.save(kLines, true, error);
+        if (!error.empty()) return bench::fail(state, error);
+        ++records;
+        // The same bill, as the program stored it, stored bare.
+        if (!bill) bill = bench::BareBill::lastSaved(database);
         const auto start = Clock::now();
         sqlite3* db = openBare(dir.database());
-        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        sqlite3_stmt* insert = nullptr;
-        check(sqlite3_prepare_v2(
-                  db,
-                  "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
-                  "values (?,?,?,?,?,?)",
-                  -1, &insert, nullptr),
-              db);
-        for (int i = 0; i < kLines; ++i) {
-            const std::string item = numbered("Product number ", i);
-            sqlite3_bind_int64(insert, 1, 25265031);
-            sqlite3_bind_text(insert, 2, "20261225", -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, 3, item.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 4, "1", -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, 5, "12.25", -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, 6, "5.0", -1, SQLITE_STATIC);
-            check(sqlite3_step(insert), db);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        // The bill's payment, in the same transaction.
-        check(sqlite3_exec(
-                  db,
-                  "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
-                  "change) values (25265031,'20261225','2026-12-25 14:30:05','Till 1','admin','Cash',"
-                  "'643.12','','')",
-                  nullptr, nullptr, nullptr),
-              db);
-        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        bench::bareSqliteSave(db, *bill);
         sqlite3_close(db);
         const double b = seconds(Clock::now() - start);
+        ++records;
+        if (bench::rowsOf(database, "bill_items") != records * kLines ||
+            bench::rowsOf(database, "bill_payment") != records)
+            return bench::fail(state,
+                               "the bare save stored fewer rows than the bill's 50 lines and its payment");
+        // Both chains' records, the program's and the bare ones, verified whole.
+        if (const long long saves = records / 2; saves % 10 == 1 || saves == state.max_iterations)
+            if (error = bench::bareJournalFault(database, bill->till, records); !error.empty())
+                return bench::fail(state, error);
         program += p;
         bare += b;
         state.SetIterationTime(p);

@@ -7,9 +7,10 @@
 //    of 4,096 lines; the time to the
 //    first lines in the grid, the longest stall of the event loop, the resident bytes a line once
 //    shown and scrolled through, and the peak growth of a first and of a second search;
-//  - the save of a 50-line bill typed into the cart through the cashier's Save (the rows stored
-//    counted afterwards), against one bare transaction of 50
-//    prepared inserts and the bill's payment row;
+//  - the save of a 50-line bill typed into the cart through the cashier's Save (its journal record
+//    written, its numbered receipt started; the rows and the record checked afterwards), against one
+//    bare transaction of the same bill: 50 prepared inserts, the payment row, and the sale's journal
+//    record chained to the till's last under the till's journal lock (support/bare_bill.h);
 //  - the same save on a schema with the journal against one without it (its table dropped), both
 //    through the cashier's Save, in turns first: what the sale's journal record adds.
 // Both sides open their own connection each time, as an action of the program does.
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "db/schema.h"
 #include "pos/pos.h"
 #include "sales/sales.h"
+#include "support/bare_bill.h"
 #include "support/bench_support.h"
 #include "support/journal_save.h"
 #include "support/sales_search.h"
@@ -232,81 +235,40 @@ void BM_ServerPageById(benchmark::State& state) {
 }
 BENCHMARK(BM_ServerPageById)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// The screen's trace lines go nowhere while it is timed.
-class NullBuffer : public std::streambuf {
-  protected:
-    int overflow(int c) override { return c; }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
 void BM_ServerSaveFiftyLineBill(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
     constexpr int kBillLines = 50;
-    ui::ScriptedContext seams;
-    seams.database = shop().settings();
-    QWidget root;
-    auto* window = new QWidget(&root, Qt::Window);
-    auto* pos = new posClass(window, seams.context());
-    auto* cart = named<ui::RecordGrid>(window, "POS_record");
-    auto* item = named<ui::StringVar>(window, "var_looseitem");
-    auto* price = named<ui::StringVar>(window, "var_looseitem_price");
-    auto* tax = named<ui::StringVar>(window, "var_looseitem_tax");
-    window->show();
-    std::vector<std::string> items;
-    for (int i = 0; i < kBillLines; ++i)
-        items.push_back(std::string("Product number ").append(std::to_string(i)));
+    const bench::WorkDir dir;  // the receipts' picture
+    const db::Settings& database = shop().settings();
+    bench::SaveScreen screen(database);
+    std::optional<bench::BareBill> bill;
+    const long long lines = bench::rowsOf(database, "bill_items");
+    const long long payments = bench::rowsOf(database, "bill_payment");
+    long long saves = 0;
     double program = 0, bare = 0;
-    NullBuffer null;
+    std::string error;
     for (auto _ : state) {
-        std::streambuf* previous = std::cout.rdbuf(&null);
-        // Loose items, as the cashier types them: each a cart line and a grid row.
-        for (const std::string& name : items) {
-            item->set(QString::fromStdString(name));
-            price->set(QStringLiteral("12.25"));
-            tax->set(QStringLiteral("5.0"));
-            pos->insert();
-        }
-        seams.dialogs.clear();
-        seams.dialogs.answer(true);
-        const long long lines = bench::rowsOf(shop().settings(), "bill_items");
-        const long long payments = bench::rowsOf(shop().settings(), "bill_payment");
-        const auto t0 = Clock::now();
-        pos->save();
-        const auto t1 = Clock::now();
-        std::cout.rdbuf(previous);
-        if (cart->rowCount() != 0)
-            return bench::fail(state, "bill not saved: " + seams.dialogs.lastText().toStdString());
-        if (bench::rowsOf(shop().settings(), "bill_items") != lines + kBillLines ||
-            bench::rowsOf(shop().settings(), "bill_payment") != payments + 1)
-            return bench::fail(state, "the save stored fewer rows than the bill's 50 lines and its payment");
-
-        const auto t2 = Clock::now();
+        const double p = screen.save(kBillLines, true, error);
+        if (!error.empty()) return bench::fail(state, error);
+        // The same bill, as the program stored it, stored bare.
+        if (!bill) bill = bench::BareBill::lastSaved(database);
+        const auto start = Clock::now();
         PGconn* connection = connectBare();
-        PQclear(check(PQexec(connection, "BEGIN"), PGRES_COMMAND_OK));
-        PQclear(check(
-            PQprepare(connection, "insert",
-                      "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
-                      "values ($1,$2,$3,$4,$5,$6)",
-                      6, nullptr),
-            PGRES_COMMAND_OK));
-        for (const std::string& item : items) {
-            const char* values[] = {"25265031", "20261225", item.c_str(), "1", "12.25", "5.0"};
-            PQclear(check(PQexecPrepared(connection, "insert", 6, values, nullptr, nullptr, 0),
-                          PGRES_COMMAND_OK));
-        }
-        // The bill's payment, in the same transaction.
-        PQclear(check(
-            PQexec(connection,
-                   "insert into bill_payment (bill_no,bill_date,saved_at,till,uid,method,total,tendered,"
-                   "change) values (25265031,'20261225','2026-12-25 14:30:05','Till 1','admin','Cash',"
-                   "'643.12','','')"),
-            PGRES_COMMAND_OK));
-        PQclear(check(PQexec(connection, "COMMIT"), PGRES_COMMAND_OK));
+        bench::bareServerSave(connection, *bill);
         PQfinish(connection);
-        const auto t3 = Clock::now();
-        program += seconds(t1 - t0);
-        bare += seconds(t3 - t2);
-        state.SetIterationTime(seconds(t1 - t0));
+        const double b = seconds(Clock::now() - start);
+        saves += 2;
+        if (bench::rowsOf(database, "bill_items") != lines + saves * kBillLines ||
+            bench::rowsOf(database, "bill_payment") != payments + saves)
+            return bench::fail(state,
+                               "the bare save stored fewer rows than the bill's 50 lines and its payment");
+        // Both sides' records verified whole, chained one after another in the till's journal.
+        if (saves % 20 == 2 || saves == 2 * state.max_iterations)
+            if (error = bench::bareJournalFault(database, bill->till); !error.empty())
+                return bench::fail(state, error);
+        program += p;
+        bare += b;
+        state.SetIterationTime(p);
     }
     state.counters["bare_ms"] = 1e3 * bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = program / bare;
@@ -315,6 +277,7 @@ BENCHMARK(BM_ServerSaveFiftyLineBill)->UseManualTime()->Iterations(100)->Unit(be
 
 void BM_ServerSaveWithJournalRecord(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
+    const bench::WorkDir dir;  // the receipts' picture
     bench::compareSaves(state, shop().settings(), plainShop().settings());
 }
 BENCHMARK(BM_ServerSaveWithJournalRecord)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);

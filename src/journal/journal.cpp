@@ -24,6 +24,15 @@ constexpr const char* kLinesById =
 // Ids asked for in one statement: well inside both engines' limits on bound parameters.
 constexpr std::size_t kIdsPerStatement = 500;
 
+// The digest of what `state` was given, in lowercase hex.
+std::string hexOf(crypto_hash_sha256_state& state) {
+    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+    crypto_hash_sha256_final(&state, digest.data());
+    std::array<char, crypto_hash_sha256_BYTES * 2 + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    return std::string(hex.data(), crypto_hash_sha256_BYTES * 2);
+}
+
 }  // namespace
 
 bool present(db::Connection& connection) { return db::hasTable(connection, "journal"); }
@@ -86,17 +95,32 @@ std::optional<std::string> digestOf(const std::vector<std::int64_t>& lineIds,
         crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(line->second.data()),
                                   line->second.size());
     }
-    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
-    crypto_hash_sha256_final(&state, digest.data());
-    std::array<char, crypto_hash_sha256_BYTES * 2 + 1> hex{};
-    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
-    return std::string(hex.data(), crypto_hash_sha256_BYTES * 2);
+    return hexOf(state);
 }
 
 std::string saleLines(db::Connection& connection, const std::vector<std::int64_t>& lineIds) {
     const auto digest = digestOf(lineIds, storedLines(connection, lineIds));
     if (!digest) throw db::Error("a bill line of the journal record is not stored");
     return formatSaleLines({lineIds, *digest});
+}
+
+std::string saleLines(const std::vector<InsertedLine>& lines) {
+    crypto_hash_sha256_state state;
+    crypto_hash_sha256_init(&state);
+    SaleLines sale;
+    sale.ids.reserve(lines.size());
+    std::string bytes;
+    for (const InsertedLine& line : lines) {
+        sale.ids.push_back(line.id);
+        bytes.clear();
+        appendNetstring(bytes, std::to_string(line.id));
+        appendNetstring(bytes, std::to_string(line.billNo));
+        for (const std::string_view text : {line.billDate, line.item, line.qty, line.amount, line.tax})
+            appendNetstring(bytes, text);
+        crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    }
+    sale.digest = hexOf(state);
+    return formatSaleLines(sale);
 }
 
 std::optional<Record> findByReceipt(db::Connection& connection, const ReceiptNumber& number) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/connection.h"
@@ -34,6 +35,16 @@ Record append(db::Connection& connection, const Entry& entry);
 // The `lines` of a sale or refund: the ids and the digest of the lines as `bill_items` now holds them, to
 // be called in the same transaction after the lines are inserted. Throws db::Error when an id has no line.
 std::string saleLines(db::Connection& connection, const std::vector<std::int64_t>& lineIds);
+// One bill line as its caller has just inserted it into `bill_items`.
+struct InsertedLine {
+    std::int64_t id = 0;
+    std::int64_t billNo = 0;
+    std::string_view billDate, item, qty, amount, tax;
+};
+// The same `lines` from what the caller inserted in this transaction, without reading it back: bill_items
+// keeps bill_no as the integer given and its other columns as text, byte for byte, on both engines, so
+// these are the bytes the read would give.
+std::string saleLines(const std::vector<InsertedLine>& lines);
 // The bytes the digest covers of each stored line among `lineIds`, by id; an id with no line is left out.
 std::map<std::int64_t, std::string> storedLines(db::Connection& connection,
                                                 const std::vector<std::int64_t>& lineIds);

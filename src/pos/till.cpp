@@ -49,21 +49,32 @@ class Till::Write {
         m_stored.billDate = billDate(at);
     }
 
+    // The lines, each kept as inserted for the sale's record; `cart` outlives the write.
     void lines(const std::vector<CartLine>& cart) {
         db::Statement insert(m_connection, pos_sql::kInsertBillItem);
         m_stored.lineIds.reserve(cart.size());
-        for (const CartLine& line : cart)
-            m_stored.lineIds.push_back(insert.insert(
-                {m_stored.billNo, m_stored.billDate, line.item, line.qty, line.amount, line.rate}));
+        m_inserted.reserve(cart.size());
+        for (const CartLine& line : cart) {
+            const journal::InsertedLine row{0,        m_stored.billNo, m_stored.billDate, line.item,
+                                            line.qty, line.amount,     line.rate};
+            m_stored.lineIds.push_back(
+                insert.insert({row.billNo, std::string(row.billDate), std::string(row.item),
+                               std::string(row.qty), std::string(row.amount), std::string(row.tax)}));
+            m_inserted.push_back(row);
+            m_inserted.back().id = m_stored.lineIds.back();
+        }
     }
 
     void payment(const Payment& paid) {
         if (!m_keepsPayments) return;
-        m_stored.paymentId =
-            db::Statement(m_connection, pos_sql::kInsertPayment)
-                .insert({m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"),
-                         m_owner.m_till, m_owner.m_user, paid.method, paid.total, paid.tendered,
-                         paid.change});
+        // One statement run once: on the server, unprepared, it is one round trip where a prepared one is
+        // two.
+        const auto inserted = m_connection.fetchFirst(
+            pos_sql::kInsertPayment,
+            {m_stored.billNo, m_stored.billDate, platform::format(m_at, "%Y-%m-%d %H:%M:%S"), m_owner.m_till,
+             m_owner.m_user, paid.method, paid.total, paid.tendered, paid.change});
+        if (!inserted) throw db::Error("the payment was not stored");
+        m_stored.paymentId = (*inserted)[0].integer;
     }
 
     // The write's journal record, with the payment stored before it.
@@ -81,7 +92,7 @@ class Till::Write {
         taxed.reserve(cart.size());
         for (const CartLine& line : cart) taxed.push_back({line.amount, line.rate, line.tax});
         record(journal::kSale, m_stored.paymentId ? paid.total : totals(sumsOf(cart)).total,
-               journal::TaxByRate::ofLines(taxed).text(), journal::saleLines(m_connection, m_stored.lineIds));
+               journal::TaxByRate::ofLines(taxed).text(), journal::saleLines(m_inserted));
     }
 
     Stored commit() {
@@ -97,6 +108,7 @@ class Till::Write {
     db::Transaction m_transaction;
     bool m_keepsJournal;
     Stored m_stored;
+    std::vector<journal::InsertedLine> m_inserted;  // views of the cart and of m_stored.billDate
 };
 
 Till::Till(db::Settings database, std::string till, std::string user, db::WaitHook whileWaiting)

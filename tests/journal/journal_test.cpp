@@ -48,6 +48,37 @@ TEST(JournalRecord, SerializesVersionOneAsDocumented) {
     EXPECT_NE(journal::serialize(none), journal::serialize(zero));
 }
 
+// The digest made from the lines as inserted is the one made from them read back, whatever their texts
+// hold: the saver skips the read, and verify later reads them.
+TEST(Journal, SaleLinesFromTheInsertedLinesAreTheStoredOnes) {
+    WorkDir dir;
+    db::Connection c = dir.connect();
+    struct Texts {
+        const char* item;
+        const char* qty;
+        const char* amount;
+        const char* tax;
+    };
+    const Texts texts[] = {{"Cr\u00e8me br\u00fbl\u00e9e \U0001F36E", "1", "12.25", "5.0"},
+                           {"", "0.5", "-3.10", "12.50"},
+                           {"a,b;c:1,", "10", "0", ""},
+                           {"  spaced  \t", "-1", "1e3", "0"}};
+    db::Statement insert(c,
+                         "insert into bill_items (bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax) "
+                         "values (?,?,?,?,?,?) returning id");
+    std::vector<journal::InsertedLine> inserted;
+    std::vector<std::int64_t> ids;
+    const std::string date = "20260301";
+    for (const Texts& line : texts) {
+        const std::int64_t billNo = 26060915;
+        ids.push_back(insert.insert({billNo, date, line.item, line.qty, line.amount, line.tax}));
+        inserted.push_back({ids.back(), billNo, date, line.item, line.qty, line.amount, line.tax});
+    }
+    EXPECT_EQ(journal::saleLines(inserted), journal::saleLines(c, ids));
+    inserted.back().item = "  spaced ";
+    EXPECT_NE(journal::saleLines(inserted), journal::saleLines(c, ids));
+}
+
 TEST(JournalRecord, ReceiptNumbersReadBackAndRefuseWhatIsNotOne) {
     EXPECT_EQ((journal::ReceiptNumber{"Till 1", 42}.text()), "Till 1-000042");
     EXPECT_EQ((journal::ReceiptNumber{"T-2", 1234567}.text()), "T-2-1234567");
