@@ -34,6 +34,7 @@
 #include "db/schema.h"
 #include "pos/pos.h"
 #include "sales/sales.h"
+#include "sales/sales_sql.h"
 #include "support/bare_bill.h"
 #include "support/bench_support.h"
 #include "support/journal_save.h"
@@ -129,19 +130,20 @@ PGresult* check(PGresult* result, ExecStatusType expected) {
     return result;
 }
 
-// The bare baseline of the search: the same statement sent once in libpq's single-row mode, so the
-// rows stream as the server sends them and none is held beyond the one being read (as the program
-// must, to show ten million lines in little memory), each of the seven cells of every line read once
-// as text into a text table of 4,096 lines, a new table for the next ones, as the program's worker
-// fills its batches; the number of lines.
+// The bare baseline of the search: the statement the program sends for it (its text and its
+// pattern as the program makes them, so the server does the same work for both: the case-blind
+// match and all), sent once in libpq's single-row mode, so the rows stream as the server sends them
+// and none is held beyond the one being read (as the program must, to show ten million lines in
+// little memory), each of the seven cells of every line read once as text into a text table of
+// 4,096 lines, a new table for the next ones, as the program's worker fills its batches; the number
+// of lines.
 std::size_t bareFetch() {
+    static const std::string statement =
+        sales::sql::findLines("bill_date", false).text(db::Engine::PostgreSQL);
+    static const std::string pattern = db::containsPattern("");
     PGconn* connection = connectBare();
-    const char* pattern = "%%";
-    if (!PQsendQueryParams(
-            connection,
-            "select id,bill_no,bill_date,item_name,bill_qty,bill_amount,bill_tax from bill_items where "
-            "bill_date like $1 order by id",
-            1, nullptr, &pattern, nullptr, nullptr, 0) ||
+    const char* value = pattern.c_str();
+    if (!PQsendQueryParams(connection, statement.c_str(), 1, nullptr, &value, nullptr, nullptr, 0) ||
         !PQsetSingleRowMode(connection))
         throw std::runtime_error(PQerrorMessage(connection));
     constexpr int kBatch = 4096;

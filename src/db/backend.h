@@ -35,6 +35,10 @@ class Cursor {
         }
         return cell;
     }
+    // The first `count` cells of the row at once, as cell() gives each: one call a row.
+    virtual void cells(Query::Cell* out, int count) const {
+        for (int c = 0; c < count; ++c) out[c] = cell(c);
+    }
 };
 
 class Prepared {

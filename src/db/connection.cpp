@@ -171,6 +171,10 @@ std::string_view Query::text(int column) const { return m_cursor->text(column); 
 
 Query::Cell Query::cell(int column) const { return m_cursor->cell(column); }
 
+void Query::cells(std::span<Cell> cells) const {
+    m_cursor->cells(cells.data(), static_cast<int>(cells.size()));
+}
+
 Row Query::row() const {
     const int count = columns();
     Row row(static_cast<std::size_t>(count));

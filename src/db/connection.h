@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -177,6 +178,8 @@ class Query {
         double real = 0.0;
     };
     Cell cell(int column) const;
+    // The first `cells.size()` cells of the row, as cell() reads each, in one call.
+    void cells(std::span<Cell> cells) const;
     Row row() const;
 
   private:

@@ -58,13 +58,12 @@ class PostgresCursor final : public Cursor {
     }
     Query::Cell cell(int column) const override {
         Query::Cell cell;
-        const char* value = PQgetvalue(m_result.get(), m_row, column);
-        cell.kind = kind(column);
-        if (cell.kind == Value::Kind::Real)
-            cell.real = std::strtod(value, nullptr);
-        else
-            cell.text = {value, static_cast<std::size_t>(PQgetlength(m_result.get(), m_row, column))};
+        readCell(m_result.get(), m_row, column, m_kinds[static_cast<std::size_t>(column)], cell);
         return cell;
+    }
+    void cells(Query::Cell* out, int count) const override {
+        for (int c = 0; c < count; ++c)
+            readCell(m_result.get(), m_row, c, m_kinds[static_cast<std::size_t>(c)], out[c]);
     }
 
     // Takes the rest of the rows, or how they failed, before the connection is used for another

@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,21 @@ struct BoundParams {
 };
 
 Value::Kind kindOf(Oid type);
+// Reads the cell at `row`, `column` of `result` whose column is of `kind` into `cell`, as
+// Query::cell gives it: a null's kind, a real's number, any other value's text.
+inline void readCell(const PGresult* result, int row, int column, Value::Kind kind, Query::Cell& cell) {
+    // A null has no text, so only an empty one is asked whether it is null.
+    const int length = PQgetlength(result, row, column);
+    const char* value = PQgetvalue(result, row, column);
+    cell.kind = length == 0 && PQgetisnull(result, row, column) ? Value::Kind::Null : kind;
+    if (cell.kind == Value::Kind::Real) {
+        cell.real = std::strtod(value, nullptr);
+        cell.text = {};
+    } else {
+        cell.real = 0.0;
+        cell.text = {value, static_cast<std::size_t>(length)};
+    }
+}
 
 // Waits for the connection's socket, giving `whileWaiting` its turn every few milliseconds.
 void awaitSocket(PGconn* connection, short events, const WaitHook& whileWaiting);

@@ -190,8 +190,8 @@ namespace {
 // digits as an integer below 2^53 and a power of ten up to 1e15 are both exact doubles, so their
 // quotient is the correctly rounded value, as from_chars gives it. False for any other text.
 bool readPlainDecimal(std::string_view s, double& value) {
-    constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr std::size_t kMaxDigits = 15;
     std::size_t pos = 0;
     const bool negative = !s.empty() && s[0] == '-';
@@ -213,7 +213,9 @@ bool readPlainDecimal(std::string_view s, double& value) {
         }
     }
     if (digits == 0) return false;
-    const double magnitude = static_cast<double>(mantissa) / kPowers[fraction];
+    // A whole number needs no division (the mantissa is exact as it is).
+    const double magnitude =
+        fraction == 0 ? static_cast<double>(mantissa) : static_cast<double>(mantissa) / kPowers[fraction];
     value = negative ? -magnitude : magnitude;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "sales/report.h"
 
+#include <array>
 #include <chrono>
 #include <initializer_list>
 #include <memory>
@@ -32,37 +33,32 @@ std::string join(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
-// Adds the line `query` stands on to `batch`, reading each cell once, and gives its quantity and
-// amount as numbers (nothing where a value is not one). A real number stored as such shows in its
-// shortest round-trip form, as every grid shows it.
-struct LineNumbers {
-    std::optional<double> qty;
-    std::optional<double> amount;
-    bool qtyNull = false;
-    bool amountNull = false;
-};
+// The cells of one line, kept from line to line so that reading one clears nothing first.
+using LineCells = std::array<db::Query::Cell, Report::kColumns>;
 
-LineNumbers addLine(table::TextTable& batch, const db::Query& query) {
-    LineNumbers numbers;
-    for (int c = 0; c < Report::kColumns; ++c) {
-        const db::Query::Cell cell = query.cell(c);
-        std::optional<double> number;
-        if (cell.kind == db::Value::Kind::Real) {
-            batch.addCell(num::shortest(cell.real));
-            number = cell.real;
-        } else {
-            batch.addCell(cell.text);
-            if (c == kQty || c == kAmount) number = num::read(cell.text);
-        }
-        if (c == kQty) {
-            numbers.qty = cell.kind == db::Value::Kind::Null ? std::nullopt : number;
-            numbers.qtyNull = cell.kind == db::Value::Kind::Null;
-        } else if (c == kAmount) {
-            numbers.amount = cell.kind == db::Value::Kind::Null ? std::nullopt : number;
-            numbers.amountNull = cell.kind == db::Value::Kind::Null;
-        }
+// A quantity or an amount as a number for the totals, in `value`; false for a null or a text that
+// is not one.
+bool numberOf(const db::Query::Cell& cell, double& value) {
+    if (cell.kind == db::Value::Kind::Real) {
+        value = cell.real;
+        return true;
     }
-    return numbers;
+    if (cell.kind == db::Value::Kind::Null) return false;
+    const std::optional<double> number = num::read(cell.text);
+    if (number) value = *number;
+    return number.has_value();
+}
+
+// Adds the line `query` stands on to `batch`, reading each cell once into `cells`. A real number
+// stored as such shows in its shortest round-trip form, as every grid shows it.
+void addLine(table::TextTable& batch, const db::Query& query, LineCells& cells) {
+    query.cells(cells);
+    for (const db::Query::Cell& cell : cells) {
+        if (cell.kind == db::Value::Kind::Real)
+            batch.addCell(num::shortest(cell.real));
+        else
+            batch.addCell(cell.text);
+    }
 }
 
 [[noreturn]] void notANumber(const table::TextTable& batch, int row, bool qty, bool null) {
@@ -95,9 +91,15 @@ Totals Report::search(const Criteria& criteria, SearchReporter& reporter) const 
         int limit = kFirstRows;
         Clock::duration wait = kFirstTime;
         Clock::time_point last = Clock::now();
+        LineCells cells;
+        int inBatch = 0;  // the batch's rows, counted here rather than worked out from its cells
         while (query.step()) {
-            const LineNumbers numbers = addLine(batch, query);
-            if (!numbers.qty || !numbers.amount) {
+            addLine(batch, query, cells);
+            double qty = 0.0;
+            double amount = 0.0;
+            const bool qtyRead = numberOf(cells[kQty], qty);
+            if (!qtyRead || !numberOf(cells[kAmount], amount)) {
+                const bool null = cells[qtyRead ? kAmount : kQty].kind == db::Value::Kind::Null;
                 // The lines before the one that cannot be totalled reach the grid first.
                 const int row = batch.rows() - 1;
                 table::TextTable failed(kColumns);
@@ -105,14 +107,15 @@ Totals Report::search(const Criteria& criteria, SearchReporter& reporter) const 
                 batch.removeRow(row);
                 if (!reporter.hand(std::move(batch))) return totals;
                 batch = table::TextTable(kColumns);
-                notANumber(failed, 0, !numbers.qty, numbers.qty ? numbers.amountNull : numbers.qtyNull);
+                notANumber(failed, 0, !qtyRead, null);
             }
-            totals.qty += *numbers.qty;
-            totals.amount += *numbers.amount;
+            totals.qty += qty;
+            totals.amount += amount;
             ++totals.lines;
-            if (batch.rows() < limit && (batch.rows() % 64 != 0 || Clock::now() - last < wait)) continue;
+            if (++inBatch < limit && (inBatch % 64 != 0 || Clock::now() - last < wait)) continue;
             if (!reporter.hand(std::move(batch))) return totals;
             batch = table::TextTable(kColumns);
+            inBatch = 0;
             // Later batches end where the lines found reach a multiple of kBatchRows, the grid's
             // block, so that a whole batch packs as a block of its own.
             limit = kBatchRows - static_cast<int>(totals.lines % kBatchRows);
