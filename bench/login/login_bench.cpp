@@ -24,7 +24,6 @@
 #include "db/password.h"
 #include "main/fonts_ahead.h"
 #include "main/login.h"
-#include "platform/till.h"
 #include "support/bench_support.h"
 #include "ui/activation.h"
 #include "ui/context.h"
@@ -130,14 +129,7 @@ int childStart(const std::string& mode, const char* workDir) {
         QGuiApplication::setDesktopFileName(QStringLiteral("kestrova_pos"));
         language.emplace(platform::languageFromEnvironment(std::cerr));
         ui::activateWindowsWhenShown(app);
-        const ui::Context context{dialogs,
-                                  clock,
-                                  printer,
-                                  db::Settings::fromEnvironment(),
-                                  platform::tillName(),
-                                  {},
-                                  print::Setting::fromEnvironment(),
-                                  language->language()};
+        const ui::Context context = ui::environmentContext(dialogs, clock, printer, language->language());
         new Login_System(&root, context);
     } else {
         root.resize(1350, 700);

@@ -36,6 +36,7 @@
 #include "sales/sales.h"
 #include "sales/sales_sql.h"
 #include "support/bare_bill.h"
+#include "support/bare_pq.h"
 #include "support/bench_support.h"
 #include "support/journal_save.h"
 #include "support/sales_search.h"
@@ -121,15 +122,6 @@ PGconn* connectBare() {
     return connection;
 }
 
-PGresult* check(PGresult* result, ExecStatusType expected) {
-    if (PQresultStatus(result) != expected) {
-        const std::string message = PQresultErrorMessage(result);
-        PQclear(result);
-        throw std::runtime_error(message);
-    }
-    return result;
-}
-
 // The bare baseline of the search: the statement the program sends for it (its text and its
 // pattern as the program makes them, so the server does the same work for both: the case-blind
 // match and all), sent once in libpq's single-row mode, so the rows stream as the server sends them
@@ -161,8 +153,9 @@ std::size_t bareFetch() {
             }
             ++lines;
         }
-        PQclear(status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK ? result
-                                                                          : check(result, PGRES_TUPLES_OK));
+        PQclear(status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK
+                    ? result
+                    : bench::expect(result, PGRES_TUPLES_OK));
     }
     benchmark::DoNotOptimize(batch);
     PQfinish(connection);

@@ -2,10 +2,10 @@
 #include <sqlite3.h>
 
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 
 #include "support/bare_bill.h"
+#include "support/bare_pq.h"
 #include "support/bare_sqlite.h"
 
 namespace bench {
@@ -51,15 +51,6 @@ std::int64_t insertedId(sqlite3* db, sqlite3_stmt* statement) {
     check(sqlite3_step(statement), db);
     sqlite3_reset(statement);
     return id;
-}
-
-PGresult* expect(PGresult* result, ExecStatusType status) {
-    if (PQresultStatus(result) != status) {
-        const std::string message = PQresultErrorMessage(result);
-        PQclear(result);
-        throw std::runtime_error(message);
-    }
-    return result;
 }
 
 std::int64_t pqId(PGresult* result) {

@@ -6,7 +6,6 @@
 #include "main/login.h"
 #include "platform/clock.h"
 #include "platform/receipt_file.h"
-#include "platform/till.h"
 #include "receipt/job.h"
 #include "ui/activation.h"
 #include "ui/context.h"
@@ -28,16 +27,7 @@ int main(int argc, char** argv) {
     ui::QtDialogs dialogs;
     const platform::SystemClock clock;
     const platform::Printer printer;
-    // pos.db in the working directory, or the shop's server when POS_DATABASE names one; receipts
-    // to the printer POS_PRINTER names (CUPS' default destination without it).
-    const ui::Context context{dialogs,
-                              clock,
-                              printer,
-                              db::Settings::fromEnvironment(),
-                              platform::tillName(),
-                              {},
-                              print::Setting::fromEnvironment(),
-                              language.language()};
+    const ui::Context context = ui::environmentContext(dialogs, clock, printer, language.language());
     QWidget root;
     try {
         Login_System login(&root, context);

@@ -71,9 +71,9 @@ class Verdict {
     bool m_given = false;
 };
 
-// The store's row for a printout's header, read once by whichever thread asks first: a thread of its
-// own started beside the layout, or the printing thread when the layout is done before that thread
-// has begun (on a busy machine), which then need not wait for it.
+// The store's row for a printout's header, read once by whichever thread asks first: a thread of the
+// pool of long work, started beside the layout, or the printing thread when the layout is done before
+// the pool has begun it (on a busy machine), which then need not wait for it.
 class StoreRead {
   public:
     explicit StoreRead(db::Settings database) : m_database(std::move(database)) {}

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/language.h"
 #include "platform/receipt_file.h"
+#include "platform/till.h"
 #include "printer/setting.h"
 #include "ui/dialogs.h"
 
@@ -28,6 +29,21 @@ struct Context {
     // Whether that login was an active administrator's (who approves what needs an approval).
     bool administrator = false;
 };
+
+// The context the program runs with: pos.db in the working directory, or the shop's server when
+// POS_DATABASE names one; the till's name; no user before the login; receipts to the printer
+// POS_PRINTER names (CUPS' default destination without it).
+inline Context environmentContext(Dialogs& dialogs, const platform::Clock& clock,
+                                  const platform::Printer& printer, platform::Language language) {
+    return {dialogs,
+            clock,
+            printer,
+            db::Settings::fromEnvironment(),
+            platform::tillName(),
+            {},
+            print::Setting::fromEnvironment(),
+            language};
+}
 
 // A context that a test or a benchmark owns: boxes answered from a script, a clock it can set (the
 // system's until then), the build's print command unless it names another, the till "Till 1" with
