@@ -19,10 +19,30 @@ inline constexpr const char* kPaymentsAfter =
 inline constexpr const char* kPaymentsAndRefundsAfter =
     "select p.id,p.saved_at,p.method,p.total,r.id from bill_payment p left join bill_refund r on "
     "r.payment_id = p.id where p.till = ? and p.id > ? order by p.id";
+// Which of the cash-up's tables the database has (as db::hasTable finds each), in one look.
+inline constexpr const char* kTablesSqlite =
+    "select name from sqlite_master where type = 'table' and name in "
+    "('bill_payment','cash_count','bill_refund')";
+inline constexpr const char* kTablesServer =
+    "select relname from pg_catalog.pg_class where relnamespace = current_schema()::regnamespace and relkind "
+    "in "
+    "('r', 'p') and relname in ('bill_payment','cash_count','bill_refund')";
+// The first and the last of the till's payments after a given id, in one read (the till and the id
+// bound twice).
+inline constexpr const char* kFirstAndLastAfter =
+    "select id,saved_at from (select id,saved_at from bill_payment where till = ? and id > ? order by id "
+    "limit 1) "
+    "f union all select id,saved_at from (select id,saved_at from bill_payment where till = ? and id > ? "
+    "order "
+    "by id desc limit 1) l";
+// The first of them alone.
+inline constexpr const char* kFirstAfter =
+    "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";
+
 // The same payments' sums by method up to a given id (the last one's), the first id of each, on SQLite with
-// the program's exact sum of stored amounts (null for a method with any total that is not one), the
-// refunds of a method apart from its sales (1 in the last column; 0 for sales, and for all the payments
-// of a database that keeps no refunds).
+// the program's exact sum of stored amounts in cents (null for a method with any total that is not one),
+// the refunds of a method apart from its sales (1 in the last column; 0 for sales, and for all the
+// payments of a database that keeps no refunds).
 inline constexpr const char* kCentsSum = "stored_cents_sum";
 inline constexpr const char* kSumsAfterSqlite =
     "select method,count(*),min(id),stored_cents_sum(total),0 from bill_payment where till = ? and id > ? "
@@ -31,8 +51,15 @@ inline constexpr const char* kSumsAndRefundsAfterSqlite =
     "select p.method,count(*),min(p.id),stored_cents_sum(p.total),r.id is not null from bill_payment p left "
     "join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? group by "
     "p.method,r.id is not null";
-// On the server: the totals of the stored form, the whole part without leading zeros, summed as
-// cents in numeric, which has no bound; null for a method with any total of another form. Each
+// Without the join, and with a last column of the refunds whose payment ids are in the same range, of any
+// till, read in the same statement: when there are none, every payment summed is a sale (else the
+// statement with the join is the one to read). The range comes first, bound before the till and its.
+inline constexpr const char* kSumsCountingRefundsAfterSqlite =
+    "select method,count(*),min(id),stored_cents_sum(total),0,(select count(*) from bill_refund where "
+    "payment_id > ? and payment_id <= ?) from bill_payment where till = ? and id > ? and id <= ? group by "
+    "method";
+// On the server, checked: the totals of the stored form, the whole part without leading zeros, summed
+// as cents in numeric, which has no bound; null for a method with any total of another form. Each
 // total is matched once, in the sum: one that is not a stored amount (or null) adds NaN, which no
 // number added after it undoes.
 inline constexpr const char* kSumsAfterServer =
@@ -44,11 +71,25 @@ inline constexpr const char* kSumsAndRefundsAfterServer =
     "replace(p.total,'.','')::numeric else 'NaN' end),'NaN'),(r.id is not null)::int from bill_payment p "
     "left "
     "join bill_refund r on r.payment_id = p.id where p.till = ? and p.id > ? and p.id <= ? group by 1,5";
-// The first and the last of those payments.
-inline constexpr const char* kFirstAfter =
-    "select id,saved_at from bill_payment where till = ? and id > ? order by id limit 1";
-inline constexpr const char* kLastAfter =
-    "select id,saved_at from bill_payment where till = ? and id > ? order by id desc limit 1";
+// On the server, cast: each total read once as a numeric and summed as an amount (two decimals, as
+// stored), null for a method with any total that is not a stored amount, that is whose numeric's own
+// text is not the total, or has other than two places ("-0.00", stored but written "0.00", apart;
+// a null total is none). A total the cast refuses ("", "1,00", a digit of another script) fails the
+// whole statement, which the checked one above then reads.
+inline constexpr const char* kCastSumsAfterServer =
+    "select method,count(*),min(id),case when bool_and(coalesce(n::text = total and scale(n) = 2 or "
+    "total = '-0.00', false)) then sum(n) end,0 from (select method,id,total,total::numeric n from "
+    "bill_payment where till = ? and id > ? and id <= ? offset 0) s group by method";
+inline constexpr const char* kCastSumsCountingRefundsAfterServer =
+    "select method,count(*),min(id),case when bool_and(coalesce(n::text = total and scale(n) = 2 or "
+    "total = '-0.00', false)) then sum(n) end,0,(select count(*) from bill_refund where payment_id > ? and "
+    "payment_id <= ?) from (select method,id,total,total::numeric n from bill_payment where till = ? and id "
+    "> ? and id <= ? offset 0) s group by method";
+inline constexpr const char* kCastSumsAndRefundsAfterServer =
+    "select method,count(*),min(id),case when bool_and(coalesce(n::text = total and scale(n) = 2 or "
+    "total = '-0.00', false)) then sum(n) end,rf from (select p.method,p.id,p.total,p.total::numeric n,(r.id "
+    "is not null)::int rf from bill_payment p left join bill_refund r on r.payment_id = p.id where p.till = "
+    "? and p.id > ? and p.id <= ? offset 0) s group by method,rf";
 // The till's payments of a stored count.
 inline constexpr const char* kPaymentsBetween =
     "select id,saved_at,method,total,null from bill_payment where till = ? and id >= ? and id <= ? order by "

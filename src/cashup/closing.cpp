@@ -8,6 +8,7 @@
 
 #include "cashup/cashup_sql.h"
 #include "cashup/journal_figures.h"
+#include "cashup/period_sums.h"
 #include "db/schema.h"
 #include "journal/journal.h"
 
@@ -19,85 +20,38 @@ void addAll(Summary& summary, db::Query& query) {
         summary.add(idOf(query.text(0)), query.text(1), query.text(2), query.text(3), !query.isNull(4));
 }
 
-// The exact sum of a group's stored amounts, or null once one of its totals is not a stored amount.
-class CentsSum final : public db::TextAggregate {
-  public:
-    void add(std::optional<std::string_view> text) override {
-        m_readable = m_readable && text && m_sum.add(*text);
-    }
-    std::optional<std::string> result() const override {
-        if (!m_readable) return std::nullopt;
-        return m_sum.value().get_str();
-    }
-
-  private:
-    StoredSum m_sum;
-    bool m_readable = true;
-};
-
-struct MethodSum {
-    std::string method;
-    long long count = 0;
-    std::int64_t firstId = 0;
-    Cents sum = 0;
-    bool refund = false;
-};
-
-// The period's payments summed by method in the database, in the order each method was first seen;
-// nothing when a total other than a No Sale's is not a stored amount, whose place in that order
-// only the payments one by one can tell.
-std::optional<std::vector<MethodSum>> sumsByMethod(db::Connection& connection, const std::string& till,
-                                                   std::int64_t after, std::int64_t last) {
-    const bool server = connection.engine() == db::Engine::PostgreSQL;
-    if (!server)
-        connection.defineAggregate(cashup_sql::kCentsSum, [] { return std::make_unique<CentsSum>(); });
-    const bool refunds = db::hasTable(connection, "bill_refund");
-    const char* sql = server
-                          ? (refunds ? cashup_sql::kSumsAndRefundsAfterServer : cashup_sql::kSumsAfterServer)
-                          : (refunds ? cashup_sql::kSumsAndRefundsAfterSqlite : cashup_sql::kSumsAfterSqlite);
-    db::Query sums(connection, sql, {till, after, last});
-    std::vector<MethodSum> methods;
-    while (sums.step()) {
-        MethodSum& line = methods.emplace_back();
-        line.method = sums.text(0);
-        line.count = idOf(sums.text(1));
-        line.firstId = idOf(sums.text(2));
-        line.refund = idOf(sums.text(4)) == 1;
-        if (line.method == kNoSale) continue;
-        if (sums.isNull(3)) return std::nullopt;
-        line.sum = Cents(std::string(sums.text(3)), 10);
-    }
-    std::sort(methods.begin(), methods.end(),
-              [](const MethodSum& a, const MethodSum& b) { return a.firstId < b.firstId; });
-    return methods;
-}
-
 // The period's payments into `summary`: summed by the database, or one by one where it cannot. The
 // sums stop at the last payment read first, so a payment saved meanwhile is in none of the figures.
-void readPayments(db::Connection& connection, const std::string& till, std::int64_t after, Summary& summary) {
-    const std::optional<db::Row> last = connection.fetchFirst(cashup_sql::kLastAfter, {till, after});
-    if (!last) return;
-    const std::int64_t lastId = idOf((*last)[0].display());
-    const std::optional<std::vector<MethodSum>> methods = sumsByMethod(connection, till, after, lastId);
-    const std::optional<db::Row> first =
-        methods ? connection.fetchFirst(cashup_sql::kFirstAfter, {till, after}) : std::nullopt;
-    if (!first) {
+void readPayments(db::Connection& connection, const std::string& till, std::int64_t after,
+                  const Tables& tables, SumsIn in, Summary& summary) {
+    const std::vector<db::Row> ends =
+        connection.fetchAll(cashup_sql::kFirstAndLastAfter, {till, after, till, after});
+    if (ends.empty()) return;
+    const auto idOfRow = [](const db::Row& row) { return idOf(row[0].display()); };
+    const db::Row& last = idOfRow(ends.front()) < idOfRow(ends.back()) ? ends.back() : ends.front();
+    std::optional<db::Row> first = idOfRow(ends.front()) < idOfRow(ends.back()) ? ends.front() : ends.back();
+    const std::int64_t lastId = idOfRow(last);
+    const std::optional<std::vector<MethodSum>> methods =
+        sumsByMethod(connection, till, after, lastId, tables.refunds, in);
+    // The first payment is the first summed: read again when one before it came in since (or it went).
+    if (methods && !methods->empty() && methods->front().firstId != idOfRow(*first))
+        first = connection.fetchFirst(cashup_sql::kFirstAfter, {till, after});
+    if (!methods || !first) {
         db::Query payments(connection,
-                           db::hasTable(connection, "bill_refund") ? cashup_sql::kPaymentsAndRefundsAfter
-                                                                   : cashup_sql::kPaymentsAfter,
+                           tables.refunds ? cashup_sql::kPaymentsAndRefundsAfter : cashup_sql::kPaymentsAfter,
                            {till, after});
         addAll(summary, payments);
         return;
     }
     for (const MethodSum& line : *methods) summary.addMethod(line.method, line.count, line.sum, line.refund);
-    summary.firstId = idOf((*first)[0].display());
+    summary.firstId = idOfRow(*first);
     summary.firstTime = (*first)[1].display();
     summary.lastId = lastId;
-    summary.lastTime = (*last)[1].display();
+    summary.lastTime = last[1].display();
 }
 
 // The till's period as the connection sees it now.
-Period readPeriod(db::Connection& connection, const std::string& till) {
+Period readPeriod(db::Connection& connection, const std::string& till, const Tables& tables, SumsIn in) {
     Period period;
     period.till = till;
     if (const std::optional<db::Row> row = connection.fetchFirst(cashup_sql::kLastCount, {till})) {
@@ -106,7 +60,7 @@ Period readPeriod(db::Connection& connection, const std::string& till) {
         period.lastNumber = idOf((*row)[2].display());
         period.lastCountId = idOf((*row)[3].display());
     }
-    readPayments(connection, till, period.lastToId, period.summary);
+    readPayments(connection, till, period.lastToId, tables, in, period.summary);
 
     db::Query counts(connection, cashup_sql::kCounts, {till});
     const int shown = counts.columns() - 1;
@@ -139,9 +93,7 @@ db::Connection Closing::connect() const { return db::Connection(m_database, m_wh
 
 namespace {
 
-bool keepsPaymentsOn(db::Connection& connection) {
-    return db::hasTable(connection, "bill_payment") && db::hasTable(connection, "cash_count");
-}
+bool keepsPayments(const Tables& tables) { return tables.payments && tables.counts; }
 
 std::vector<std::string> tillsOn(db::Connection& connection, const std::string& first) {
     std::vector<std::string> tills{first};
@@ -156,7 +108,7 @@ std::vector<std::string> tillsOn(db::Connection& connection, const std::string& 
 
 bool Closing::keepsPayments() const {
     db::Connection connection = connect();
-    return keepsPaymentsOn(connection);
+    return cashup::keepsPayments(tablesOf(connection));
 }
 
 std::vector<std::string> Closing::tills(const std::string& first) const {
@@ -167,16 +119,17 @@ std::vector<std::string> Closing::tills(const std::string& first) const {
 Opening Closing::opening(const std::string& first) const {
     db::Connection connection = connect();
     Opening opening;
-    opening.keepsPayments = keepsPaymentsOn(connection);
+    const Tables tables = tablesOf(connection);
+    opening.keepsPayments = cashup::keepsPayments(tables);
     if (!opening.keepsPayments) return opening;
     opening.tills = tillsOn(connection, first);
-    opening.period = readPeriod(connection, first);
+    opening.period = readPeriod(connection, first, tables, SumsIn::Statement);
     return opening;
 }
 
 Period Closing::period(const std::string& till) const {
     db::Connection connection = connect();
-    return readPeriod(connection, till);
+    return readPeriod(connection, till, tablesOf(connection), SumsIn::Statement);
 }
 
 Closed Closing::close(const Period& shown, const Count& count, const std::string& user) const {
@@ -185,7 +138,7 @@ Closed Closing::close(const Period& shown, const Count& count, const std::string
     // waits and falls into the next period.
     db::Transaction transaction(connection, "bill_payment");
     Closed closed;
-    closed.period = readPeriod(connection, shown.till);
+    closed.period = readPeriod(connection, shown.till, tablesOf(connection), SumsIn::Transaction);
     const Period& period = closed.period;
     // Another window closed the till since: the count typed was for a period that is gone.
     if (period.lastCountId != shown.lastCountId) return closed;
@@ -215,7 +168,7 @@ Reported Closing::xReport(const std::string& till, const Count& count, const std
     db::Connection connection = connect();
     db::Transaction transaction(connection, db::Transaction::Writing{});
     Reported reported;
-    reported.period = readPeriod(connection, till);
+    reported.period = readPeriod(connection, till, tablesOf(connection), SumsIn::Transaction);
     const std::string at = platform::format(m_clock.now(), "%Y-%m-%d %H:%M:%S");
     std::optional<JournalFigures> figures;
     if (journal::present(connection))

@@ -158,9 +158,39 @@ TEST_F(Closing, APeriodsSumsAreThoseOfItsPaymentsOneByOne) {
         // Only No Sale openings.
         {{"No Sale", "0.00"}, {"No Sale", "0.00"}},
     };
-    // Each form that is not a stored amount, alone in a period of readable ones: none is summed.
-    for (const char* form : {"01.00", "-01.00", "00.00", ".50", "-.50", "1-.00", "--1.00", "1.000", "1.0",
-                             "1.00\n", "+1.00", "1,00", "\u0663.00", "1.0_", "1%.00", "-", "."})
+    // Each form that is not a stored amount, alone in a period of readable ones: none is summed. Some
+    // read as numbers (a number's own text differs, or has other places), some as none at all.
+    for (const char* form : {"01.00",
+                             "-01.00",
+                             "00.00",
+                             ".50",
+                             "-.50",
+                             "1-.00",
+                             "--1.00",
+                             "1.000",
+                             "1.0",
+                             "1.00\n",
+                             "+1.00",
+                             "1,00",
+                             "\u0663.00",
+                             "1.0_",
+                             "1%.00",
+                             "-",
+                             ".",
+                             "1.5",
+                             "1e2",
+                             "1.00e0",
+                             "100e-2",
+                             "NaN",
+                             "Infinity",
+                             "-Infinity",
+                             " 1.00",
+                             "1.00 ",
+                             "\t1.00",
+                             "",
+                             "0012345678901234567.00",
+                             "-0.0",
+                             "5."})
         periods.push_back({{"Cash", "1.00"}, {"Cash", form}, {"Visa Card", "2.00"}});
     std::int64_t closedTo = 0;
     for (std::size_t p = 0; p < periods.size(); ++p) {
