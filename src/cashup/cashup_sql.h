@@ -27,6 +27,20 @@ inline constexpr const char* kTablesServer =
     "select relname from pg_catalog.pg_class where relnamespace = current_schema()::regnamespace and relkind "
     "in "
     "('r', 'p') and relname in ('bill_payment','cash_count','bill_refund')";
+// Those tables (0 in the first column, the name in the second) and every till that has payments (1,
+// the till) in one statement, which fails on a database without bill_payment.
+inline constexpr const char* kTablesAndTillsSqlite =
+    "with recursive t(till) as (select min(till) from bill_payment union all select (select min(till) from "
+    "bill_payment where till > t.till) from t where t.till is not null) select 0,name from sqlite_master "
+    "where "
+    "type = 'table' and name in ('bill_payment','cash_count','bill_refund') union all select 1,till from t "
+    "where till is not null";
+inline constexpr const char* kTablesAndTillsServer =
+    "with recursive t(till) as (select min(till) from bill_payment union all select (select min(till) from "
+    "bill_payment where till > t.till) from t where t.till is not null) select 0,relname::text from "
+    "pg_catalog.pg_class where relnamespace = current_schema()::regnamespace and relkind in ('r', 'p') and "
+    "relname in ('bill_payment','cash_count','bill_refund') union all select 1,till from t where till is not "
+    "null";
 // The first and the last of the till's payments after a given id, in one read (the till and the id
 // bound twice).
 inline constexpr const char* kFirstAndLastAfter =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -119,11 +120,21 @@ std::vector<std::string> Closing::tills(const std::string& first) const {
 Opening Closing::opening(const std::string& first) const {
     db::Connection connection = connect();
     Opening opening;
-    const Tables tables = tablesOf(connection);
-    opening.keepsPayments = cashup::keepsPayments(tables);
+    TablesAndTills read;
+    try {
+        read = tablesAndTills(connection);
+    } catch (const std::runtime_error&) {
+        // Without the payment table there are no tills to list (SQLite's failure is its own kind); with
+        // it, the failure is another one.
+        if (cashup::keepsPayments(tablesOf(connection))) throw;
+        return opening;
+    }
+    opening.keepsPayments = cashup::keepsPayments(read.tables);
     if (!opening.keepsPayments) return opening;
-    opening.tills = tillsOn(connection, first);
-    opening.period = readPeriod(connection, first, tables, SumsIn::Statement);
+    opening.tills = {first};
+    for (std::string& till : read.tills)
+        if (till != first) opening.tills.push_back(std::move(till));
+    opening.period = readPeriod(connection, first, read.tables, SumsIn::Statement);
     return opening;
 }
 

@@ -102,17 +102,37 @@ std::optional<std::vector<MethodSum>> sqliteSums(db::Connection& connection, con
 
 }  // namespace
 
+namespace {
+
+void addTable(Tables& tables, const std::string& name) {
+    tables.payments = tables.payments || name == "bill_payment";
+    tables.counts = tables.counts || name == "cash_count";
+    tables.refunds = tables.refunds || name == "bill_refund";
+}
+
+}  // namespace
+
 Tables tablesOf(db::Connection& connection) {
     Tables tables;
     const bool server = connection.engine() == db::Engine::PostgreSQL;
     for (const db::Row& row :
-         connection.fetchAll(server ? cashup_sql::kTablesServer : cashup_sql::kTablesSqlite)) {
-        const std::string name = row[0].display();
-        tables.payments = tables.payments || name == "bill_payment";
-        tables.counts = tables.counts || name == "cash_count";
-        tables.refunds = tables.refunds || name == "bill_refund";
-    }
+         connection.fetchAll(server ? cashup_sql::kTablesServer : cashup_sql::kTablesSqlite))
+        addTable(tables, row[0].display());
     return tables;
+}
+
+TablesAndTills tablesAndTills(db::Connection& connection) {
+    TablesAndTills read;
+    const bool server = connection.engine() == db::Engine::PostgreSQL;
+    for (const db::Row& row : connection.fetchAll(server ? cashup_sql::kTablesAndTillsServer
+                                                         : cashup_sql::kTablesAndTillsSqlite)) {
+        std::string name = row[1].display();
+        if (row[0].display() == "0")
+            addTable(read.tables, name);
+        else
+            read.tills.push_back(std::move(name));
+    }
+    return read;
 }
 
 std::optional<std::vector<MethodSum>> sumsByMethod(db::Connection& connection, const std::string& till,

@@ -18,6 +18,13 @@ struct Tables {
     bool refunds = false;   // bill_refund
 };
 Tables tablesOf(db::Connection& connection);
+// The tables with every till that has payments, in one statement; it throws db::Error on a database
+// without bill_payment (see tablesOf).
+struct TablesAndTills {
+    Tables tables;
+    std::vector<std::string> tills;  // in the order of their names
+};
+TablesAndTills tablesAndTills(db::Connection& connection);
 
 // One method's sales, or its refunds, over the period.
 struct MethodSum {

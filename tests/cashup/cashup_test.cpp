@@ -388,13 +388,19 @@ TEST_F(CashUp, XReportPrintsThePeriodAndStoresNothingAZReportPrintsAgainAsACopy)
 }
 
 TEST_F(CashUp, ADatabaseWithoutThePaymentTablesShowsOnlyTheNotice) {
-    dir.connect().run("DROP TABLE bill_payment; DROP TABLE cash_count");
-    open();
-    EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
-    EXPECT_EQ(named<QLabel>("lbl_notice")->text(),
-              "This database keeps no payments yet: run pos_setup --upgrade");
-    EXPECT_FALSE(support::find<QWidget>(window.get(), "btn_close_till"));
-    EXPECT_FALSE(support::find<QWidget>(window.get(), "summaryTable"));
+    // With bill_payment alone, then with cash_count alone, then with neither.
+    for (const char* change :
+         {"DROP TABLE cash_count", "CREATE TABLE cash_count (id INTEGER); DROP TABLE bill_payment",
+          "DROP TABLE cash_count"}) {
+        SCOPED_TRACE(change);
+        dir.connect().run(change);
+        open();
+        EXPECT_TRUE(seams.dialogs.boxes().empty()) << seams.dialogs.lastText().toStdString();
+        EXPECT_EQ(named<QLabel>("lbl_notice")->text(),
+                  "This database keeps no payments yet: run pos_setup --upgrade");
+        EXPECT_FALSE(support::find<QWidget>(window.get(), "btn_close_till"));
+        EXPECT_FALSE(support::find<QWidget>(window.get(), "summaryTable"));
+    }
 }
 
 // The reports on the receipt printer (an ESC/POS printer on the network), read back from its paper.
