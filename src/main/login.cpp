@@ -58,6 +58,10 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     std::future<QImage> phone_image = std::async(std::launch::async, [] {
         return ui::readScaled(QStringLiteral("images/catlogin.jpg"), 400, 600, ui::Filter::Bicubic);
     });
+    // The families the texts name are found while the fonts thread still makes the toolkit's list
+    // of the installed fonts, which the first text waits for.
+    for (const look::Style* style : {&kTitle, &kCaption, &kField, &kButton, &kOr, &kNotice})
+        (void)look::font(style->font);
     auto* picture = new QLabel(root);
     picture->setObjectName(QStringLiteral("phone_image"));
     picture->setGeometry(200, 90, 400, 600);
