@@ -51,6 +51,6 @@ class FontsAhead {
 // Declares `function` (void(int argc, char** argv, char** env), called with the program's arguments)
 // an entry of the executable's .preinit_array: the dynamic loader runs it before the libraries'
 // initialisers and the program's own static objects, so it may use neither.
-#define FONTS_AHEAD_BEFORE_LIBRARIES(function)                                                         \
+#define FONTS_AHEAD_BEFORE_LIBRARIES(function)                                                           \
     [[gnu::used, gnu::section(".preinit_array")]] void (*const fontsAheadPreinit)(int, char**, char**) = \
         function
