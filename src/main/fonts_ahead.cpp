@@ -1,15 +1,16 @@
 #include "main/fonts_ahead.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pthread.h>
 
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "ui/font_match.h"
+
 FontsAhead::FontsAhead()
     : m_thread([this] {
           pthread_setname_np(pthread_self(), "fonts ahead");
-          FcInit();
+          ui::look::startFontconfig();
           std::unique_lock lock(m_mutex);
           m_changed.wait(lock, [this] { return m_applicationMade || m_ending; });
           if (m_ending) return;
@@ -20,6 +21,25 @@ FontsAhead::FontsAhead()
       }) {}
 
 FontsAhead::~FontsAhead() { finish(); }
+
+void FontsAhead::startEarly() {
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0) return;
+    // Nothing joins it: the FontsAhead's thread waits for its fontconfig instead, and without one
+    // fontconfig starts where it is first used.
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread{};
+    // Not started, fontconfig starts on the FontsAhead's thread as it would without this.
+    (void)pthread_create(
+        &thread, &attributes,
+        [](void*) -> void* {
+            pthread_setname_np(pthread_self(), "fontconfig");
+            ui::look::startFontconfig();
+            return nullptr;
+        },
+        nullptr);
+    pthread_attr_destroy(&attributes);
+}
 
 void FontsAhead::tell(bool FontsAhead::*flag) {
     {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <future>
 #include <memory>
 
 #include "accounts/accounts.h"
@@ -51,12 +52,18 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     look::place(root, 0, 0, 1350, 700);
     look::fill(root, QStringLiteral("#fafafa"));
 
-    // The label holds the picture for as long as the window lives.
-    const QPixmap phone_image =
-        ui::loadScaled(QStringLiteral("images/catlogin.jpg"), 400, 600, ui::Filter::Bicubic);
+    // The picture is read on a thread of its own while the rest of the window is made (whose texts
+    // wait for the fonts); the label takes it once the window is built, and holds it for as long as
+    // the window lives.
+    std::future<QImage> phone_image = std::async(std::launch::async, [] {
+        return ui::readScaled(QStringLiteral("images/catlogin.jpg"), 400, 600, ui::Filter::Bicubic);
+    });
+    // The families the texts name are found while the fonts thread still makes the toolkit's list
+    // of the installed fonts, which the first text waits for.
+    for (const look::Style* style : {&kTitle, &kCaption, &kField, &kButton, &kOr, &kNotice})
+        (void)look::font(style->font);
     auto* picture = new QLabel(root);
     picture->setObjectName(QStringLiteral("phone_image"));
-    picture->setPixmap(phone_image);
     picture->setGeometry(200, 90, 400, 600);
 
     // Frames with a ridge border on white.
@@ -84,6 +91,9 @@ Login_System::Login_System(QWidget* rootWindow, const ui::Context& context)
     QFrame* register_frame =
         look::ridgeFrame(root, "register_frame", 2, QStringLiteral("white"), {650, 570, 350, 100});
     look::label(register_frame, "lbl_reg", tr(config::loginNotice), kNotice, {30, 10});
+
+    // A picture that could not be read ends the start here, with the reader's message.
+    picture->setPixmap(QPixmap::fromImage(phone_image.get()));
 
     // Return pressed on the login window or any of its widgets runs the employee login; a key
     // pressed in another window has that window as its own and does not reach it.

@@ -1,6 +1,7 @@
 #include "ui/font_match.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 
 #include <QApplication>
 #include <QHash>
@@ -51,7 +52,13 @@ QString fontconfigMatch(const QString& family) {
 
 }  // namespace
 
+void startFontconfig() {
+    static pthread_once_t once = PTHREAD_ONCE_INIT;
+    pthread_once(&once, [] { FcInit(); });
+}
+
 QString installedFamily(const QString& family, const QStringList& standIns) {
+    startFontconfig();
     // The screens make their fonts on the GUI thread; the lock keeps a font made elsewhere safe.
     static std::mutex mutex;
     static QHash<QString, QString> resolved;

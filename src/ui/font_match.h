@@ -12,4 +12,9 @@ namespace ui::look {
 // resolved draws the same glyphs, but the toolkit no longer sorts every installed font to find it.
 QString installedFamily(const QString& family, const QStringList& standIns = {});
 
+// Reads fontconfig's configuration and caches, once a process: a call while another thread does it
+// waits for that one. fontconfig started by two threads at once would read everything twice, each
+// thread for itself. It uses nothing of the C++ run-time's, so it may run before main.
+void startFontconfig();
+
 }  // namespace ui::look

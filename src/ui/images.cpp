@@ -64,13 +64,17 @@ using VipsMemory = std::unique_ptr<void, GFree>;
 }  // namespace
 
 QPixmap loadScaled(const QString& name, int width, int height, Filter filter) {
+    return QPixmap::fromImage(readScaled(name, width, height, filter));
+}
+
+QImage readScaled(const QString& name, int width, int height, Filter filter) {
     const QString path = located(name);
     // A picture already at the asked size needs no filter: Qt's own reader is enough, and the
     // login window then shows without waiting for libvips to start.
     QImageReader reader(path);
     if (reader.size() == QSize(width, height)) {
-        const QImage image = reader.read();
-        if (!image.isNull() && image.size() == QSize(width, height)) return QPixmap::fromImage(image);
+        QImage image = reader.read();
+        if (!image.isNull() && image.size() == QSize(width, height)) return image;
     }
     ensureVips();
     try {
@@ -89,7 +93,7 @@ QPixmap loadScaled(const QString& name, int width, int height, Filter filter) {
         const VipsMemory pixels(image.write_to_memory(&size));
         const QImage::Format format = bands == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
         const QImage wrapped(static_cast<const uchar*>(pixels.get()), width, height, width * bands, format);
-        return QPixmap::fromImage(wrapped.copy());
+        return wrapped.copy();
     } catch (const vips::VError& failure) {
         throw std::runtime_error(failure.what());
     }

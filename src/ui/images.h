@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -13,6 +14,9 @@ enum class Filter { Lanczos3, Bicubic };
 // Reads an image file and scales it to exactly width x height with the given filter (libvips).
 // Throws std::runtime_error carrying the image reader's message when the file cannot be read.
 QPixmap loadScaled(const QString& name, int width, int height, Filter filter);
+
+// The same read into an image, which any thread may make (a QPixmap is made on the GUI thread only).
+QImage readScaled(const QString& name, int width, int height, Filter filter);
 
 // Reads an image at its own size with Qt's own reader; throws std::runtime_error on failure.
 QPixmap loadUnscaled(const QString& name);
