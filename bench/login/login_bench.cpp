@@ -146,15 +146,7 @@ int childStart(const std::string& mode, const char* workDir) {
     return 0;
 }
 
-// The login's start begins fontconfig before main, as the program's main does; the bare start and
-// the benchmark itself do not.
-void startFontsEarly(int argc, char** argv, char** /*env*/) {
-    if (argc == 3 && std::strcmp(argv[1], "--start-login") == 0) FontsAhead::startEarly();
-}
-
 }  // namespace
-
-FONTS_AHEAD_BEFORE_LIBRARIES(startFontsEarly);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], "--start-", 8) == 0) return childStart(argv[1], argv[2]);

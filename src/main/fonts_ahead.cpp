@@ -22,25 +22,6 @@ FontsAhead::FontsAhead()
 
 FontsAhead::~FontsAhead() { finish(); }
 
-void FontsAhead::startEarly() {
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return;
-    // Nothing joins it: the FontsAhead's thread waits for its fontconfig instead, and without one
-    // fontconfig starts where it is first used.
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_t thread{};
-    // Not started, fontconfig starts on the FontsAhead's thread as it would without this.
-    (void)pthread_create(
-        &thread, &attributes,
-        [](void*) -> void* {
-            pthread_setname_np(pthread_self(), "fontconfig");
-            ui::look::startFontconfig();
-            return nullptr;
-        },
-        nullptr);
-    pthread_attr_destroy(&attributes);
-}
-
 void FontsAhead::tell(bool FontsAhead::*flag) {
     {
         const std::lock_guard lock(m_mutex);

@@ -12,16 +12,9 @@
 #include "ui/dialogs.h"
 #include "ui/language.h"
 
-namespace {
-void startFontsEarly(int /*argc*/, char** /*argv*/, char** /*env*/) { FontsAhead::startEarly(); }
-}  // namespace
-
-// fontconfig starts while the libraries' initialisers run, before main.
-FONTS_AHEAD_BEFORE_LIBRARIES(startFontsEarly);
-
 int main(int argc, char** argv) {
-    // The toolkit's font list is made on a thread of its own (once fontconfig, begun before main,
-    // has started) while the application and the login window are made.
+    // fontconfig starts and the toolkit's font list is made on a thread of its own while the
+    // application and the login window are made.
     FontsAhead fonts;
     QApplication app(argc, argv);
     const FontsAhead::WithApplication fontList(fonts);
