@@ -47,12 +47,29 @@ bool addJournalTable(Connection& connection) {
     return true;
 }
 
+namespace {
+
+// The schema is part of the key, so databases in different schemas of one server never wait on each other.
+constexpr const char* kLock = "pg_advisory_xact_lock(hashtextextended(current_schema() || ' ' || ?, 0))";
+
+}  // namespace
+
 void serialise(Connection& connection, std::string_view key) {
     if (connection.engine() == Engine::SQLite) return;
-    // The schema is part of the key, so databases in different schemas of one server never wait on each
-    // other.
-    connection.fetchFirst("select pg_advisory_xact_lock(hashtextextended(current_schema() || ' ' || ?, 0))",
-                          {std::string(key)});
+    connection.fetchFirst(std::string("select ") + kLock, {std::string(key)});
+}
+
+bool serialiseWhereTable(Connection& connection, std::string_view key, const std::string& table) {
+    if (connection.engine() == Engine::SQLite) return hasTable(connection, table);
+    // The name is looked up in the server's caches (to_regclass), not by a query of its catalogue, which
+    // a new connection pays a millisecond to plan. Of what goes by that name, a table takes inserts
+    // (bit 8) where an index, a sequence or a plain view does not.
+    const std::string sql =
+        std::string("select ") + kLock +
+        ", coalesce(pg_catalog.pg_relation_is_updatable(pg_catalog.to_regclass(pg_catalog.quote_ident("
+        "current_schema()) || '.' || pg_catalog.quote_ident(?)), false), 0) & 8";
+    const auto row = connection.fetchFirst(sql, {std::string(key), table});
+    return row && (*row)[1].integer == 8;
 }
 
 }  // namespace db

@@ -20,4 +20,10 @@ bool addJournalTable(Connection& connection);
 // began IMMEDIATE, excludes the others already and nothing is done. Outside a transaction it holds nothing.
 void serialise(Connection& connection, std::string_view key);
 
+// Whether the database has `table`, asked by a transaction that goes on to serialise on `key` where it
+// has: on PostgreSQL the lock is taken in the same statement, whether or not the table is there, so the
+// two cost one round trip, and the table is anything of its name in the connection's schema that takes
+// inserts (a table, or a view made to take them). On SQLite it is hasTable.
+bool serialiseWhereTable(Connection& connection, std::string_view key, const std::string& table);
+
 }  // namespace db

@@ -33,12 +33,23 @@ std::string hexOf(crypto_hash_sha256_state& state) {
     return std::string(hex.data(), crypto_hash_sha256_BYTES * 2);
 }
 
+// The key of a till's lock on its chain (db::serialise).
+std::string lockKey(const std::string& till) { return "journal " + till; }
+
 }  // namespace
 
 bool present(db::Connection& connection) { return db::hasTable(connection, "journal"); }
 
+bool presentAndLocked(db::Connection& connection, const std::string& till) {
+    return db::serialiseWhereTable(connection, lockKey(till), "journal");
+}
+
 Record append(db::Connection& connection, const Entry& entry) {
-    db::serialise(connection, "journal " + entry.till);
+    db::serialise(connection, lockKey(entry.till));
+    return append(connection, entry, Locked{});
+}
+
+Record append(db::Connection& connection, const Entry& entry, Locked /*taken*/) {
     Record record;
     static_cast<Entry&>(record) = entry;
     record.version = kVersion;

@@ -32,6 +32,13 @@ bool present(db::Connection& connection);
 // given twice or skipped, and a rolled-back transaction takes its seq with it.
 Record append(db::Connection& connection, const Entry& entry);
 
+// present(), asked by a transaction that appends to `till`'s chain next where the journal is there: on
+// PostgreSQL the same statement takes the till's lock that append takes (db::serialiseWhereTable), so the
+// append that follows is given Locked and sends no statement more than the record's own.
+bool presentAndLocked(db::Connection& connection, const std::string& till);
+struct Locked {};
+Record append(db::Connection& connection, const Entry& entry, Locked taken);
+
 // The `lines` of a sale or refund: the ids and the digest of the lines as `bill_items` now holds them, to
 // be called in the same transaction after the lines are inserted. Throws db::Error when an id has no line.
 std::string saleLines(db::Connection& connection, const std::vector<std::int64_t>& lineIds);

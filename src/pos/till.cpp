@@ -1,5 +1,6 @@
 #include "pos/till.h"
 
+#include <optional>
 #include <utility>
 
 #include "db/schema.h"
@@ -29,12 +30,14 @@ std::string cartLinesText(const std::vector<CartLine>& lines) {
 
 }  // namespace
 
-// One write of the till, stored whole or not at all. What the database keeps beside the bills is read
-// first, outside the transaction (the tables only ever appear, by an upgrade), unless the till has seen
-// it already. The transaction takes SQLite's write lock at its start (db::Transaction::Writing), waiting
-// for other tills, so the journal's next seq it reads stays the till's until it commits. Every record of the
-// write is added between the opening and commit() (a later record of the sale, made from what `m_stored` says
-// was stored, goes there too); one that fails rolls back all the others with it.
+// One write of the till, stored whole or not at all. Whether the database keeps payments is read first,
+// outside the transaction (the tables only ever appear, by an upgrade), unless the till has seen it already;
+// whether it keeps the journal is asked in the transaction where its record is due, in the statement that
+// takes the till's journal lock on the server. The transaction takes SQLite's write lock at its start
+// (db::Transaction::Writing), waiting for other tills, so the journal's next seq it reads stays the till's
+// until it commits. Every record of the write is added between the opening and commit() (a later record of
+// the sale, made from what `m_stored` says was stored, goes there too); one that fails rolls back all the
+// others with it.
 class Till::Write {
   public:
     Write(Till& till, const platform::LocalTime& at)
@@ -42,8 +45,7 @@ class Till::Write {
           m_at(at),
           m_connection(till.m_database, till.m_whileWaiting),
           m_keepsPayments(till.m_keepsPayments || db::hasTable(m_connection, "bill_payment")),
-          m_transaction(m_connection, db::Transaction::Writing{}),
-          m_keepsJournal(journal::present(m_connection)) {
+          m_transaction(m_connection, db::Transaction::Writing{}) {
         till.m_keepsPayments = m_keepsPayments;
         m_stored.billNo = billNumber(at);
         m_stored.billDate = billDate(at);
@@ -79,15 +81,16 @@ class Till::Write {
 
     // The write's journal record, with the payment stored before it.
     void record(std::string_view kind, std::string total, std::string taxByRate, std::string lines) {
-        if (!m_keepsJournal) return;
+        if (!keepsJournal()) return;
         m_stored.record = journal::append(
             m_connection,
             {m_owner.m_till, std::string(kind), platform::format(m_at, "%Y-%m-%d %H:%M:%S"), m_owner.m_user,
-             m_stored.paymentId, std::move(total), std::move(taxByRate), std::move(lines)});
+             m_stored.paymentId, std::move(total), std::move(taxByRate), std::move(lines)},
+            journal::Locked{});
     }
 
     void sale(const std::vector<CartLine>& cart, const Payment& paid) {
-        if (!m_keepsJournal) return;
+        if (!keepsJournal()) return;
         std::vector<journal::TaxedLine> taxed;
         taxed.reserve(cart.size());
         for (const CartLine& line : cart) taxed.push_back({line.amount, line.rate, line.tax});
@@ -101,12 +104,18 @@ class Till::Write {
     }
 
   private:
+    // Asked once, with the till's journal lock taken (journal::presentAndLocked).
+    bool keepsJournal() {
+        if (!m_keepsJournal) m_keepsJournal = journal::presentAndLocked(m_connection, m_owner.m_till);
+        return *m_keepsJournal;
+    }
+
     Till& m_owner;
     platform::LocalTime m_at;
     db::Connection m_connection;
     bool m_keepsPayments;
     db::Transaction m_transaction;
-    bool m_keepsJournal;
+    std::optional<bool> m_keepsJournal;
     Stored m_stored;
     std::vector<journal::InsertedLine> m_inserted;  // views of the cart and of m_stored.billDate
 };

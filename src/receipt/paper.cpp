@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string_view>
 
 namespace print {
@@ -130,6 +131,9 @@ bool isMethod(const QString& value) {
 
 QString onPaper(const std::string& text) {
     const QString line = QString::fromStdString(text);
+    // The patterns are shared by the GUI thread (reports) and the printing thread (receipts).
+    static std::mutex matching;
+    const std::lock_guard lock(matching);
     for (const Pattern& pattern : patterns()) {
         const QRegularExpressionMatch match = pattern.match.match(line);
         if (!match.hasMatch()) continue;

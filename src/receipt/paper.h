@@ -13,7 +13,8 @@
 // barcodes, the store's header and any other text print as given.
 namespace print {
 
-// The line's text on paper: the translation of the known line it is, or the text as it stands.
+// The line's text on paper: the translation of the known line it is, or the text as it stands. Safe
+// to call on any thread.
 QString onPaper(const std::string& text);
 
 // The lines as they go to the printer: each line of text in its translation.

@@ -124,16 +124,17 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
     const bool command = !context.printer.command().empty();
     Verdict verdict;
     if (!command) {
-        // On paper the program's own lines speak its language; the file keeps the English text.
+        // On paper the program's own lines speak its language, put in on the printing thread; the file
+        // keeps the English text. The direction and the time of printing are the press's.
         Receipt receipt;
-        receipt.lines = onPaper(std::move(lines));
         receipt.rightToLeft = rightToLeftPaper();
         receipt.footer = printedAt(context.clock.now());
         // Started first: the read takes longer than the layout it runs beside.
         start(window, context.dialogs, "Print", prefix,
-              [setting = context.printing, store = StoreRead::beside(context.database), receipt,
-               go = verdict.future()]() mutable {
+              [setting = context.printing, store = StoreRead::beside(context.database),
+               receipt = std::move(receipt), lines = std::move(lines), go = verdict.future()]() mutable {
                   try {
+                      receipt.lines = onPaper(std::move(lines));
                       const Destination& destination = setting.destination();
                       printReceipt(destination, receipt, [&] {
                           if (!go.get()) throw NotPrinted{};
@@ -166,8 +167,10 @@ void printLines(QWidget* window, const ui::Context& context, const std::string& 
 }
 
 void printNumbered(QWidget* window, const ui::Context& context, std::vector<Line> lines) {
+    // Only a print command is handed the lines as a file.
     std::string text;
-    for (const Line& line : lines) text += onScreen(line);
+    if (!context.printer.command().empty())
+        for (const Line& line : lines) text += onScreen(line);
     printOut(window, context, text, std::move(lines), false);
 }
 

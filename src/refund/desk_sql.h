@@ -8,10 +8,12 @@ inline constexpr const char* kPayment = "select method, total from bill_payment 
 inline constexpr const char* kSqliteTables =
     "select coalesce(sum(case name when 'bill_refund' then 1 when 'refund_line' then 2 else 4 end), 0) from "
     "sqlite_master where type = 'table' and name in ('bill_refund', 'refund_line', 'journal')";
+// On the server each name is looked up in its caches (to_regclass) rather than in pg_tables, whose query a
+// new connection pays a millisecond or more to plan; a table is what of that name takes inserts (bit 8).
 inline constexpr const char* kPostgresTables =
-    "select coalesce(sum(case tablename when 'bill_refund' then 1 when 'refund_line' then 2 else 4 end), 0) "
-    "from pg_tables where schemaname = current_schema() and tablename in ('bill_refund', 'refund_line', "
-    "'journal')";
+    "select coalesce(sum(bit), 0) from (values ('bill_refund', 1), ('refund_line', 2), ('journal', 4)) as "
+    "wanted (name, bit) where coalesce(pg_catalog.pg_relation_is_updatable(pg_catalog.to_regclass("
+    "pg_catalog.quote_ident(current_schema()) || '.' || name), false), 0) & 8 = 8";
 // Each line and the refund line that gave it back, if one did; followed by the list of ids, "(?,?,...)".
 inline constexpr const char* kLines =
     "select b.id, b.item_name, b.bill_qty, b.bill_amount, b.bill_tax, r.id from bill_items b left join "

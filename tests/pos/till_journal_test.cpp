@@ -82,6 +82,30 @@ TEST(TillJournal, ARecordThatCannotBeWrittenStoresNothingAndARetryStoresTheBillO
     EXPECT_TRUE(without.paymentId);
 }
 
+// Shops on one server keep their tables in schemas of their own: a shop whose schema has no journal saves
+// without records even where a journal of another shop's schema comes later on its search path.
+TEST(TillJournal, AJournalOfAnotherSchemaOnTheSearchPathIsNotTheTills) {
+    if (!support::onServer()) GTEST_SKIP() << "schemas are the server's";
+    support::WorkDir shop;
+    support::WorkDir other;
+    shop.connect().run("DROP TABLE journal");
+    const auto schemaOf = [](const support::WorkDir& dir) {
+        return (*dir.connect().fetchFirst("select current_schema()"))[0].text;
+    };
+    db::Settings both = shop.settings();
+    const std::string path = std::string("search_path=").append(schemaOf(shop));
+    const std::size_t at = both.server.find(path);
+    ASSERT_NE(at, std::string::npos) << both.server;
+    both.server.insert(at + path.size(), std::string(",").append(schemaOf(other)));
+
+    pos::Till till(both, "Till 1", "emp");
+    const pos::Stored saved = till.saveBill(kBill, {"Cash", "15.60", "", "0"}, kAt);
+    EXPECT_FALSE(saved.record);
+    EXPECT_TRUE(saved.paymentId);
+    EXPECT_EQ((*other.connect().fetchFirst("select count(*) from journal"))[0].integer, 0);
+    EXPECT_EQ((*shop.connect().fetchFirst("select count(*) from bill_items"))[0].integer, 2);
+}
+
 // A saver killed with SIGKILL at random moments, again and again: every chain stays whole and gap-free.
 TEST(TillJournal, ASaverKilledAtRandomLeavesTheChainIntact) {
     support::WorkDir dir;
