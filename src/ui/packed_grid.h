@@ -56,11 +56,11 @@ class PackedGrid : public QTableView {
     QStringList rowValues(int row) const { return m_model->rowValues(row); }
     QStringList columnIds() const { return m_model->columnIds(); }
 
-    void setRows(const table::TextTable& rows) { m_model->setTable(table::PackedTable(rows)); }
+    void setRows(const table::TextTable& rows);
     void appendRows(const table::TextTable& rows) { m_model->appendRows(rows); }
     void addRows(const table::TextTable& rows) { m_model->addRows(rows); }
     void showAddedRows() { m_model->showAddedRows(); }
-    void clearRows() { m_model->clear(); }
+    void clearRows();
 
   signals:
     void doubleClickedRow(int row);
@@ -69,6 +69,9 @@ class PackedGrid : public QTableView {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // Gives the view a new row header when the old one laid out many rows (see clearRows).
+    void renewRowHeader(int rowsBefore);
+
     PackedTableModel* m_model;
 };
 
