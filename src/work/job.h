@@ -38,7 +38,6 @@ struct Channel {
     std::function<void()> interrupt;
     bool stop = false;
     std::size_t limit = 4;
-    std::size_t unhandled = 0;  // batches handed whose owner's callback has not returned yet
     std::deque<Batch> batches;
     std::optional<Result> result;
     std::optional<std::string> failure;
@@ -58,14 +57,13 @@ class Reporter {
     Reporter(std::shared_ptr<detail::Channel<Batch, Result>> channel, QPromise<void>& promise)
         : m_channel(std::move(channel)), m_promise(promise) {}
 
-    // Hands a batch to the owner, waiting while it has not handled the earlier ones, so a slow owner
+    // Hands a batch to the owner, waiting while it has not taken the earlier ones, so a slow owner
     // holds the worker back instead of letting batches pile up; false once the job is cancelled.
     bool hand(Batch batch) {
         std::unique_lock lock(m_channel->mutex);
         m_channel->room.wait(lock,
-                             [&] { return m_channel->stop || m_channel->unhandled < m_channel->limit; });
+                             [&] { return m_channel->stop || m_channel->batches.size() < m_channel->limit; });
         if (m_channel->stop) return false;
-        ++m_channel->unhandled;
         m_channel->batches.push_back(std::move(batch));
         if (m_channel->batches.size() == 1) m_channel->wake();
         return true;
@@ -110,8 +108,7 @@ class Job {
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    // Starts `body` (cancelling a running one): at most `pending` batches wait for the owner or are
-    // in its callback, so the memory of the batches on their way stays bounded.
+    // Starts `body` (cancelling a running one): at most `pending` batches wait for the owner.
     void start(Body body, std::size_t pending = 4) {
         cancel();
         auto channel = std::make_shared<Channel>();
@@ -175,25 +172,15 @@ class Job {
     // destroyed the job (its token then expired), after which nothing of it is touched.
     bool deliver() {
         std::deque<Batch> batches;
-        const std::shared_ptr<Channel> channel = m_channel;
         {
-            std::lock_guard lock(channel->mutex);
-            batches.swap(channel->batches);
+            std::lock_guard lock(m_channel->mutex);
+            batches.swap(m_channel->batches);
+            m_channel->room.notify_all();
         }
         const std::weak_ptr<char> alive = m_token;
         const auto handler = m_handlers.batch;
-        while (!batches.empty()) {
-            {
-                // Destroyed before the worker is told there is room again.
-                Batch batch = std::move(batches.front());
-                batches.pop_front();
-                if (handler) handler(std::move(batch));
-            }
-            {
-                std::lock_guard lock(channel->mutex);
-                --channel->unhandled;
-                channel->room.notify_all();
-            }
+        for (Batch& batch : batches) {
+            if (handler) handler(std::move(batch));
             if (alive.expired()) return false;
         }
         return true;

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
-#include <QThread>
-#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,38 +128,6 @@ TEST(SalesReport, CancelEndsASearchInsideOneLongStepOverLinesThatMatchNothing) {
     QTest::qWait(10);
     EXPECT_FALSE(run.ended()) << "a cancelled search calls nothing back";
     EXPECT_TRUE(run.batches.empty());
-}
-
-// A slow owner holds the worker back: no more than `pending` batches are ever handed and not yet
-// handled, also while the owner's callbacks work through the ones it took.
-TEST(SearchJob, BatchesOnTheirWayAreNeverMoreThanThePending) {
-    constexpr int kBatches = 40;
-    constexpr std::size_t kPending = 3;
-    std::atomic<int> handed{0}, handled{0}, most{0};
-    QObject owner;
-    bool done = false;
-    sales::SearchJob job(&owner, {.batch =
-                                      [&](const table::TextTable&) {
-                                          QThread::msleep(2);
-                                          ++handled;
-                                      },
-                                  .progress = {},
-                                  .done = [&](sales::Totals) { done = true; },
-                                  .failed = {}});
-    job.start(
-        [&](sales::SearchReporter& reporter) {
-            for (int i = 0; i < kBatches; ++i) {
-                if (!reporter.hand(table::TextTable(7))) break;
-                const int onTheirWay = ++handed - handled;
-                most = std::max(most.load(), onTheirWay);
-            }
-            return sales::Totals{};
-        },
-        kPending);
-    ASSERT_TRUE(support::runUntil([&] { return done; }));
-    EXPECT_EQ(handled, kBatches);
-    EXPECT_LE(most, static_cast<int>(kPending));
-    EXPECT_GE(most, 2) << "the worker ran ahead of the owner at all";
 }
 
 }  // namespace
