@@ -1,7 +1,5 @@
 #include "ui/packed_grid.h"
 
-#include <malloc.h>
-
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -10,31 +8,12 @@
 namespace ui {
 namespace {
 
-// A header keeps the room of the most rows it laid out until it goes, 8 bytes a row; one that held
-// more rows than this is replaced when its rows go.
-constexpr int kRenewHeaderRows = table::PackedTable::kBlockRows;
-
 // The rows' header: hidden, every row one fixed height.
 void setUpRowHeader(QHeaderView& header, int rowHeight) {
     header.hide();
     header.setMinimumSectionSize(1);
     header.setSectionResizeMode(QHeaderView::Fixed);
     header.setDefaultSectionSize(rowHeight);
-}
-
-// glibc's allocator raises the size from which it maps a block of its own to that of the largest
-// such block freed, up to 32 MiB: after a header of a million rows (8 MB) goes, the next one's list
-// would grow inside the heap, each copy leaving a hole behind, megabytes of them by the end. Fixed
-// sizes, once for the process, keep large lists in blocks of their own, grown in place, whatever
-// was freed before; 512 KiB is about where glibc's own sliding size settles once a search ran, so
-// the search's batches stay in the heap as they did.
-void fixAllocatorThresholds() {
-    static const bool fixed = [] {
-        mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-        return true;
-    }();
-    (void)fixed;
 }
 
 }  // namespace
@@ -83,7 +62,6 @@ void PackedTableModel::clear() { setTable(table::PackedTable(static_cast<int>(co
 
 PackedGrid::PackedGrid(QWidget* parent, std::vector<Column> columns)
     : QTableView(parent), m_model(new PackedTableModel(std::move(columns), this)) {
-    fixAllocatorThresholds();
     setModel(m_model);
     setShowGrid(false);
     setWordWrap(false);
@@ -125,7 +103,7 @@ void PackedGrid::renewRowHeader(int rowsBefore) {
     // Qt's header empties its list of rows but keeps the list's memory, all of it resident, so the
     // lines that follow a search of millions would be laid out in the memory of the old ones while
     // it still holds them; a new header starts from the rows it is given, as the first one did.
-    if (rowsBefore <= kRenewHeaderRows) return;
+    if (rowsBefore <= m_renewHeaderRows) return;
     auto* header = new QHeaderView(Qt::Vertical, this);
     setUpRowHeader(*header, verticalHeader()->defaultSectionSize());
     setVerticalHeader(header);  // deletes the old one

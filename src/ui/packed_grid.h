@@ -62,6 +62,15 @@ class PackedGrid : public QTableView {
     void showAddedRows() { m_model->showAddedRows(); }
     void clearRows();
 
+    // A header keeps the room of the most rows it laid out until it goes, 8 bytes a row; one that
+    // held more rows than this is replaced when its rows go. glibc maps a list of over 32 MiB on its
+    // own and changes none of its thresholds when it goes; freeing a smaller one would raise the size
+    // below which it keeps blocks in the heap to that list's, and the next header's list would grow
+    // there, each copy leaving a hole of its size behind it.
+    static constexpr int kRenewHeaderRows = (32 << 20) / 8;
+    // Another count, for a test that cannot lay out four million rows.
+    void renewHeaderAbove(int rows) { m_renewHeaderRows = rows; }
+
   signals:
     void doubleClickedRow(int row);
 
@@ -73,6 +82,7 @@ class PackedGrid : public QTableView {
     void renewRowHeader(int rowsBefore);
 
     PackedTableModel* m_model;
+    int m_renewHeaderRows = kRenewHeaderRows;
 };
 
 }  // namespace ui

@@ -91,11 +91,14 @@ TEST(PackedGrid, AReaderOfTheRowsKeepsThemWhileTheGridGrows) {
 }
 
 // A grid that showed many rows gives its row header's memory back when they go; the rows after
-// them look and answer as in a grid that held fewer rows, whose header stays.
+// them look and answer as in a grid that held fewer rows, whose header stays. (Many here is over
+// 4,096 rather than over four million.)
 TEST(PackedGrid, RowsAfterManyGoneLookAndAnswerAsAfterFew) {
     const std::vector<ui::Column> columns{{"a", "A", 60}, {"b", "B", 80}, {"c", "C", 60}};
     QWidget fewWindow, manyWindow;
     ui::PackedGrid few(&fewWindow, columns), many(&manyWindow, columns);
+    few.renewHeaderAbove(kBlock);
+    many.renewHeaderAbove(kBlock);
     for (QWidget* window : {&fewWindow, &manyWindow}) {
         window->resize(300, 200);
         window->findChild<ui::PackedGrid*>()->setGeometry(0, 0, 300, 200);
