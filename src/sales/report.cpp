@@ -113,12 +113,20 @@ Totals Report::search(const Criteria& criteria, SearchReporter& reporter) const 
             totals.amount += amount;
             ++totals.lines;
             if (++inBatch < limit && (inBatch % 64 != 0 || Clock::now() - last < wait)) continue;
+            const std::size_t bytes = batch.textBytes();
+            const int rows = inBatch;
             if (!reporter.hand(std::move(batch))) return totals;
             batch = table::TextTable(kColumns);
             inBatch = 0;
             // Later batches end where the lines found reach a multiple of kBatchRows, the grid's
             // block, so that a whole batch packs as a block of its own.
             limit = kBatchRows - static_cast<int>(totals.lines % kBatchRows);
+            // Room for the next batch made at once, from the texts of this one and an eighth more,
+            // rather than grown by doubling, which leaves the smaller buffers behind it.
+            const std::size_t lineBytes =
+                (bytes + static_cast<std::size_t>(rows) - 1) / static_cast<std::size_t>(rows);
+            batch.reserve(static_cast<std::size_t>(limit),
+                          static_cast<std::size_t>(limit) * lineBytes * 9 / 8);
             wait = kBatchTime;
             last = Clock::now();
         }

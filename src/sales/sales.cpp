@@ -171,6 +171,9 @@ void salesClass::takeLines(table::TextTable rows) {
 
 void salesClass::endSearch(const sales::Totals& totals) {
     stopSearch();
+    // The worker's batches are gone: the pages they took in passing go back to the system now, not
+    // when the next search comes.
+    malloc_trim(0);
     if (totals.lines == 0) {
         m_context.dialogs.error(m_window, tr("No record found"));
     } else {

@@ -41,6 +41,7 @@ class TextTable {
         return std::string_view(m_data).substr(m_offsets[i], m_offsets[i + 1] - m_offsets[i]);
     }
     std::vector<std::string> row(int row) const;
+    std::size_t textBytes() const { return m_data.size(); }
     std::size_t bytesUsed() const { return m_data.capacity() + m_offsets.capacity() * sizeof(std::uint64_t); }
 
   private:

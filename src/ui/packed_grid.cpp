@@ -6,6 +6,17 @@
 #include <QStyleOptionViewItem>
 
 namespace ui {
+namespace {
+
+// The rows' header: hidden, every row one fixed height.
+void setUpRowHeader(QHeaderView& header, int rowHeight) {
+    header.hide();
+    header.setMinimumSectionSize(1);
+    header.setSectionResizeMode(QHeaderView::Fixed);
+    header.setDefaultSectionSize(rowHeight);
+}
+
+}  // namespace
 
 PackedTableModel::PackedTableModel(std::vector<Column> columns, QObject* parent)
     : GridModel(std::move(columns), parent),
@@ -61,22 +72,41 @@ PackedGrid::PackedGrid(QWidget* parent, std::vector<Column> columns)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    verticalHeader()->hide();
     // Rows as high as a RecordGrid's: one line of text in the style's item frame.
     QStyleOptionViewItem item;
     initViewItemOption(&item);
     item.features |= QStyleOptionViewItem::HasDisplay;
     item.text = QStringLiteral("Xg");
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(
-        style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), this).height());
+    setUpRowHeader(*verticalHeader(),
+                   style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), this).height());
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setMinimumSectionSize(1);  // some columns are narrower than Qt's default minimum
     horizontalHeader()->setSectionsMovable(false);
     setColumnWidths(*this, m_model->columns());
+}
+
+void PackedGrid::setRows(const table::TextTable& rows) {
+    const int before = rowCount();
+    m_model->setTable(table::PackedTable(rows));
+    renewRowHeader(before);
+}
+
+void PackedGrid::clearRows() {
+    const int before = rowCount();
+    m_model->clear();
+    renewRowHeader(before);
+}
+
+void PackedGrid::renewRowHeader(int rowsBefore) {
+    // Qt's header empties its list of rows but keeps the list's memory, all of it resident, so the
+    // lines that follow a search of millions would be laid out in the memory of the old ones while
+    // it still holds them; a new header starts from the rows it is given, as the first one did.
+    if (rowsBefore <= m_renewHeaderRows) return;
+    auto* header = new QHeaderView(Qt::Vertical, this);
+    setUpRowHeader(*header, verticalHeader()->defaultSectionSize());
+    setVerticalHeader(header);  // deletes the old one
 }
 
 void PackedGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -56,11 +56,20 @@ class PackedGrid : public QTableView {
     QStringList rowValues(int row) const { return m_model->rowValues(row); }
     QStringList columnIds() const { return m_model->columnIds(); }
 
-    void setRows(const table::TextTable& rows) { m_model->setTable(table::PackedTable(rows)); }
+    void setRows(const table::TextTable& rows);
     void appendRows(const table::TextTable& rows) { m_model->appendRows(rows); }
     void addRows(const table::TextTable& rows) { m_model->addRows(rows); }
     void showAddedRows() { m_model->showAddedRows(); }
-    void clearRows() { m_model->clear(); }
+    void clearRows();
+
+    // A header keeps the room of the most rows it laid out until it goes, 8 bytes a row; one that
+    // held more rows than this is replaced when its rows go. glibc maps a list of over 32 MiB on its
+    // own and changes none of its thresholds when it goes; freeing a smaller one would raise the size
+    // below which it keeps blocks in the heap to that list's, and the next header's list would grow
+    // there, each copy leaving a hole of its size behind it.
+    static constexpr int kRenewHeaderRows = (32 << 20) / 8;
+    // Another count, for a test that cannot lay out four million rows.
+    void renewHeaderAbove(int rows) { m_renewHeaderRows = rows; }
 
   signals:
     void doubleClickedRow(int row);
@@ -69,7 +78,11 @@ class PackedGrid : public QTableView {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // Gives the view a new row header when the old one laid out many rows (see clearRows).
+    void renewRowHeader(int rowsBefore);
+
     PackedTableModel* m_model;
+    int m_renewHeaderRows = kRenewHeaderRows;
 };
 
 }  // namespace ui

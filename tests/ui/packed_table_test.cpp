@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -83,6 +88,57 @@ TEST(PackedGrid, AReaderOfTheRowsKeepsThemWhileTheGridGrows) {
     grid.clearRows();
     EXPECT_EQ(grid.rowCount(), 0);
     expectRows(*held, 3 * kBlock);
+}
+
+// A grid that showed many rows gives its row header's memory back when they go; the rows after
+// them look and answer as in a grid that held fewer rows, whose header stays. (Many here is over
+// 4,096 rather than over four million.)
+TEST(PackedGrid, RowsAfterManyGoneLookAndAnswerAsAfterFew) {
+    const std::vector<ui::Column> columns{{"a", "A", 60}, {"b", "B", 80}, {"c", "C", 60}};
+    QWidget fewWindow, manyWindow;
+    ui::PackedGrid few(&fewWindow, columns), many(&manyWindow, columns);
+    few.renewHeaderAbove(kBlock);
+    many.renewHeaderAbove(kBlock);
+    for (QWidget* window : {&fewWindow, &manyWindow}) {
+        window->resize(300, 200);
+        window->findChild<ui::PackedGrid*>()->setGeometry(0, 0, 300, 200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    const auto same = [&](const char* step) {
+        QTest::qWait(1);
+        EXPECT_TRUE(many.verticalHeader()->isHidden()) << step;
+        EXPECT_EQ(many.verticalHeader()->count(), few.verticalHeader()->count()) << step;
+        EXPECT_EQ(many.verticalScrollBar()->value(), few.verticalScrollBar()->value()) << step;
+        EXPECT_EQ(many.grab().toImage(), few.grab().toImage()) << step;
+    };
+    for (int round = 0; round < 2; ++round) {
+        few.setRows(rowsFrom(0, kBlock));
+        many.setRows(rowsFrom(0, 3 * kBlock));
+        for (ui::PackedGrid* grid : {&few, &many}) {
+            grid->scrollToBottom();
+            QTest::qWait(1);
+            grid->clearRows();
+            grid->appendRows(rowsFrom(0, 40));
+        }
+        same("cleared, then 40 rows");
+    }
+    for (ui::PackedGrid* grid : {&few, &many}) grid->scrollToTop();
+    few.setRows(rowsFrom(0, kBlock));
+    many.setRows(rowsFrom(0, 3 * kBlock));
+    few.setRows(rowsFrom(0, 40));
+    many.setRows(rowsFrom(0, 40));
+    same("40 rows in place of the others");
+
+    QSignalSpy doubled(&many, &ui::PackedGrid::doubleClickedRow);
+    const int row = many.rowAt(many.viewport()->height() / 2);
+    ASSERT_GE(row, 0);
+    const QPoint at = many.viewport()->mapTo(&manyWindow, QPoint(10, many.rowViewportPosition(row) + 2));
+    QTest::mouseDClick(manyWindow.windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(doubled.count(), 1);
+    EXPECT_EQ(doubled.at(0).at(0).toInt(), row);
+    ASSERT_EQ(many.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(many.selectionModel()->selectedRows().at(0).row(), row);
 }
 
 }  // namespace
