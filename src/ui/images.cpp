@@ -38,12 +38,14 @@ PosResample resampler() {
     static PosResample entry = nullptr;
     static std::string failure;
     std::call_once(once, [] {
+        // Where neither is there, the loader's reason names the installed place.
         std::string file = POS_RESAMPLE_MODULE_IN_BUILD;
         if (QCoreApplication::instance()) {
             const QString installed =
                 QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
                                 QStringLiteral(POS_RESAMPLE_MODULE_FROM_PROGRAM));
-            if (QFileInfo::exists(installed)) file = installed.toStdString();
+            if (QFileInfo::exists(installed) || !QFileInfo::exists(QString::fromStdString(file)))
+                file = installed.toStdString();
         }
         try {
             entry = openResampleModule(file);

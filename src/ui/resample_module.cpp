@@ -1,14 +1,13 @@
 // The resampling module (see resample.h): libvips, loaded into the program only when a picture must
 // be resampled. Nothing but pos_resample is exported.
 
-#include <vips/vips8>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <vips/vips8>
 
 #include "ui/resample.h"
 
@@ -57,7 +56,8 @@ void resample(const char* path, int width, int height, bool lanczos3, unsigned c
     image = exactSize(image, width, height).cast(VIPS_FORMAT_UCHAR);
     std::size_t size = 0;
     const VipsMemory written(image.write_to_memory(&size));
-    if (image.bands() < 3 || image.bands() > 4 || size != static_cast<std::size_t>(width) * height * image.bands())
+    if (image.bands() < 3 || image.bands() > 4 ||
+        size != static_cast<std::size_t>(width) * height * image.bands())
         throw std::runtime_error("the image library gave a picture of another size");
     std::memcpy(pixels, written.get(), size);
     *bands = image.bands();
@@ -73,9 +73,9 @@ void report(const char* text, char* message, std::size_t messageSize) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) bool pos_resample(const char* path, int width, int height,
-                                                                   int lanczos3, unsigned char* pixels,
-                                                                   int* bands, char* message,
-                                                                   std::size_t messageSize) {
+                                                                    int lanczos3, unsigned char* pixels,
+                                                                    int* bands, char* message,
+                                                                    std::size_t messageSize) {
     try {
         resample(path, width, height, lanczos3 != 0, pixels, bands);
         return true;
