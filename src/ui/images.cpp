@@ -1,36 +1,22 @@
-// clang-format off
-// libvips (through glib) must come before Qt, whose keyword macros clash with glib names.
-#include <vips/vips8>
+#include "ui/images.h"
+
+#include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-
-#include <memory>
+#include <array>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 #include "pos_config.h"
-#include "ui/images.h"
-// clang-format on
+#include "ui/resample.h"
 
 namespace ui {
 namespace {
-
-void ensureVips() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // The program reads only JPEG and PNG files, which libvips decodes itself. Its optional
-        // format modules (ImageMagick, PDF, HEIF, ...) are found through VIPSHOME; pointing it at
-        // a path that can hold no modules skips loading them, which halves the start-up time.
-        if (!qEnvironmentVariableIsSet("VIPSHOME")) qputenv("VIPSHOME", "/dev/null");
-        if (VIPS_INIT("pos") != 0) throw std::runtime_error("the image library could not be initialised");
-        // The screen images are small: one worker thread is quicker than starting a pool.
-        vips_concurrency_set(1);
-    });
-}
 
 // Screens name their pictures "images/<file>" in the working directory. An installed program
 // started where there is no images/ folder at all reads them from the folder installed with it; a
@@ -45,21 +31,31 @@ QString located(const QString& path) {
     return installed.exists() ? installed.filePath(path.mid(folder.size())) : path;
 }
 
-// Brings a scaled image to exactly the requested size: resizing rounds, so at most a pixel is
-// cropped or repeated at the edge.
-vips::VImage exactSize(vips::VImage image, int width, int height) {
-    if (image.width() > width || image.height() > height)
-        image = image.crop(0, 0, std::min(width, image.width()), std::min(height, image.height()));
-    if (image.width() < width || image.height() < height)
-        image = image.embed(0, 0, width, height, vips::VImage::option()->set("extend", VIPS_EXTEND_COPY));
-    return image;
+// The resampling module: the one installed beside the program (bin/../lib/kestrova_pos), or in a
+// build tree the one built there. It is loaded the first time a picture is resampled and stays.
+PosResample resampler() {
+    static std::once_flag once;
+    static PosResample entry = nullptr;
+    static std::string failure;
+    std::call_once(once, [] {
+        // Where neither is there, the loader's reason names the installed place.
+        std::string file = POS_RESAMPLE_MODULE_IN_BUILD;
+        if (QCoreApplication::instance()) {
+            const QString installed =
+                QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                QStringLiteral(POS_RESAMPLE_MODULE_FROM_PROGRAM));
+            if (QFileInfo::exists(installed) || !QFileInfo::exists(QString::fromStdString(file)))
+                file = installed.toStdString();
+        }
+        try {
+            entry = openResampleModule(file);
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+    });
+    if (!entry) throw std::runtime_error(failure);
+    return entry;
 }
-
-// Pixels that libvips wrote into memory of its own, given back to it with g_free.
-struct GFree {
-    void operator()(void* memory) const { g_free(memory); }
-};
-using VipsMemory = std::unique_ptr<void, GFree>;
 
 }  // namespace
 
@@ -76,27 +72,29 @@ QImage readScaled(const QString& name, int width, int height, Filter filter) {
         QImage image = reader.read();
         if (!image.isNull() && image.size() == QSize(width, height)) return image;
     }
-    ensureVips();
-    try {
-        vips::VImage image = vips::VImage::new_from_file(
-            path.toUtf8().constData(), vips::VImage::option()->set("access", VIPS_ACCESS_SEQUENTIAL));
-        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
-        if (image.bands() == 2 || image.bands() > 4)
-            image = image.extract_band(0, vips::VImage::option()->set("n", 3));
-        const double hscale = static_cast<double>(width) / image.width();
-        const double vscale = static_cast<double>(height) / image.height();
-        const VipsKernel kernel = filter == Filter::Lanczos3 ? VIPS_KERNEL_LANCZOS3 : VIPS_KERNEL_CUBIC;
-        image = image.resize(hscale, vips::VImage::option()->set("vscale", vscale)->set("kernel", kernel));
-        image = exactSize(image, width, height).cast(VIPS_FORMAT_UCHAR);
-        const int bands = image.bands();
-        std::size_t size = 0;
-        const VipsMemory pixels(image.write_to_memory(&size));
-        const QImage::Format format = bands == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-        const QImage wrapped(static_cast<const uchar*>(pixels.get()), width, height, width * bands, format);
-        return wrapped.copy();
-    } catch (const vips::VError& failure) {
-        throw std::runtime_error(failure.what());
+    const PosResample resample = resampler();
+    QImage image(width, height, QImage::Format_RGBA8888);
+    int bands = 0;
+    std::array<char, 512> message{};
+    if (!resample(path.toUtf8().constData(), width, height, filter == Filter::Lanczos3 ? 1 : 0, image.bits(),
+                  &bands, message.data(), message.size()))
+        throw std::runtime_error(message.data());
+    if (bands == 4) return image;
+    // Three bands a pixel, rows packed: the same bytes seen as RGB rows.
+    const QImage rgb(image.constBits(), width, height, width * 3, QImage::Format_RGB888);
+    return rgb.copy();
+}
+
+PosResample openResampleModule(const std::string& file) {
+    void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) throw std::runtime_error(std::string("the image library could not be loaded: ") + dlerror());
+    auto* entry = reinterpret_cast<PosResample>(dlsym(module, "pos_resample"));
+    if (!entry) {
+        const std::string reason = dlerror();
+        dlclose(module);
+        throw std::runtime_error("the image library could not be loaded: " + reason);
     }
+    return entry;
 }
 
 QPixmap loadUnscaled(const QString& name) {

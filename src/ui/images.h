@@ -11,7 +11,8 @@ enum class Filter { Lanczos3, Bicubic };
 // Both readers take the screens' names "images/<file>". When the working directory has no images/
 // folder at all, the installed program reads its own copy under <prefix>/share/kestrova_pos/images.
 
-// Reads an image file and scales it to exactly width x height with the given filter (libvips).
+// Reads an image file and scales it to exactly width x height with the given filter (libvips, in the
+// resampling module loaded the first time a picture is not already at the asked size).
 // Throws std::runtime_error carrying the image reader's message when the file cannot be read.
 QPixmap loadScaled(const QString& name, int width, int height, Filter filter);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,10 @@ std::vector<std::string> filesUnder(const fs::path& root) {
 }
 
 TEST(Install, PutsTheProgramsTheImagesTheDesktopEntryAndItsIconUnderThePrefixAndNothingElse) {
-    std::vector<std::string> expected = {"bin/kestrova_pos", "bin/pos_print", "bin/pos_setup",
+    std::vector<std::string> expected = {"bin/kestrova_pos",
+                                         "bin/pos_print",
+                                         "bin/pos_setup",
+                                         "lib/kestrova_pos/libpos_resample.so",
                                          "share/applications/kestrova_pos.desktop",
                                          "share/icons/hicolor/256x256/apps/kestrova_pos.png"};
     for (const auto& image : fs::directory_iterator(kSourceImages))
@@ -41,7 +45,7 @@ TEST(Install, PutsTheProgramsTheImagesTheDesktopEntryAndItsIconUnderThePrefixAnd
     for (const char* language : {"de", "fr", "es", "ar", "he"})
         expected.push_back(std::string("share/kestrova_pos/translations/kestrova_") + language + ".qm");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(filesUnder(kPrefix), expected) << "no static library, header or test";
+    EXPECT_EQ(filesUnder(kPrefix), expected) << "no static library, header or test; one module";
 
     for (const char* program : {"bin/kestrova_pos", "bin/pos_print", "bin/pos_setup"})
         EXPECT_NE(fs::status(kPrefix / program).permissions() & fs::perms::others_exec, fs::perms::none)
@@ -152,6 +156,49 @@ TEST_F(InstalledProgram, ShowsItsInstalledPicturesWhereTheWorkingDirectoryHasNoI
     EXPECT_LE(difference, 2) << "the login window shows the installed catlogin.jpg at (200, 90)";
     EXPECT_FALSE(fs::exists(shop() / "images"));
     EXPECT_EQ(bytes(shop() / "pos.db"), database) << "the working directory's pos.db is the one it has";
+}
+
+// The moved program's working directory holds a login picture of half the shown size, which the
+// program resamples through the module installed beside it.
+TEST_F(InstalledProgram, ResamplesAPictureThroughTheModuleInstalledBesideIt) {
+    fs::create_directory(shop() / "images");
+    const QImage full(QString::fromStdString((kSourceImages / "catlogin.jpg").string()));
+    ASSERT_EQ(full.size(), QSize(400, 600));
+    const QString halved = QString::fromStdString((shop() / "images/catlogin.jpg").string());
+    ASSERT_TRUE(
+        full.scaled(200, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(halved, "JPG", 95));
+
+    QProcess program;
+    start(program, "kestrova_pos");
+    const QString frame = QString::fromStdString((shop() / "output0000.png").string());
+    QImage shown;
+    for (int waited = 0; waited < 60000 && shown.size() != QSize(1350, 700); waited += 50) {
+        if (program.waitForFinished(50)) break;
+        shown = QImage(frame);
+    }
+    std::ifstream maps("/proc/" + std::to_string(program.processId()) + "/maps");
+    const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    const bool ran = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(10000);
+    ASSERT_TRUE(ran) << "it stopped: " << program.readAllStandardError().toStdString();
+    ASSERT_EQ(shown.size(), QSize(1350, 700));
+    EXPECT_NE(mapped.find((prefix() / "lib/kestrova_pos/libpos_resample.so").string()), std::string::npos)
+        << "the moved installation's own module";
+    std::istringstream lines(mapped);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("libpos_resample.so") != std::string::npos) {
+            EXPECT_NE(line.find(prefix().string()), std::string::npos) << "no other module: " << line;
+        }
+    }
+    // Enlarged back to 400x600, the picture is near the one it was made from, nowhere the window's grey.
+    const QImage picture = shown.copy(200, 90, 400, 600).convertToFormat(QImage::Format_RGB32);
+    const QImage original = full.convertToFormat(QImage::Format_RGB32);
+    long long difference = 0;
+    for (int row = 0; row < 600; ++row)
+        for (int column = 0; column < 400; ++column)
+            difference += std::abs(qGray(picture.pixel(column, row)) - qGray(original.pixel(column, row)));
+    EXPECT_LT(difference / (400 * 600), 8) << "mean grey difference";
 }
 
 TEST_F(InstalledProgram, AnImagesFolderWithoutThePictureFailsOnThatPictureAsBefore) {

@@ -302,4 +302,18 @@ TEST(Transports, APrinterThatStopsAnsweringEndsTheJobAtItsTimeLimit) {
     }
 }
 
+// libcups is loaded at the first call (this test links the program's calls that load it); with no
+// CUPS server to ask, a queue is not found and its name is in the reason.
+TEST(Transports, ACupsQueueThatIsNotFoundIsNamed) {
+    qputenv("CUPS_SERVER", QTemporaryDir().filePath(QStringLiteral("no-cupsd.sock")).toUtf8());
+    try {
+        print::sendRaw(print::Setting::parse("cups:no-such-queue").destination(), "x");
+        ADD_FAILURE() << "sent";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()).rfind("CUPS has no queue \"no-such-queue\"", 0), 0u)
+            << failure.what();
+    }
+    qunsetenv("CUPS_SERVER");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "support/workdir.h"
 #include "ui/images.h"
+#include "ui/resample.h"
 // clang-format on
 
 namespace {
@@ -121,6 +123,24 @@ TEST(Images, UnreadableFilesThrowTheReadersMessage) {
         ADD_FAILURE() << "no exception";
     } catch (const std::runtime_error& failure) {
         EXPECT_STREQ(failure.what(), "couldn't open \"images/kestrova.png\"");
+    }
+}
+
+// The resampling module is loaded only when a picture must be resampled; a file that is not there,
+// or is not the module, fails with the loader's reason, which names the file.
+TEST(Images, AResampleModuleThatCannotBeLoadedFailsWithTheLoadersReason) {
+    support::WorkDir dir;
+    const std::string notAModule = (dir.path() / "not_a_module.so").string();
+    std::ofstream(notAModule) << "plain text";
+    for (const std::string& file : {(dir.path() / "missing.so").string(), notAModule}) {
+        try {
+            ui::openResampleModule(file);
+            ADD_FAILURE() << file << ": no exception";
+        } catch (const std::runtime_error& failure) {
+            const std::string message = failure.what();
+            EXPECT_EQ(message.rfind("the image library could not be loaded: ", 0), 0u) << message;
+            EXPECT_NE(message.find(file), std::string::npos) << message;
+        }
     }
 }
 
