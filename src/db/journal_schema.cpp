@@ -67,7 +67,13 @@ std::string serverHasTable(std::string_view name) {
 }
 
 bool serialiseWhereTable(Connection& connection, std::string_view key, const std::string& table) {
-    if (connection.engine() == Engine::SQLite) return hasTable(connection, table);
+    if (connection.engine() == Engine::SQLite) {
+        // The schema as read by this connection: a transaction that serialises holds the write lock, so
+        // nobody changes it after the transaction's first statement, but it may predate that statement;
+        // as tables only appear, a table missing from it is looked for in the file.
+        if (connection.tableInSchemaRead(table).value_or(false)) return true;
+        return hasTable(connection, table);
+    }
     static const std::string sql = std::string("select ") + kLock + ", (" + serverHasTable("?") + ")::int";
     const auto row = connection.fetchFirst(sql, {std::string(key), table});
     return row && (*row)[1].integer == 1;
