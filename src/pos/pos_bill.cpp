@@ -80,6 +80,7 @@ void posClass::save() {
         // On a database with the journal the stored sale prints as its numbered receipt.
         if (stored.record) {
             std::vector<print::Line> items;
+            items.reserve(m_cart.lines().size());
             for (const pos::CartLine& line : m_cart.lines())
                 items.push_back(print::itemLine(line.item, line.amount));
             print::printNumbered(window, m_context, print::numberedReceipt(*stored.record, items, false));
