@@ -23,10 +23,9 @@ inline constexpr const char* kPaymentsAndRefundsAfter =
 inline constexpr const char* kTablesSqlite =
     "select name from sqlite_master where type = 'table' and name in "
     "('bill_payment','cash_count','bill_refund')";
-inline constexpr const char* kTablesServer =
-    "select relname from pg_catalog.pg_class where relnamespace = current_schema()::regnamespace and relkind "
-    "in "
-    "('r', 'p') and relname in ('bill_payment','cash_count','bill_refund')";
+// On the server, the names of the tables looked up by db::serverHasTable("n") (see period_sums.cpp).
+inline constexpr const char* kTableNamesServer =
+    "select n from (values ('bill_payment'),('cash_count'),('bill_refund')) c(n) where ";
 // Those tables (0 in the first column, the name in the second) and every till that has payments (1,
 // the till) in one statement, which fails on a database without bill_payment.
 inline constexpr const char* kTablesAndTillsSqlite =
@@ -35,12 +34,11 @@ inline constexpr const char* kTablesAndTillsSqlite =
     "where "
     "type = 'table' and name in ('bill_payment','cash_count','bill_refund') union all select 1,till from t "
     "where till is not null";
-inline constexpr const char* kTablesAndTillsServer =
+// On the server, the tables as kTableNamesServer finds them, then the tills.
+inline constexpr const char* kTillsThenTablesServer =
     "with recursive t(till) as (select min(till) from bill_payment union all select (select min(till) from "
-    "bill_payment where till > t.till) from t where t.till is not null) select 0,relname::text from "
-    "pg_catalog.pg_class where relnamespace = current_schema()::regnamespace and relkind in ('r', 'p') and "
-    "relname in ('bill_payment','cash_count','bill_refund') union all select 1,till from t where till is not "
-    "null";
+    "bill_payment where till > t.till) from t where t.till is not null) select 1,till from t where till is "
+    "not null union all select 0,n from (values ('bill_payment'),('cash_count'),('bill_refund')) c(n) where ";
 // The first and the last of the till's payments after a given id, in one read (the till and the id
 // bound twice).
 inline constexpr const char* kFirstAndLastAfter =

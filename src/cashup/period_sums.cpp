@@ -5,6 +5,7 @@
 
 #include "cashup/cashup_sql.h"
 #include "cashup/closing.h"
+#include "db/journal_schema.h"
 
 namespace cashup {
 namespace {
@@ -104,6 +105,16 @@ std::optional<std::vector<MethodSum>> sqliteSums(db::Connection& connection, con
 
 namespace {
 
+// The server's look-ups of the tables, by the rule of db::hasTable.
+const std::string& tablesServer() {
+    static const std::string sql = std::string(cashup_sql::kTableNamesServer) + db::serverHasTable("n");
+    return sql;
+}
+const std::string& tablesAndTillsServer() {
+    static const std::string sql = std::string(cashup_sql::kTillsThenTablesServer) + db::serverHasTable("n");
+    return sql;
+}
+
 void addTable(Tables& tables, const std::string& name) {
     tables.payments = tables.payments || name == "bill_payment";
     tables.counts = tables.counts || name == "cash_count";
@@ -116,7 +127,7 @@ Tables tablesOf(db::Connection& connection) {
     Tables tables;
     const bool server = connection.engine() == db::Engine::PostgreSQL;
     for (const db::Row& row :
-         connection.fetchAll(server ? cashup_sql::kTablesServer : cashup_sql::kTablesSqlite))
+         (server ? connection.fetchAll(tablesServer()) : connection.fetchAll(cashup_sql::kTablesSqlite)))
         addTable(tables, row[0].display());
     return tables;
 }
@@ -124,8 +135,8 @@ Tables tablesOf(db::Connection& connection) {
 TablesAndTills tablesAndTills(db::Connection& connection) {
     TablesAndTills read;
     const bool server = connection.engine() == db::Engine::PostgreSQL;
-    for (const db::Row& row : connection.fetchAll(server ? cashup_sql::kTablesAndTillsServer
-                                                         : cashup_sql::kTablesAndTillsSqlite)) {
+    for (const db::Row& row : server ? connection.fetchAll(tablesAndTillsServer())
+                                     : connection.fetchAll(cashup_sql::kTablesAndTillsSqlite)) {
         std::string name = row[1].display();
         if (row[0].display() == "0")
             addTable(read.tables, name);

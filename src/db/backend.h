@@ -3,6 +3,7 @@
 // What each engine gives the connection classes; only src/db sees this header.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,8 @@ class Backend {
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual void defineAggregate(const std::string& name, AggregateMaker make) = 0;
+    // Connection::tableInSchemaRead.
+    virtual std::optional<bool> tableInSchemaRead(const std::string& /*table*/) { return std::nullopt; }
 };
 
 std::unique_ptr<Backend> openSqlite(const std::string& file, WaitHook whileWaiting,

@@ -129,6 +129,10 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 
 Engine Connection::engine() const { return m_backend->engine(); }
 
+std::optional<bool> Connection::tableInSchemaRead(const std::string& table) {
+    return m_backend->tableInSchemaRead(table);
+}
+
 std::vector<Row> Connection::fetchAll(const Sql& sql, const Params& params) {
     Query query(*this, sql, params);
     std::vector<Row> rows;

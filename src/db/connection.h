@@ -143,6 +143,11 @@ class Connection {
 
     Engine engine() const;
 
+    // On SQLite, whether the schema this connection last read has the table `table` (not a view), asked
+    // of its copy in memory without a statement: true or false then, nothing on PostgreSQL. The copy
+    // is the file's as of the transaction's first statement; a table made since is not in it.
+    std::optional<bool> tableInSchemaRead(const std::string& table);
+
     // Lets this connection's statements call `name(column)` as an aggregate of one argument, each
     // group summed by an object `make` returns. SQLite only: std::logic_error on PostgreSQL.
     void defineAggregate(const std::string& name, AggregateMaker make);

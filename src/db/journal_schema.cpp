@@ -59,17 +59,24 @@ void serialise(Connection& connection, std::string_view key) {
     connection.fetchFirst(std::string("select ") + kLock, {std::string(key)});
 }
 
+std::string serverHasTable(std::string_view name) {
+    // Of what goes by the name, a table takes inserts (bit 8); an unknown name is null.
+    return "coalesce(pg_catalog.pg_relation_is_updatable(pg_catalog.to_regclass(pg_catalog.quote_ident("
+           "current_schema()) || '.' || pg_catalog.quote_ident(" +
+           std::string(name) + ")), false), 0) & 8 = 8";
+}
+
 bool serialiseWhereTable(Connection& connection, std::string_view key, const std::string& table) {
-    if (connection.engine() == Engine::SQLite) return hasTable(connection, table);
-    // The name is looked up in the server's caches (to_regclass), not by a query of its catalogue, which
-    // a new connection pays a millisecond to plan. Of what goes by that name, a table takes inserts
-    // (bit 8) where an index, a sequence or a plain view does not.
-    const std::string sql =
-        std::string("select ") + kLock +
-        ", coalesce(pg_catalog.pg_relation_is_updatable(pg_catalog.to_regclass(pg_catalog.quote_ident("
-        "current_schema()) || '.' || pg_catalog.quote_ident(?)), false), 0) & 8";
+    if (connection.engine() == Engine::SQLite) {
+        // The schema as read by this connection: a transaction that serialises holds the write lock, so
+        // nobody changes it after the transaction's first statement, but it may predate that statement;
+        // as tables only appear, a table missing from it is looked for in the file.
+        if (connection.tableInSchemaRead(table).value_or(false)) return true;
+        return hasTable(connection, table);
+    }
+    static const std::string sql = std::string("select ") + kLock + ", (" + serverHasTable("?") + ")::int";
     const auto row = connection.fetchFirst(sql, {std::string(key), table});
-    return row && (*row)[1].integer == 8;
+    return row && (*row)[1].integer == 1;
 }
 
 }  // namespace db

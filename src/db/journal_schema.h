@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "db/connection.h"
@@ -20,10 +21,17 @@ bool addJournalTable(Connection& connection);
 // began IMMEDIATE, excludes the others already and nothing is done. Outside a transaction it holds nothing.
 void serialise(Connection& connection, std::string_view key);
 
+// On PostgreSQL, the SQL that is true where the connection's schema has a table of the name whose text
+// `name` gives (a placeholder, a column): what the program counts as a table there is anything of the
+// name that takes inserts, an ordinary or partitioned table, or a view or foreign table made to take
+// them; an index, a sequence or a plain view is none. It is looked up in the server's caches
+// (to_regclass), not by a query of the catalogue, which a new connection pays a millisecond to plan.
+// db::hasTable and the cash-up's look-up of its tables use it.
+std::string serverHasTable(std::string_view name);
+
 // Whether the database has `table`, asked by a transaction that goes on to serialise on `key` where it
 // has: on PostgreSQL the lock is taken in the same statement, whether or not the table is there, so the
-// two cost one round trip, and the table is anything of its name in the connection's schema that takes
-// inserts (a table, or a view made to take them). On SQLite it is hasTable.
+// two cost one round trip, and the table is found as serverHasTable finds it. On SQLite it is hasTable.
 bool serialiseWhereTable(Connection& connection, std::string_view key, const std::string& table);
 
 }  // namespace db

@@ -93,13 +93,12 @@ std::vector<std::string> addPaymentTables(Connection& connection) {
 }
 
 bool hasTable(Connection& connection, const std::string& table) {
-    const char* sql = connection.engine() == Engine::SQLite
-                          ? "select name from sqlite_master where type = 'table' and name = ?"
-                          // The catalogue itself: information_schema's view costs milliseconds a
-                          // look, and a save looks for its tables each time.
-                          : "select relname from pg_catalog.pg_class where relnamespace = "
-                            "current_schema()::regnamespace and relkind in ('r', 'p') and relname = ?";
-    return connection.fetchFirst(sql, {table}).has_value();
+    if (connection.engine() == Engine::SQLite)
+        return connection
+            .fetchFirst("select name from sqlite_master where type = 'table' and name = ?", {table})
+            .has_value();
+    static const std::string server = "select 1 where " + serverHasTable("?");
+    return connection.fetchFirst(server, {table}).has_value();
 }
 
 std::vector<std::string> presentTables(Connection& connection, const std::vector<std::string>& tables) {

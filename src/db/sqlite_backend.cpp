@@ -256,6 +256,16 @@ class SqliteBackend final : public Backend {
         if (rc != SQLITE_OK) throw SQLite::Exception(handle(), rc);
     }
 
+    std::optional<bool> tableInSchemaRead(const std::string& table) override {
+        // With no column named, SQLite only looks the table up in the schema it holds (reading it
+        // first if it has none); a view or a missing name is an error.
+        const int rc = sqlite3_table_column_metadata(handle(), "main", table.c_str(), nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        if (rc == SQLITE_ERROR) return false;
+        throw SQLite::Exception(handle(), rc);
+    }
+
   private:
     // The connection's settings are made with its first statement rather than at opening: the
     // pragma reads the file, and a file that is not a database must fail inside the action, where

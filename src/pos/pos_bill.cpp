@@ -80,6 +80,7 @@ void posClass::save() {
         // On a database with the journal the stored sale prints as its numbered receipt.
         if (stored.record) {
             std::vector<print::Line> items;
+            items.reserve(m_cart.lines().size());
             for (const pos::CartLine& line : m_cart.lines())
                 items.push_back(print::itemLine(line.item, line.amount));
             print::printNumbered(window, m_context, print::numberedReceipt(*stored.record, items, false));
@@ -122,7 +123,7 @@ void posClass::btnClearDisplay(bool datasaved) {
     Total_input.set(QString());
     POS_record->clearRows();
     m_cart.clear();
-    txtReceipt->clear();
+    emptyReceipt();
     // The next bill's cash is typed into Cost whichever button ended this one (a scan sells from
     // anywhere); a focused push button would also be pressed by a blank in a scanned code.
     txtCost->setFocus();
