@@ -103,12 +103,6 @@ class posClass : public QObject {
     // The receipt text (pos_bill.cpp).
     void appendReceipt(const std::string& line);
     void rewriteReceipt();
-    // Empties the receipt box as its clear() does, by handing it the spare empty document; the filled
-    // one is freed, and the next spare made, once the press is over (pos_receipt.cpp).
-    void emptyReceipt();
-    // Makes the spare once the event loop is free; makeSpareReceiptNow at once.
-    void makeSpareReceipt();
-    void makeSpareReceiptNow();
     // An administrator's approval of what an employee may not do alone (refund/approval.h); asks
     // nothing when an administrator is logged in.
     bool approved();
@@ -144,8 +138,6 @@ class posClass : public QObject {
     QLineEdit* txtCost = nullptr;
     ui::RecordGrid* POS_record = nullptr;
     QPlainTextEdit* txtReceipt = nullptr;
-    // The receipt box's next document, empty; owned by the box's text control once it is handed over.
-    QTextDocument* m_spareReceipt = nullptr;
     // Measures panel buttons without putting them on screen.
     pos::MeasuringButton* m_measure = nullptr;
 };

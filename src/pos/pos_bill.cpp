@@ -123,7 +123,7 @@ void posClass::btnClearDisplay(bool datasaved) {
     Total_input.set(QString());
     POS_record->clearRows();
     m_cart.clear();
-    emptyReceipt();
+    txtReceipt->clear();
     // The next bill's cash is typed into Cost whichever button ended this one (a scan sells from
     // anywhere); a focused push button would also be pressed by a blank in a scanned code.
     txtCost->setFocus();

@@ -206,7 +206,6 @@ void posClass::buildReceipt() {
     const look::Geometry at = look::inside(receiptFrame, 10, 370);
     txtReceipt->setGeometry(at.x, at.y, look::charsWide(arial(10, true), 45), height);
     txtReceipt->setPlainText(kReceiptHeader);
-    makeSpareReceipt();
 }
 
 void posClass::buildPanels() {
