@@ -121,7 +121,8 @@ MemoryFigures searchMemoryApart(const db::Settings& database) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    // The running program, even when a build has replaced its file since.
+    std::string self = "/proc/self/exe";
     std::string mode = kChildMode;
     std::string target =
         database.server.empty() ? std::filesystem::absolute(database.file).string() : database.server;
