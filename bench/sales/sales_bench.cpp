@@ -92,18 +92,18 @@ std::size_t bareFetch(const char* sql, bool likeAll) {
     return lines;
 }
 
-// First, so that the memory the baselines free later counts in no figure.
+// Each repetition in a process of its own, on the generated shop: a search in this process would
+// start with what the earlier figures freed.
 void BM_GridMemoryPerLine(benchmark::State& state) {
     salesShop();
     for (auto _ : state) {
-        ui::ScriptedContext seams;
-        const bench::MemoryFigures figures = bench::searchMemory(seams);
+        const bench::MemoryFigures figures =
+            bench::searchMemoryApart(db::Settings::sqlite(salesShop().database()));
         state.counters["lines"] = kLines;
         state.counters["table_bytes_per_line"] = figures.tablePerLine;
         state.counters["rss_bytes_per_line"] = figures.residentPerLine;
         state.counters["raw_utf8_bytes_per_line"] = figures.textPerLine;
-        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
-        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
+        bench::peakCounters(state, figures);
     }
 }
 BENCHMARK(BM_GridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -285,4 +285,7 @@ BENCHMARK(BM_OpenWindow)->UseManualTime()->Iterations(50)->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (const int child = bench::searchMemoryChild(argc, argv); child >= 0) return child;
+    return bench::runBenchmarks(argc, argv);
+}

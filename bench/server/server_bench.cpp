@@ -169,18 +169,16 @@ T* named(QObject* window, const char* name) {
     return found;
 }
 
-// First, so that the memory the baselines free later counts in no figure.
+// Each repetition in a process of its own: a search in this process would start with what the
+// earlier figures freed.
 void BM_ServerGridMemoryPerLine(benchmark::State& state) {
     if (!shop().ready()) return state.SkipWithError("POS_BENCH_SERVER names no server");
     shop().fillSales();
     for (auto _ : state) {
-        ui::ScriptedContext seams;
-        seams.database = shop().settings();
-        const bench::MemoryFigures figures = bench::searchMemory(seams);
+        const bench::MemoryFigures figures = bench::searchMemoryApart(shop().settings());
         state.counters["lines"] = kLines;
         state.counters["rss_bytes_per_line"] = figures.residentPerLine;
-        state.counters["first_peak_MB"] = static_cast<double>(figures.firstPeak) / 1e6;
-        state.counters["second_peak_MB"] = static_cast<double>(figures.secondPeak) / 1e6;
+        bench::peakCounters(state, figures);
     }
 }
 BENCHMARK(BM_ServerGridMemoryPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -279,4 +277,7 @@ BENCHMARK(BM_ServerSaveWithJournalRecord)->UseManualTime()->Iterations(100)->Uni
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    if (const int child = bench::searchMemoryChild(argc, argv); child >= 0) return child;
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,17 +1,30 @@
 #include "sales_search.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "ui/string_var.h"
 
+extern char** environ;
+
 namespace bench {
 namespace {
+
+constexpr const char* kChildMode = "--grid-memory";
+constexpr const char* kFiguresTag = "grid-memory-figures";
 
 using Clock = std::chrono::steady_clock;
 
@@ -95,6 +108,76 @@ MemoryFigures searchMemory(ui::ScriptedContext& seams) {
     figures.textPerLine = static_cast<double>(table.textBytes()) / table.rows();
     figures.secondPeak = peakGrowth(before, [&] { searchAll(screen, seams); });
     return figures;
+}
+
+}  // namespace bench
+
+namespace bench {
+
+MemoryFigures searchMemoryApart(const db::Settings& database) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The running program, even when a build has replaced its file since.
+    std::string self = "/proc/self/exe";
+    std::string mode = kChildMode;
+    std::string target =
+        database.server.empty() ? std::filesystem::absolute(database.file).string() : database.server;
+    char* argv[] = {self.data(), mode.data(), target.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("spawn");
+    }
+    std::string text;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::size_t at = text.rfind(kFiguresTag);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
+        throw std::runtime_error("the memory figures' process failed");
+    std::istringstream line(text.substr(at + std::strlen(kFiguresTag)));
+    MemoryFigures figures;
+    line >> figures.residentPerLine >> figures.firstPeak >> figures.secondPeak >> figures.tablePerLine >>
+        figures.textPerLine;
+    if (!line) throw std::runtime_error("the memory figures' process printed no figures");
+    return figures;
+}
+
+void peakCounters(benchmark::State& state, const MemoryFigures& figures) {
+    const double first = static_cast<double>(figures.firstPeak) / 1e6;
+    const double second = static_cast<double>(figures.secondPeak) / 1e6;
+    state.counters["first_peak_MB"] = first;
+    state.counters["second_peak_MB"] = second;
+    state.counters["second_minus_first_MB"] = second - first;
+}
+
+int searchMemoryChild(int argc, char** argv) {
+    if (argc != 3 || std::strcmp(argv[1], kChildMode) != 0) return -1;
+    ensureApplication();
+    MemoryFigures figures;
+    try {
+        ui::ScriptedContext seams;
+        seams.database = db::Settings::named(argv[2]);
+        const QuietStdout quiet;
+        figures = searchMemory(seams);
+    } catch (const std::exception& failure) {
+        std::cerr << "grid memory: " << failure.what() << std::endl;
+        return 1;
+    }
+    std::cout.precision(17);
+    std::cout << kFiguresTag << ' ' << figures.residentPerLine << ' ' << figures.firstPeak << ' '
+              << figures.secondPeak << ' ' << figures.tablePerLine << ' ' << figures.textPerLine << std::endl;
+    return 0;
 }
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QWidget>
 #include <atomic>
 #include <chrono>
@@ -52,6 +54,20 @@ struct MemoryFigures {
 
 // Searches all lines in a new window, scrolls through them, and searches them again.
 MemoryFigures searchMemory(ui::ScriptedContext& seams);
+
+// searchMemory on `database` in a process of its own: this program run again with
+// `--grid-memory` and the database, so that no figure reuses memory an earlier one freed (in one
+// process a later search starts with the allocator holding what an earlier run gave up). Throws
+// when the child failed.
+MemoryFigures searchMemoryApart(const db::Settings& database);
+
+// The counters of the two peaks, in MB, and of the second's excess over the first.
+void peakCounters(benchmark::State& state, const MemoryFigures& figures);
+
+// The child's side of searchMemoryApart: when the arguments are `--grid-memory TARGET`, measures
+// the figures on that database (a file, or a server's connection string), prints them on standard
+// output and returns the exit status; -1 for any other arguments.
+int searchMemoryChild(int argc, char** argv);
 
 // Peak growth of the resident set over `base` while `work` runs, sampled every millisecond.
 template <class Work>
