@@ -5,7 +5,6 @@
 #include <QThreadPool>
 #include <future>
 #include <iostream>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -138,10 +137,9 @@ void runOffThread(QObject* receiver, std::function<void()> work, std::function<v
 // The pool's one thread runs its jobs in order, so a job started last runs once every earlier one has
 // ended, its end told to the GUI thread. QThreadPool::waitForDone would end the thread as well.
 void waitForJobs() {
-    // The last job keeps the promise until its call returns, whenever the wait ends.
-    auto reached = std::make_shared<std::promise<void>>();
-    std::future<void> ended = reached->get_future();
-    printing().pool.start([reached] { reached->set_value(); });
+    std::promise<void> reached;
+    std::future<void> ended = reached.get_future();
+    printing().pool.start([&reached] { reached.set_value(); });
     ended.wait();
 }
 
