@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
-#include <future>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -20,14 +19,10 @@ namespace {
 struct Printed {};  // what a print job gives back: it ended without a failure
 
 // The printing pool: one thread, so receipts come out in the order they were started and two never
-// interleave. The thread is kept once made, so a printout started after a quiet spell is handed to it
-// rather than to a thread made then on the GUI thread, and its fonts stay resolved. `waiting` counts the
-// jobs started whose body has not begun; both below `mutex` are guarded by it.
+// interleave. `waiting` counts the jobs started whose body has not begun; both below `mutex` are
+// guarded by it.
 struct Printing {
-    Printing() {
-        pool.setMaxThreadCount(1);
-        pool.setExpiryTimeout(-1);
-    }
+    Printing() { pool.setMaxThreadCount(1); }
     QThreadPool pool;
     std::mutex mutex;
     int waiting = 0;
@@ -134,14 +129,7 @@ void runOffThread(QObject* receiver, std::function<void()> work, std::function<v
     (new PrintJob(QPointer<QObject>(receiver), std::move(failed)))->start(std::move(work));
 }
 
-// The pool's one thread runs its jobs in order, so a job started last runs once every earlier one has
-// ended, its end told to the GUI thread. QThreadPool::waitForDone would end the thread as well.
-void waitForJobs() {
-    std::promise<void> reached;
-    std::future<void> ended = reached.get_future();
-    printing().pool.start([&reached] { reached.set_value(); });
-    ended.wait();
-}
+void waitForJobs() { printing().pool.waitForDone(); }
 
 Ending endJobs(std::chrono::milliseconds limit) {
     Printing& state = printing();
