@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -47,31 +45,11 @@ BENCHMARK(BM_PasswordCheck)->UseManualTime()->Iterations(20)->Unit(benchmark::kM
 // Starts one side's executable in the working directory; the child prints the steady-clock time at
 // which its window was first exposed.
 double startOnce(const char* program, const std::filesystem::path& workDir) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string path = program;
-    std::string dir = workDir.string();
-    char* argv[] = {path.data(), dir.data(), nullptr};
     const auto started = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) != 0)
-        throw std::runtime_error("spawn");
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[128];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const std::optional<std::string> text = bench::childOutput(program, {workDir.string()});
     // A child that showed no window, or not the whole of it, says so by its exit status.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return -1;
-    const long long shownAt = std::stoll(text);
+    if (!text || text->empty()) return -1;
+    const long long shownAt = std::stoll(*text);
     return static_cast<double>(shownAt - started.time_since_epoch().count()) / 1e9;
 }
 

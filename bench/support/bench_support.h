@@ -6,12 +6,18 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "db/connection.h"
 
 namespace bench {
+
+// Runs `program` with `arguments` in a process of its own and reads its standard output whole;
+// nothing when it ended otherwise than with status 0. Throws when it cannot be started.
+std::optional<std::string> childOutput(const std::string& program, const std::vector<std::string>& arguments);
 
 // Creates the offscreen QApplication once for a benchmark program.
 void ensureApplication();

@@ -1,9 +1,5 @@
 #include "sales_search.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -115,36 +111,13 @@ MemoryFigures searchMemory(ui::ScriptedContext& seams) {
 namespace bench {
 
 MemoryFigures searchMemoryApart(const db::Settings& database) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    // The running program, even when a build has replaced its file since.
-    std::string self = "/proc/self/exe";
-    std::string mode = kChildMode;
-    std::string target =
+    const std::string target =
         database.server.empty() ? std::filesystem::absolute(database.file).string() : database.server;
-    char* argv[] = {self.data(), mode.data(), target.data(), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        throw std::runtime_error("spawn");
-    }
-    std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // The running program, even when a build has replaced its file since.
+    const std::optional<std::string> output = childOutput("/proc/self/exe", {kChildMode, target});
+    const std::string text = output.value_or("");
     const std::size_t at = text.rfind(kFiguresTag);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
-        throw std::runtime_error("the memory figures' process failed");
+    if (!output || at == std::string::npos) throw std::runtime_error("the memory figures' process failed");
     std::istringstream line(text.substr(at + std::strlen(kFiguresTag)));
     MemoryFigures figures;
     line >> figures.residentPerLine >> figures.firstPeak >> figures.secondPeak >> figures.tablePerLine >>
