@@ -4,35 +4,23 @@
 // needs (Kerberos, LDAP, TLS) only when it first connects to a server; a start on SQLite maps none.
 // A libpq that cannot be loaded fails that first call with a db::Error saying so.
 
-#include <dlfcn.h>
 #include <libpq-fe.h>
 
-#include <mutex>
-#include <string>
-
 #include "db/connection.h"
+#include "platform/on_demand.h"
 
 namespace on_demand {
 namespace {
 
-void* libpq() {
-    static std::once_flag once;
-    static void* handle = nullptr;
-    static std::string failure;
-    std::call_once(once, [] {
-        handle = dlopen(POS_LIBPQ_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) failure = dlerror();
-    });
-    if (!handle) throw db::Error("the PostgreSQL client library could not be loaded: " + failure);
-    return handle;
+platform::OnDemandLibrary<db::Error>& libpq() {
+    static platform::OnDemandLibrary<db::Error> library(
+        POS_LIBPQ_SONAME, "the PostgreSQL client library could not be loaded: ");
+    return library;
 }
 
 template <typename Function>
 Function* entry(const char* name) {
-    void* found = dlsym(libpq(), name);
-    if (!found)
-        throw db::Error("the PostgreSQL client library could not be loaded: " + std::string(dlerror()));
-    return reinterpret_cast<Function*>(found);
+    return libpq().entry<Function>(name);
 }
 
 }  // namespace

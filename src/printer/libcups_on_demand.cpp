@@ -5,33 +5,23 @@
 // loaded fails that first call with a std::runtime_error saying so.
 
 #include <cups/cups.h>
-#include <dlfcn.h>
 
-#include <mutex>
 #include <stdexcept>
-#include <string>
+
+#include "platform/on_demand.h"
 
 namespace on_demand {
 namespace {
 
-void* libcups() {
-    static std::once_flag once;
-    static void* handle = nullptr;
-    static std::string failure;
-    std::call_once(once, [] {
-        handle = dlopen(POS_LIBCUPS_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) failure = dlerror();
-    });
-    if (!handle) throw std::runtime_error("the printing library could not be loaded: " + failure);
-    return handle;
+platform::OnDemandLibrary<std::runtime_error>& libcups() {
+    static platform::OnDemandLibrary<std::runtime_error> library(
+        POS_LIBCUPS_SONAME, "the printing library could not be loaded: ");
+    return library;
 }
 
 template <typename Function>
 Function* entry(const char* name) {
-    void* found = dlsym(libcups(), name);
-    if (!found)
-        throw std::runtime_error("the printing library could not be loaded: " + std::string(dlerror()));
-    return reinterpret_cast<Function*>(found);
+    return libcups().entry<Function>(name);
 }
 
 }  // namespace
