@@ -14,6 +14,10 @@
 #include "printer/transport.h"
 #include "work/job.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace print {
 
 namespace {
@@ -62,6 +66,23 @@ void endWithApplication(Printing& state) {
     qAddPostRoutine(&endThread);
 }
 
+// The printing thread is background work: on Linux its wake-ups never preempt the thread that woke it
+// (SCHED_BATCH, at the same share of the processor), so the press that started a printout keeps the
+// processor until it returns instead of waiting for the printout's first slice. Set by the first job
+// a thread of the pool runs; `batch` says whether it took.
+thread_local bool batch = false;
+
+void asBackground() {
+#ifdef __linux__
+    static thread_local const bool set = [] {
+        sched_param parameter{};
+        batch = sched_setscheduler(0, SCHED_BATCH, &parameter) == 0;
+        return true;
+    }();
+    (void)set;
+#endif
+}
+
 // One print job on the printing pool. It belongs to the application, not to the window that printed,
 // so a receipt still comes out when that window closes; it deletes itself once its end has come.
 class PrintJob : public QObject {
@@ -78,6 +99,7 @@ class PrintJob : public QObject {
                 --state.waiting;
                 if (state.ending) return Printed{};  // dropped at the end, never begun
             }
+            asBackground();
             job();
             return Printed{};
         });
@@ -159,6 +181,18 @@ void runOffThread(QObject* receiver, std::function<void()> work, std::function<v
 // The pool runs its jobs one after another in the order started, so a step started now runs once every
 // earlier job has ended, its end already told to the GUI thread's queue. QThreadPool::waitForDone would
 // end the thread as well.
+void startBeside(std::function<void()> work) {
+#ifdef __linux__
+    // A thread the pool makes for it takes its maker's policy: it is made under the normal one.
+    sched_param parameter{};
+    if (batch) sched_setscheduler(0, SCHED_OTHER, &parameter);
+    work::pool().start(std::move(work));
+    if (batch) sched_setscheduler(0, SCHED_BATCH, &parameter);
+#else
+    work::pool().start(std::move(work));
+#endif
+}
+
 void waitForJobs() {
     struct Reached {
         std::mutex mutex;

@@ -16,7 +16,6 @@
 #include "receipt/job.h"
 #include "receipt/paper.h"
 #include "ui/busy.h"
-#include "work/job.h"
 
 namespace print {
 
@@ -82,7 +81,7 @@ class StoreRead {
     // is waited for when the program ends; a busy pool leaves the read to the job that needs it.
     static std::shared_ptr<StoreRead> beside(db::Settings database) {
         auto read = std::make_shared<StoreRead>(std::move(database));
-        work::pool().start([read] { read->run(); });
+        startBeside([read] { read->run(); });
         return read;
     }
 
