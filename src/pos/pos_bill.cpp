@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 #include "platform/catch_all.h"
 #include "platform/clock.h"
@@ -83,7 +84,8 @@ void posClass::save() {
             items.reserve(m_cart.lines().size());
             for (const pos::CartLine& line : m_cart.lines())
                 items.push_back(print::itemLine(line.item, line.amount));
-            print::printNumbered(window, m_context, print::numberedReceipt(*stored.record, items, false));
+            print::printNumbered(window, m_context,
+                                 print::numberedReceipt(*stored.record, std::move(items), false));
         }
 
         m_context.dialogs.info(window, tr("Success"), tr("Bill saved Successfully"));

@@ -1,7 +1,9 @@
 #include "pos/till.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 #include "db/schema.h"
 #include "journal/journal.h"
@@ -56,12 +58,20 @@ class Till::Write {
         db::Statement insert(m_connection, pos_sql::kInsertBillItem);
         m_stored.lineIds.reserve(cart.size());
         m_inserted.reserve(cart.size());
+        // One set of parameters for every line: each text is copied into the buffer the last line left.
+        db::Params params{m_stored.billNo, m_stored.billDate, std::string(),
+                          std::string(),   std::string(),     std::string()};
+        const auto text = [&params](std::size_t column, std::string_view value) {
+            std::get<std::string>(params[column]).assign(value);
+        };
         for (const CartLine& line : cart) {
             const journal::InsertedLine row{0,        m_stored.billNo, m_stored.billDate, line.item,
                                             line.qty, line.amount,     line.rate};
-            m_stored.lineIds.push_back(
-                insert.insert({row.billNo, std::string(row.billDate), std::string(row.item),
-                               std::string(row.qty), std::string(row.amount), std::string(row.tax)}));
+            text(2, row.item);
+            text(3, row.qty);
+            text(4, row.amount);
+            text(5, row.tax);
+            m_stored.lineIds.push_back(insert.insert(params));
             m_inserted.push_back(row);
             m_inserted.back().id = m_stored.lineIds.back();
         }

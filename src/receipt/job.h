@@ -39,6 +39,10 @@ bool pulseDrawer(const Destination& destination);
 // unless the receiver is gone by then. After endJobs nothing runs.
 void runOffThread(QObject* receiver, std::function<void()> work, std::function<void(const QString&)> failed);
 
+// Starts `work` on the program's pool of long work (work::pool()) from a print job, beside it; a thread
+// made for it is scheduled as the program's others are, not as the printing thread.
+void startBeside(std::function<void()> work);
+
 // Waits until every job started so far has ended (tests, benchmarks).
 void waitForJobs();
 

@@ -1,5 +1,8 @@
 #include "receipt/numbered.h"
 
+#include <iterator>
+#include <utility>
+
 #include "journal/tax_by_rate.h"
 
 namespace print {
@@ -20,13 +23,13 @@ std::vector<std::string> taxByRateLines(const std::string& taxByRate) {
     return lines;
 }
 
-std::vector<Line> numberedReceipt(const journal::Record& record, const std::vector<Line>& items, bool copy) {
+std::vector<Line> numberedReceipt(const journal::Record& record, std::vector<Line> items, bool copy) {
     const std::string number = journal::ReceiptNumber{record.till, record.seq}.text();
     std::vector<Line> lines{textLine("Receipt " + number), textLine(record.hash.substr(0, 8)),
                             barcodeLine(number)};
     if (copy) lines.push_back(textLine("Copy"));
     lines.push_back(textLine("Qty Item Amount"));
-    lines.insert(lines.end(), items.begin(), items.end());
+    lines.insert(lines.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     // The totals as Print writes them: only the Total when the tax is nil.
     const journal::TaxByRate byRate =
         journal::TaxByRate::parse(record.taxByRate).value_or(journal::TaxByRate());
@@ -46,7 +49,7 @@ std::vector<Line> saleReceipt(db::Connection& connection, const journal::Record&
         for (const std::int64_t id : ids->ids)
             if (const std::optional<db::Row> row = connection.fetchFirst(kStoredLine, {id}))
                 items.push_back(itemLine((*row)[0].display(), (*row)[1].display()));
-    return numberedReceipt(record, items, copy);
+    return numberedReceipt(record, std::move(items), copy);
 }
 
 std::optional<std::vector<Line>> reprintReceipt(db::Connection& connection,

@@ -15,8 +15,8 @@
 // a rate, "Tax <rate>%: <base> <tax>" (journal/tax_by_rate.h), whose taxes add up to its Tax line.
 namespace print {
 
-// The receipt's lines of the sale `record` with its items as given (the cart's just saved).
-std::vector<Line> numberedReceipt(const journal::Record& record, const std::vector<Line>& items, bool copy);
+// The receipt's lines of the sale `record` with its items as given (the cart's just saved), moved in.
+std::vector<Line> numberedReceipt(const journal::Record& record, std::vector<Line> items, bool copy);
 
 // The receipt's lines of the sale `record` (a `sale` or `refund`), its bill lines read as stored.
 std::vector<Line> saleReceipt(db::Connection& connection, const journal::Record& record, bool copy = false);

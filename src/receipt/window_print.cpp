@@ -16,7 +16,6 @@
 #include "receipt/job.h"
 #include "receipt/paper.h"
 #include "ui/busy.h"
-#include "work/job.h"
 
 namespace print {
 
@@ -82,7 +81,7 @@ class StoreRead {
     // is waited for when the program ends; a busy pool leaves the read to the job that needs it.
     static std::shared_ptr<StoreRead> beside(db::Settings database) {
         auto read = std::make_shared<StoreRead>(std::move(database));
-        work::pool().start([read] { read->run(); });
+        startBeside([read] { read->run(); });
         return read;
     }
 
@@ -129,10 +128,12 @@ void printOut(QWidget* window, const ui::Context& context, const std::string& fi
         Receipt receipt;
         receipt.rightToLeft = rightToLeftPaper();
         receipt.footer = printedAt(context.clock.now());
-        // Started first: the read takes longer than the layout it runs beside.
+        // The store's read is started by the printing thread as the job begins, so the press hands
+        // one job to one thread; the read, the longer half, still runs beside the layout.
         start(window, context.dialogs, "Print", prefix,
-              [setting = context.printing, store = StoreRead::beside(context.database),
-               receipt = std::move(receipt), lines = std::move(lines), go = verdict.future()]() mutable {
+              [setting = context.printing, database = context.database, receipt = std::move(receipt),
+               lines = std::move(lines), go = verdict.future()]() mutable {
+                  const std::shared_ptr<StoreRead> store = StoreRead::beside(std::move(database));
                   try {
                       receipt.lines = onPaper(std::move(lines));
                       const Destination& destination = setting.destination();
