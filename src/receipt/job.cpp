@@ -178,9 +178,6 @@ void runOffThread(QObject* receiver, std::function<void()> work, std::function<v
     (new PrintJob(QPointer<QObject>(receiver), std::move(failed)))->start(std::move(work));
 }
 
-// The pool runs its jobs one after another in the order started, so a step started now runs once every
-// earlier job has ended, its end already told to the GUI thread's queue. QThreadPool::waitForDone would
-// end the thread as well.
 void startBeside(std::function<void()> work) {
 #ifdef __linux__
     // A thread the pool makes for it takes its maker's policy: it is made under the normal one.
@@ -193,6 +190,9 @@ void startBeside(std::function<void()> work) {
 #endif
 }
 
+// The pool runs its jobs one after another in the order started, so a step started now runs once every
+// earlier job has ended, its end already told to the GUI thread's queue. QThreadPool::waitForDone would
+// end the thread as well.
 void waitForJobs() {
     struct Reached {
         std::mutex mutex;
