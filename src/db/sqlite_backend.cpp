@@ -23,14 +23,16 @@ struct StatementFinalizer {
 };
 using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// Binds `params` in order; throws the engine's message on failure.
-void bindAll(sqlite3* handle, sqlite3_stmt* statement, const Params& params) {
+// Binds `params` in order; throws the engine's message on failure. The engine copies each text unless
+// `keep` is SQLITE_STATIC, which a caller passes only when `params` outlive every step of the statement
+// before its bindings are cleared.
+void bindAll(sqlite3* handle, sqlite3_stmt* statement, const Params& params,
+             sqlite3_destructor_type keep = SQLITE_TRANSIENT) {
     int index = 1;
     for (const Param& param : params) {
         int rc = SQLITE_OK;
         if (const auto* text = std::get_if<std::string>(&param)) {
-            rc = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
-                                   SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), keep);
         } else if (const auto* number = std::get_if<std::int64_t>(&param)) {
             rc = sqlite3_bind_int64(statement, index, *number);
         } else {
@@ -126,18 +128,16 @@ class SqlitePrepared final : public Prepared {
     SqlitePrepared(sqlite3* handle, std::string_view sql)
         : m_handle(handle), m_statement(prepareBound(handle, sql, {})) {}
 
+    // The texts are bound without a copy: `params` outlive the statement's steps, all made within the
+    // call, and the bindings are cleared before it returns, so none is left pointing at them.
     int execute(const Params& params) override {
-        sqlite3_reset(m_statement.get());
-        sqlite3_clear_bindings(m_statement.get());
-        bindAll(m_handle, m_statement.get(), params);
+        const Bound bound(m_handle, m_statement.get(), params);
         runToEnd(m_handle, m_statement.get());
         return sqlite3_changes(m_handle);
     }
 
     std::int64_t insert(const Params& params) override {
-        sqlite3_reset(m_statement.get());
-        sqlite3_clear_bindings(m_statement.get());
-        bindAll(m_handle, m_statement.get(), params);
+        const Bound bound(m_handle, m_statement.get(), params);
         const int rc = sqlite3_step(m_statement.get());
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw SQLite::Exception(m_handle, rc);
         if (rc != SQLITE_ROW || sqlite3_column_type(m_statement.get(), 0) != SQLITE_INTEGER)
@@ -148,6 +148,30 @@ class SqlitePrepared final : public Prepared {
     }
 
   private:
+    // `params` bound for one run of the statement, reset and unbound again when it goes (also when the
+    // run throws).
+    class Bound {
+      public:
+        Bound(sqlite3* handle, sqlite3_stmt* statement, const Params& params) : m_statement(statement) {
+            sqlite3_reset(statement);
+            try {
+                bindAll(handle, statement, params, SQLITE_STATIC);
+            } catch (...) {
+                sqlite3_clear_bindings(statement);
+                throw;
+            }
+        }
+        ~Bound() {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        }
+        Bound(const Bound&) = delete;
+        Bound& operator=(const Bound&) = delete;
+
+      private:
+        sqlite3_stmt* m_statement;
+    };
+
     sqlite3* m_handle;
     StatementHandle m_statement;
 };
