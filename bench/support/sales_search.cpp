@@ -1,5 +1,7 @@
 #include "sales_search.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -90,19 +93,33 @@ void scrollThrough(ui::PackedGrid& grid) {
     }
 }
 
+Resident residentNow() {
+    // statm: pages in all, resident, resident of files (and shared memory), ...
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0, ofFiles = 0;
+    statm >> pages >> resident >> ofFiles;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return {resident * page, (resident - std::min(resident, ofFiles)) * page};
+}
+
 MemoryFigures searchMemory(ui::ScriptedContext& seams) {
     SalesScreen screen(seams);
     MemoryFigures figures;
-    const std::size_t before = residentBytes();
-    figures.firstPeak = peakGrowth(before, [&] { searchAll(screen, seams); });
+    // Both searches from the same base: the window with its opening list, before the first.
+    const Resident before = residentNow();
+    const Resident first = peakGrowths(before, [&] { searchAll(screen, seams); });
     scrollThrough(*screen.grid);
     QApplication::processEvents();
-    const std::size_t after = residentBytes();
+    const std::size_t after = residentNow().all;
     const table::PackedTable& table = screen.grid->records().table();
-    figures.residentPerLine = static_cast<double>(after - before) / table.rows();
+    figures.residentPerLine = static_cast<double>(after - before.all) / table.rows();
     figures.tablePerLine = static_cast<double>(table.bytesUsed()) / table.rows();
     figures.textPerLine = static_cast<double>(table.textBytes()) / table.rows();
-    figures.secondPeak = peakGrowth(before, [&] { searchAll(screen, seams); });
+    const Resident second = peakGrowths(before, [&] { searchAll(screen, seams); });
+    figures.firstPeak = first.all;
+    figures.secondPeak = second.all;
+    figures.firstAnonPeak = first.anon;
+    figures.secondAnonPeak = second.anon;
     return figures;
 }
 
@@ -121,7 +138,7 @@ MemoryFigures searchMemoryApart(const db::Settings& database) {
     std::istringstream line(text.substr(at + std::strlen(kFiguresTag)));
     MemoryFigures figures;
     line >> figures.residentPerLine >> figures.firstPeak >> figures.secondPeak >> figures.tablePerLine >>
-        figures.textPerLine;
+        figures.textPerLine >> figures.firstAnonPeak >> figures.secondAnonPeak;
     if (!line) throw std::runtime_error("the memory figures' process printed no figures");
     return figures;
 }
@@ -132,6 +149,8 @@ void peakCounters(benchmark::State& state, const MemoryFigures& figures) {
     state.counters["first_peak_MB"] = first;
     state.counters["second_peak_MB"] = second;
     state.counters["second_minus_first_MB"] = second - first;
+    state.counters["second_minus_first_anon_MB"] =
+        (static_cast<double>(figures.secondAnonPeak) - static_cast<double>(figures.firstAnonPeak)) / 1e6;
 }
 
 int searchMemoryChild(int argc, char** argv) {
@@ -149,7 +168,8 @@ int searchMemoryChild(int argc, char** argv) {
     }
     std::cout.precision(17);
     std::cout << kFiguresTag << ' ' << figures.residentPerLine << ' ' << figures.firstPeak << ' '
-              << figures.secondPeak << ' ' << figures.tablePerLine << ' ' << figures.textPerLine << std::endl;
+              << figures.secondPeak << ' ' << figures.tablePerLine << ' ' << figures.textPerLine << ' '
+              << figures.firstAnonPeak << ' ' << figures.secondAnonPeak << std::endl;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -48,8 +49,12 @@ struct MemoryFigures {
     double residentPerLine = 0;  // growth once the lines are shown and scrolled through, a line
     std::size_t firstPeak = 0;   // peak growth during the first search
     std::size_t secondPeak = 0;  // and during a second one, while the first one's lines are shown
-    double tablePerLine = 0;     // what the grid's table holds, a line
-    double textPerLine = 0;      // the bytes of the lines' texts, a line
+    // The same two of the anonymous pages alone: the resident set without the pages of files (the
+    // libraries' code first run between the two, which the second's figure above also counts).
+    std::size_t firstAnonPeak = 0;
+    std::size_t secondAnonPeak = 0;
+    double tablePerLine = 0;  // what the grid's table holds, a line
+    double textPerLine = 0;   // the bytes of the lines' texts, a line
 };
 
 // Searches all lines in a new window, scrolls through them, and searches them again.
@@ -68,6 +73,32 @@ void peakCounters(benchmark::State& state, const MemoryFigures& figures);
 // the figures on that database (a file, or a server's connection string), prints them on standard
 // output and returns the exit status; -1 for any other arguments.
 int searchMemoryChild(int argc, char** argv);
+
+// The resident set, and the part of it that is no file's pages.
+struct Resident {
+    std::size_t all = 0;
+    std::size_t anon = 0;
+};
+Resident residentNow();
+
+// Peak growths of both over `base` while `work` runs, sampled every millisecond.
+template <class Work>
+Resident peakGrowths(Resident base, Work&& work) {
+    std::atomic<bool> done{false};
+    Resident peak = residentNow();
+    std::thread sampler([&] {
+        while (!done) {
+            const Resident now = residentNow();
+            peak.all = std::max(peak.all, now.all);
+            peak.anon = std::max(peak.anon, now.anon);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    done = true;
+    sampler.join();
+    return {peak.all > base.all ? peak.all - base.all : 0, peak.anon > base.anon ? peak.anon - base.anon : 0};
+}
 
 // Peak growth of the resident set over `base` while `work` runs, sampled every millisecond.
 template <class Work>
