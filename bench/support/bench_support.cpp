@@ -97,11 +97,13 @@ long long rowsOf(const db::Settings& database, const std::string& table) {
     return std::stoll((*connection.fetchFirst("select count(*) from " + table))[0].display());
 }
 
-std::size_t residentBytes() {
+Resident residentNow() {
+    // statm: pages in all, resident, resident of files (and shared memory), ...
     std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::size_t pages = 0, resident = 0, ofFiles = 0;
+    statm >> pages >> resident >> ofFiles;
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return {resident * page, (resident - std::min(resident, ofFiles)) * page};
 }
 
 StallWatch::StallWatch() : m_last(std::chrono::steady_clock::now()) {

@@ -66,8 +66,16 @@ void fail(benchmark::State& state, const std::string& message);
 // that the program stored the whole of what it was timed on.
 long long rowsOf(const db::Settings& database, const std::string& table);
 
-// Resident set size of this process in bytes (from /proc/self/statm).
-std::size_t residentBytes();
+// This process's resident set in bytes, and the part of it that is no file's pages (from
+// /proc/self/statm).
+struct Resident {
+    std::size_t all = 0;
+    std::size_t anon = 0;
+};
+Resident residentNow();
+
+// Resident set size of this process in bytes.
+inline std::size_t residentBytes() { return residentNow().all; }
 
 // The longest time the GUI thread's event loop goes without running a 5 ms timer, from the
 // watch's start: what a user feels as a frozen window.

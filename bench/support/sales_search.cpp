@@ -1,7 +1,5 @@
 #include "sales_search.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -10,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -91,15 +88,6 @@ void scrollThrough(ui::PackedGrid& grid) {
         grid.viewport()->repaint();
         if (value >= bar->maximum()) break;
     }
-}
-
-Resident residentNow() {
-    // statm: pages in all, resident, resident of files (and shared memory), ...
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0, resident = 0, ofFiles = 0;
-    statm >> pages >> resident >> ofFiles;
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return {resident * page, (resident - std::min(resident, ofFiles)) * page};
 }
 
 MemoryFigures searchMemory(ui::ScriptedContext& seams) {

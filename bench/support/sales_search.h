@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "bench_support.h"
 #include "sales/sales.h"
@@ -74,13 +75,6 @@ void peakCounters(benchmark::State& state, const MemoryFigures& figures);
 // output and returns the exit status; -1 for any other arguments.
 int searchMemoryChild(int argc, char** argv);
 
-// The resident set, and the part of it that is no file's pages.
-struct Resident {
-    std::size_t all = 0;
-    std::size_t anon = 0;
-};
-Resident residentNow();
-
 // Peak growths of both over `base` while `work` runs, sampled every millisecond.
 template <class Work>
 Resident peakGrowths(Resident base, Work&& work) {
@@ -103,19 +97,7 @@ Resident peakGrowths(Resident base, Work&& work) {
 // Peak growth of the resident set over `base` while `work` runs, sampled every millisecond.
 template <class Work>
 std::size_t peakGrowth(std::size_t base, Work&& work) {
-    std::atomic<bool> done{false};
-    std::atomic<std::size_t> peak{residentBytes()};
-    std::thread sampler([&] {
-        while (!done) {
-            const std::size_t now = residentBytes();
-            if (now > peak) peak = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
-    work();
-    done = true;
-    sampler.join();
-    return peak > base ? peak - base : 0;
+    return peakGrowths(Resident{base, 0}, std::forward<Work>(work)).all;
 }
 
 }  // namespace bench
